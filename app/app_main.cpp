@@ -1,0 +1,2 @@
+#include "app/app_main.h"
+int AppMain() { return 0; }

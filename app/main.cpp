@@ -1,0 +1,4 @@
+// The executable's entry point.
+#include "app/app_main.h"
+
+int main() { return AppMain(); }

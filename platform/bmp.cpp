@@ -1,0 +1,3 @@
+// PLACEHOLDER until the font lands.
+#include "platform/platform.h"
+RgbImage* PlatformLoadBmp(const char*) { return nullptr; }

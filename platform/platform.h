@@ -1,0 +1,155 @@
+// Every OS service the viewer uses, in one place. The system code calls only
+// these; platform/sdl/ implements them on SDL2, and the unit tests link a
+// scripted fake instead. No backend type crosses this header.
+//
+// Message ids, virtual-key codes and result codes keep the values the key
+// table and the window procedure are written in (the Windows values).
+#pragma once
+
+#include <cstdint>
+
+// ---- Handles (opaque; each backend defines what they point to) ----
+struct PlatformWindow;
+struct PlatformDevice;   // the window's drawing surface ("device context")
+struct PlatformContext;  // an OpenGL rendering context
+
+// ---- Message boxes ----
+enum : unsigned {
+    MB_OK = 0x00,
+    MB_YESNO = 0x04,
+    MB_ICONERROR = 0x10,
+    MB_ICONQUESTION = 0x20,
+    MB_ICONWARNING = 0x30,
+    MB_ICONINFORMATION = 0x40,
+};
+enum : int { IDOK = 1, IDYES = 6, IDNO = 7 };
+
+// ---- Window messages and virtual keys ----
+enum : unsigned {
+    WM_SIZE = 0x0005,
+    WM_ACTIVATE = 0x0006,
+    WM_CLOSE = 0x0010,
+    WM_QUIT = 0x0012,
+    WM_KEYDOWN = 0x0100,
+    WM_KEYUP = 0x0101,
+    WM_SYSKEYDOWN = 0x0104,
+    WM_SYSKEYUP = 0x0105,
+    WM_LBUTTONDOWN = 0x0201,
+    WM_LBUTTONUP = 0x0202,
+    WM_RBUTTONDOWN = 0x0204,
+    WM_RBUTTONUP = 0x0205,
+};
+enum : int {
+    VK_LBUTTON = 1, VK_RBUTTON = 2, VK_SHIFT = 16, VK_ESCAPE = 27,
+    VK_PRIOR = 33, VK_NEXT = 34, VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39,
+    VK_DOWN = 40, VK_NUMPAD0 = 96, VK_ADD = 107, VK_SUBTRACT = 109,
+    VK_F1 = 112, VK_F10 = 121,
+};
+enum : int { WA_INACTIVE = 0, WA_ACTIVE = 1 };
+
+// One message as the queue hands it out.
+struct PlatformMessage {
+    PlatformWindow* window;
+    unsigned message;
+    uintptr_t wParam;
+    intptr_t lParam;
+};
+
+typedef intptr_t (*PlatformWindowProc)(PlatformWindow* window, unsigned message,
+                                       uintptr_t wParam, intptr_t lParam);
+
+// ---- Display-mode change results ----
+enum : int {
+    DISP_CHANGE_SUCCESSFUL = 0,
+    DISP_CHANGE_RESTART = 1,
+    DISP_CHANGE_FAILED = -1,
+    DISP_CHANGE_BADMODE = -2,
+    DISP_CHANGE_NOTUPDATED = -3,
+    DISP_CHANGE_BADFLAGS = -4,
+};
+
+// Window frame kinds: a resizable framed window, or a borderless one that
+// covers the display in the changed mode.
+enum PlatformWindowStyle { STYLE_WINDOWED = 0, STYLE_FULLSCREEN = 1 };
+
+// The pixel format the program asks for (the fields it sets).
+struct PlatformPixelFormat {
+    int doubleBuffer;  // 1
+    int colorBits;     // 16
+    int depthBits;     // 16
+};
+
+// A decoded image: RGB bytes, rows without gaps, bottom row first.
+// Allocated with malloc; the receiver frees pixels, then the record.
+struct RgbImage {
+    int32_t width;
+    int32_t height;
+    unsigned char* pixels;
+};
+
+// ---- The services ----
+
+// Modal box without owner; answer IDOK, IDYES or IDNO. Text and caption are UTF-8.
+int PlatformMessageBox(const char* text, const char* caption, unsigned type);
+
+// Register the window class with its procedure; 1 on success, 0 if there is no display.
+int PlatformRegisterClass(PlatformWindowProc proc);
+// Unregister the class; 1 on success, 0 when it was not registered.
+int PlatformUnregisterClass();
+
+// Ask for a temporary full-screen mode; DISP_CHANGE_SUCCESSFUL or the refusal.
+int PlatformChangeDisplayMode(int width, int height, int bits);
+// Put the desktop mode back (no-op when it was never changed).
+void PlatformRestoreDisplayMode();
+
+// Create the hidden window at the screen's top-left corner with the given
+// client size; fullscreen style uses the changed display mode. Null on failure.
+PlatformWindow* PlatformCreateWindow(const char* title, int clientWidth, int clientHeight,
+                                     PlatformWindowStyle style, const PlatformPixelFormat* format);
+// Show, raise and give the keyboard focus to the window.
+void PlatformShowWindow(PlatformWindow* window);
+void PlatformSetForegroundWindow(PlatformWindow* window);
+void PlatformSetFocus(PlatformWindow* window);
+// Destroy the window; 1 on success.
+int PlatformDestroyWindow(PlatformWindow* window);
+// Current client-area size in pixels.
+void PlatformGetClientSize(PlatformWindow* window, int* width, int* height);
+
+// The window's drawing surface; null on failure. Release gives 1 on success.
+PlatformDevice* PlatformGetDevice(PlatformWindow* window);
+int PlatformReleaseDevice(PlatformWindow* window, PlatformDevice* device);
+// Pick a pixel format for the surface: its index, 0 on failure.
+int PlatformChoosePixelFormat(PlatformDevice* device, const PlatformPixelFormat* format);
+// Apply the chosen format; 1 on success.
+int PlatformSetPixelFormat(PlatformDevice* device, int index, const PlatformPixelFormat* format);
+
+// OpenGL context: create (null on failure), make current (both null releases; 1 on success), delete (1 on success).
+PlatformContext* PlatformCreateContext(PlatformDevice* device);
+int PlatformMakeCurrent(PlatformDevice* device, PlatformContext* context);
+int PlatformDeleteContext(PlatformContext* context);
+// Present the back buffer.
+void PlatformSwapBuffers(PlatformDevice* device);
+
+// Take one message off the queue without waiting; 1 if one was read.
+int PlatformPeekMessage(PlatformMessage* message);
+// Hand a message to the window procedure; its result.
+intptr_t PlatformDispatchMessage(const PlatformMessage* message);
+// Default handling of a message the window procedure does not handle.
+intptr_t PlatformDefWindowProc(PlatformWindow* window, unsigned message, uintptr_t wParam,
+                               intptr_t lParam);
+// Queue WM_QUIT with the exit code as wParam.
+void PlatformPostQuitMessage(int exitCode);
+
+// Cursor: visibility, global screen position read and warp; 1 on success.
+void PlatformShowCursor(int show);
+int PlatformGetCursorPos(int32_t* x, int32_t* y);
+int PlatformSetCursorPos(int32_t x, int32_t y);
+
+// High-resolution counter (0 when there is none) and the 32-bit millisecond timer.
+int PlatformQueryPerformanceFrequency(int64_t* frequency);
+int PlatformQueryPerformanceCounter(int64_t* count);
+uint32_t PlatformTimeGetTime();
+
+// Decode a BMP file into a new RgbImage; on failure shows its own box
+// (caption "Error") and returns null.
+RgbImage* PlatformLoadBmp(const char* path);
