@@ -1,2 +1,47 @@
+// Program entry and the frame loop. The loop never waits: it drains the
+// message queue, and whenever the queue is empty it runs one idle pass
+// (draw if active, present unless Esc, then the F1 switch).
 #include "app/app_main.h"
-int AppMain() { return 0; }
+
+#include "app/render_window.h"
+#include "app/window_proc.h"
+#include "scene/key_table.h"
+#include "scene/render_frame.h"
+
+static const char* const Title = "Vendrasso";
+
+// Exit status of a window that could not be opened: a failure, not success.
+static const int OpenFailed = 1;
+
+int AppMain() {
+    if (PlatformMessageBox("Would You Like To Run In Fullscreen Mode?", "Start FullScreen?",
+                           MB_YESNO | MB_ICONQUESTION) == IDNO)
+        FullscreenFlag = 0;
+    if (!OpenRenderWindow(Title, 800, 600, 16, FullscreenFlag)) return OpenFailed;
+
+    PlatformMessage message = {};
+    bool quit = false;
+    for (;;) {
+        if (PlatformPeekMessage(&message)) {
+            if (message.message == WM_QUIT) break;
+            PlatformDispatchMessage(&message);
+            continue;
+        }
+        if (ActiveFlag) RenderFrame();
+        if (KeyTable[VK_ESCAPE])
+            quit = true;
+        else
+            PlatformSwapBuffers(RenderDevice);
+        if (KeyTable[VK_F1]) {
+            KeyTable[VK_F1] = 0;
+            CloseRenderWindow();
+            FullscreenFlag = !FullscreenFlag;
+            if (!OpenRenderWindow(Title, 800, 600, 16, FullscreenFlag)) return OpenFailed;
+        }
+        if (quit) break;
+    }
+    CloseRenderWindow();
+    // Esc and the close request both end normally; the last message's
+    // wParam means nothing to a shell.
+    return 0;
+}

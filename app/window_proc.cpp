@@ -1,0 +1,37 @@
+// Every message the render window handles; all others go to default handling,
+// among them the system keys (so Alt combinations never reach the key table).
+#include "app/window_proc.h"
+
+#include "app/render_window.h"
+#include "scene/key_table.h"
+
+unsigned char ActiveFlag = 1;
+
+static void SetKey(uintptr_t code, unsigned char down) {
+    if (code < 256) KeyTable[code] = down;
+}
+
+intptr_t MainWindowProc(PlatformWindow* window, unsigned message, uintptr_t wParam,
+                        intptr_t lParam) {
+    switch (message) {
+        case WM_SIZE: {
+            uintptr_t size = static_cast<uintptr_t>(lParam);
+            ResizeView(static_cast<int>(size & 0xFFFF), static_cast<int>((size >> 16) & 0xFFFF));
+            return 0;
+        }
+        case WM_ACTIVATE:
+            ActiveFlag = ((wParam >> 16) & 0xFFFF) == 0 ? 1 : 0;
+            return 0;
+        case WM_CLOSE:
+            PlatformPostQuitMessage(0);
+            return 0;
+        case WM_KEYDOWN: SetKey(wParam, 1); return 0;
+        case WM_KEYUP: SetKey(wParam, 0); return 0;
+        case WM_LBUTTONDOWN: KeyTable[VK_LBUTTON] = 1; return 0;
+        case WM_LBUTTONUP: KeyTable[VK_LBUTTON] = 0; return 0;
+        case WM_RBUTTONDOWN: KeyTable[VK_RBUTTON] = 1; return 0;
+        case WM_RBUTTONUP: KeyTable[VK_RBUTTON] = 0; return 0;
+        default:
+            return PlatformDefWindowProc(window, message, wParam, lParam);
+    }
+}

@@ -1,0 +1,47 @@
+// Message boxes on SDL2: modal, no owner, Yes the Return default and No the
+// Escape default. Every box is also written to stderr, so a terminal (or a
+// machine without a display) still learns what the program said.
+#include "platform/platform.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstring>
+
+static Uint32 IconFlag(unsigned type) {
+    switch (type & 0xF0) {
+        case MB_ICONERROR: return SDL_MESSAGEBOX_ERROR;
+        case MB_ICONWARNING: return SDL_MESSAGEBOX_WARNING;
+        default: return SDL_MESSAGEBOX_INFORMATION;
+    }
+}
+
+static void Echo(const char* text, const char* caption) {
+    size_t length = std::strlen(text);
+    while (length > 0 && text[length - 1] == '\n') length--;
+    std::fprintf(stderr, "%s: %.*s\n", caption, static_cast<int>(length), text);
+    std::fflush(stderr);
+}
+
+int PlatformMessageBox(const char* text, const char* caption, unsigned type) {
+    Echo(text, caption);
+    SDL_MessageBoxButtonData yesNo[] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, IDYES, "Yes"},
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, IDNO, "No"},
+    };
+    SDL_MessageBoxButtonData ok[] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, IDOK,
+         "OK"},
+    };
+    bool askYesNo = (type & 0x0F) == MB_YESNO;
+    SDL_MessageBoxData box = {};
+    box.flags = IconFlag(type);
+    box.window = nullptr;
+    box.title = caption;
+    box.message = text;
+    box.numbuttons = askYesNo ? 2 : 1;
+    box.buttons = askYesNo ? yesNo : ok;
+    int answer = 0;
+    if (SDL_ShowMessageBox(&box, &answer) != 0) return 0;  // no box could be shown
+    return answer;
+}

@@ -1,0 +1,112 @@
+// The message queue on SDL2: SDL events become the window messages the window
+// procedure is written for. Keys pressed with Alt, Alt itself and F10 are
+// system keys and go to default handling, as they do on a desktop.
+#include "platform/platform.h"
+#include "platform/sdl/sdl_keys.h"
+
+#include <SDL.h>
+
+#include <deque>
+
+PlatformWindowProc SdlWindowProc();
+
+// Messages made but not yet handed out: one event can give two, and posted quits wait here.
+static std::deque<PlatformMessage> Pending;
+
+static void Queue(SDL_Window* window, unsigned message, uintptr_t wParam, intptr_t lParam) {
+    Pending.push_back(PlatformMessage{reinterpret_cast<PlatformWindow*>(window), message, wParam,
+                                      lParam});
+}
+
+static intptr_t SizeParam(int width, int height) {
+    return static_cast<intptr_t>((static_cast<uint32_t>(height) & 0xFFFF) << 16 |
+                                 (static_cast<uint32_t>(width) & 0xFFFF));
+}
+
+static void TranslateKey(const SDL_KeyboardEvent& key) {
+    int vk = VirtualKeyOf(key.keysym.sym);
+    if (vk < 0 || vk > 255) return;
+    bool system = vk == 18 || vk == VK_F10 || (key.keysym.mod & KMOD_ALT);
+    bool down = key.type == SDL_KEYDOWN;
+    unsigned message = system ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP);
+    Queue(SDL_GetWindowFromID(key.windowID), message, static_cast<uintptr_t>(vk), 0);
+}
+
+static void TranslateButton(const SDL_MouseButtonEvent& button) {
+    bool down = button.type == SDL_MOUSEBUTTONDOWN;
+    unsigned message;
+    if (button.button == SDL_BUTTON_LEFT)
+        message = down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+    else if (button.button == SDL_BUTTON_RIGHT)
+        message = down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+    else
+        return;
+    Queue(SDL_GetWindowFromID(button.windowID), message, 0, 0);
+}
+
+static void TranslateWindowEvent(const SDL_WindowEvent& event) {
+    SDL_Window* window = SDL_GetWindowFromID(event.windowID);
+    if (!window) return;
+    int width = 0, height = 0;
+    switch (event.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            Queue(window, WM_CLOSE, 0, 0);
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            Queue(window, WM_SIZE, 0, SizeParam(event.data1, event.data2));
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            Queue(window, WM_ACTIVATE, uintptr_t(1) << 16 | WA_INACTIVE, 0);
+            Queue(window, WM_SIZE, 0, 0);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            SDL_GL_GetDrawableSize(window, &width, &height);
+            Queue(window, WM_ACTIVATE, WA_ACTIVE, 0);
+            Queue(window, WM_SIZE, 0, SizeParam(width, height));
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            Queue(window, WM_ACTIVATE, WA_INACTIVE, 0);
+            break;
+        default:
+            break;
+    }
+}
+
+static void Translate(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            TranslateKey(event.key);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            TranslateButton(event.button);
+            break;
+        case SDL_WINDOWEVENT:
+            TranslateWindowEvent(event.window);
+            break;
+        default:
+            break;
+    }
+}
+
+int PlatformPeekMessage(PlatformMessage* message) {
+    SDL_Event event;
+    while (Pending.empty() && SDL_WasInit(SDL_INIT_VIDEO) && SDL_PollEvent(&event)) Translate(event);
+    if (Pending.empty()) return 0;
+    *message = Pending.front();
+    Pending.pop_front();
+    return 1;
+}
+
+intptr_t PlatformDispatchMessage(const PlatformMessage* message) {
+    PlatformWindowProc proc = SdlWindowProc();
+    if (!proc) return 0;
+    return proc(message->window, message->message, message->wParam, message->lParam);
+}
+
+intptr_t PlatformDefWindowProc(PlatformWindow*, unsigned, uintptr_t, intptr_t) { return 0; }
+
+void PlatformPostQuitMessage(int exitCode) {
+    Pending.push_back(PlatformMessage{nullptr, WM_QUIT, static_cast<uintptr_t>(exitCode), 0});
+}

@@ -1,0 +1,66 @@
+// The fly camera. Flight uses the angles from before this frame's turn, and
+// the step length is the per-second speed divided by the previous frame's rate.
+#include "scene/fly_camera.h"
+
+#include "platform/platform.h"
+#include "scene/frame_clock.h"
+#include "scene/key_table.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+FlyCameraState FlyCamera = {0.0f, 0.0f, 0.0f, 0.0f, 7.0f};
+int32_t CursorPointX, CursorPointY;
+
+static const float DegToRad = 0.017453292f;
+static const float LookSensitivity = 0.1f;
+
+static void Fly(double d, double sign) {
+    double a = static_cast<double>(DegToRad) * FlyCamera.pitch;
+    double b = static_cast<double>(DegToRad) * FlyCamera.yaw;
+    float c = static_cast<float>(std::cos(a));
+    FlyCamera.x = static_cast<float>(FlyCamera.x + sign * ((std::sin(b) * c) * d));
+    FlyCamera.y = static_cast<float>(FlyCamera.y - sign * (std::sin(a) * d));
+    FlyCamera.z = static_cast<float>(FlyCamera.z - sign * ((std::cos(b) * c) * d));
+}
+
+void UpdateCamera() {
+    glLoadIdentity();
+
+    if (KeyTable[82]) {
+        FlyCamera = FlyCameraState{0.0f, 0.0f, 0.0f, 0.0f, 7.0f};
+        KeyTable[82] = 0;
+    }
+
+    // Before the first measured frame the rate is 0: no flight then.
+    double speed = KeyTable[VK_SHIFT] ? 5.0 : 25.0;
+    double d = FrameRate != 0.0f ? speed / FrameRate : 0.0;
+    if (KeyTable[VK_UP] || KeyTable[VK_LBUTTON]) Fly(d, 1.0);
+    if (KeyTable[VK_DOWN] || KeyTable[VK_RBUTTON]) Fly(d, -1.0);
+
+    PlatformGetCursorPos(&CursorPointX, &CursorPointY);
+    PlatformSetCursorPos(400, 300);
+
+    double yawStep = static_cast<double>(CursorPointX - 400) * LookSensitivity;
+    float pitchStep = static_cast<float>(static_cast<double>(CursorPointY - 300) * LookSensitivity);
+    if (KeyTable[VK_NEXT])
+        pitchStep = 1.0f;
+    else if (KeyTable[VK_PRIOR])
+        pitchStep = -1.0f;
+    if (KeyTable[VK_RIGHT])
+        yawStep = 1.0;
+    else if (KeyTable[VK_LEFT])
+        yawStep = -1.0;
+
+    FlyCamera.pitch = FlyCamera.pitch + pitchStep;
+    FlyCamera.yaw = static_cast<float>(FlyCamera.yaw + yawStep);
+    if (FlyCamera.pitch > 90.0f)
+        FlyCamera.pitch = 90.0f;
+    else if (FlyCamera.pitch < -90.0f)
+        FlyCamera.pitch = -90.0f;
+
+    glRotatef(FlyCamera.pitch, 1.0f, 0.0f, 0.0f);
+    glRotatef(FlyCamera.yaw, 0.0f, 1.0f, 0.0f);
+    glTranslatef(-FlyCamera.x, -FlyCamera.y, -FlyCamera.z);
+}

@@ -1,0 +1,282 @@
+"""End-to-end harness: the real viewer in a real X server.
+
+A Session starts its own Xvfb (display number chosen by the server through
+-displayfd), starts the program in it, finds windows by title, answers
+message boxes and drives the program with real X input (xdotool, through
+XTEST), and takes screenshots with ImageMagick. Every process it starts is
+stopped by its own PID when the session ends, also when a test fails.
+
+Every message box the program shows is also written to its stderr as a line
+"caption: text", which tests read with wait_stderr().
+
+Typical use:
+
+    with Session("1024x768x24") as s:
+        s.start(binary)
+        s.answer("Start FullScreen?", yes=False)
+        s.wait_window("Vendrasso")
+        s.key("Escape")
+        assert s.wait_exit() == 0
+"""
+
+import os
+import re
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+class TestFailure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise TestFailure(message)
+
+
+class Session:
+    def __init__(self, screen="1024x768x24", window_manager=False):
+        self.screen = screen
+        self.window_manager = window_manager
+        self.wm = None
+        self.xvfb = None
+        self.program = None
+        self.display = None
+        self.tmp = tempfile.mkdtemp(prefix="vendrasso-e2e-")
+        self.stdout_path = os.path.join(self.tmp, "stdout.txt")
+        self.stderr_path = os.path.join(self.tmp, "stderr.txt")
+
+    # ---- lifecycle ----
+
+    def __enter__(self):
+        read_fd, write_fd = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", self.screen,
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        number = b""
+        deadline = time.time() + 20
+        while not number.endswith(b"\n") and time.time() < deadline:
+            chunk = os.read(read_fd, 16)
+            if not chunk:
+                break
+            number += chunk
+        os.close(read_fd)
+        if not number.strip():
+            self.__exit__(None, None, None)
+            raise TestFailure("Xvfb did not report its display")
+        self.display = ":" + number.decode().strip()
+        if self.window_manager:
+            # A real window manager, for frames and the fullscreen state.
+            self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env(),
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            deadline = time.time() + 10
+            while time.time() < deadline and self.window("Openbox") is None:
+                time.sleep(0.05)
+            time.sleep(1.0)  # the named window comes before it manages windows
+        return self
+
+    def __exit__(self, kind, value, trace):
+        for process in (self.program, self.wm, self.xvfb):
+            if process is not None and process.poll() is None:
+                process.kill()
+                try:
+                    process.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    pass
+        if kind is not None:
+            sys.stderr.write("program stderr:\n" + self.stderr_text() + "\n")
+        return False
+
+    def env(self, extra=None):
+        env = dict(os.environ)
+        env["DISPLAY"] = self.display
+        env.pop("WAYLAND_DISPLAY", None)
+        env["SDL_VIDEODRIVER"] = "x11"
+        if extra:
+            env.update(extra)
+        return env
+
+    def start(self, binary, cwd=ROOT, env=None, args=()):
+        """Start the program (working directory: the project root, where data/ is)."""
+        self.program = subprocess.Popen(
+            [binary, *args], cwd=cwd, env=self.env(env), stdin=subprocess.DEVNULL,
+            stdout=open(self.stdout_path, "wb"), stderr=open(self.stderr_path, "wb"))
+        return self.program
+
+    def wait_exit(self, timeout=20):
+        """The program's exit status; fails if it is still running after timeout."""
+        try:
+            return self.program.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise TestFailure("program still running after %ss" % timeout)
+
+    def running(self):
+        return self.program is not None and self.program.poll() is None
+
+    def stderr_text(self):
+        try:
+            with open(self.stderr_path, encoding="utf-8", errors="replace") as f:
+                return f.read()
+        except OSError:
+            return ""
+
+    def stderr_lines(self):
+        return [line for line in self.stderr_text().splitlines() if line]
+
+    def wait_stderr(self, line, timeout=10):
+        """Wait until stderr holds this exact line (a message box's "caption: text")."""
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            if line in self.stderr_lines():
+                return
+            time.sleep(0.05)
+        raise TestFailure("no stderr line %r; stderr was:\n%s" % (line, self.stderr_text()))
+
+    # ---- X ----
+
+    def x(self, *command, check_rc=True):
+        result = subprocess.run(list(command), env=self.env(), capture_output=True, text=True,
+                                timeout=30)
+        if check_rc and result.returncode != 0:
+            raise TestFailure("%s failed: %s" % (" ".join(command), result.stderr))
+        return result.stdout
+
+    def windows(self):
+        """Named windows at any depth: dicts id, name, width, height and x, y on the screen."""
+        out = self.x("xwininfo", "-root", "-tree", check_rc=False)
+        found = []
+        for line in out.splitlines():
+            m = re.match(r'\s+(0x[0-9a-f]+) "(.*)": \(.*\)\s+(\d+)x(\d+)[+-]-?\d+[+-]-?\d+'
+                         r'\s+\+(-?\d+)\+(-?\d+)', line)
+            if m:
+                found.append({"id": m.group(1), "name": m.group(2), "width": int(m.group(3)),
+                              "height": int(m.group(4)), "x": int(m.group(5)),
+                              "y": int(m.group(6))})
+        return found
+
+    def window(self, name):
+        for w in self.windows():
+            if w["name"] == name:
+                return w
+        return None
+
+    def wait_window(self, name, timeout=15):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            w = self.window(name)
+            if w is not None and self.viewable(w["id"]):
+                return w
+            check(self.running(), "program ended while waiting for window %r; stderr:\n%s"
+                  % (name, self.stderr_text()))
+            time.sleep(0.05)
+        raise TestFailure("no window %r; windows: %r" % (name, self.windows()))
+
+    def wait_no_window(self, name, timeout=15):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            if self.window(name) is None:
+                return
+            time.sleep(0.05)
+        raise TestFailure("window %r still there" % name)
+
+    def viewable(self, window_id):
+        out = self.x("xwininfo", "-id", window_id, check_rc=False)
+        return "IsViewable" in out
+
+    def answer(self, caption, yes, timeout=15):
+        """Answer the message box with this caption: Return (Yes/OK) or Escape (No)."""
+        box = self.wait_window(caption, timeout)
+        self.x("xdotool", "mousemove", str(box["x"] + box["width"] // 2),
+               str(box["y"] + box["height"] // 2))
+        self.x("xdotool", "windowfocus", box["id"], check_rc=False)
+        time.sleep(0.1)
+        self.x("xdotool", "key", "Return" if yes else "Escape")
+        deadline = time.time() + timeout
+        while time.time() < deadline and self.window(caption) is not None:
+            time.sleep(0.05)
+
+    def focus(self, name):
+        w = self.wait_window(name)
+        self.x("xdotool", "windowfocus", w["id"], check_rc=False)
+        return w
+
+    def key(self, *keys):
+        self.x("xdotool", "key", "--delay", "30", *keys)
+
+    def key_down(self, key):
+        self.x("xdotool", "keydown", key)
+
+    def key_up(self, key):
+        self.x("xdotool", "keyup", key)
+
+    def mouse_move(self, x, y):
+        self.x("xdotool", "mousemove", str(x), str(y))
+
+    def mouse_location(self):
+        out = self.x("xdotool", "getmouselocation")
+        m = re.match(r"x:(-?\d+) y:(-?\d+)", out)
+        return int(m.group(1)), int(m.group(2))
+
+    def button_down(self, button):
+        self.x("xdotool", "mousedown", str(button))
+
+    def button_up(self, button):
+        self.x("xdotool", "mouseup", str(button))
+
+    def close_window(self, name):
+        """Ask the window to close the way a window manager does (WM_DELETE_WINDOW)."""
+        w = self.wait_window(name)
+        helper = os.path.join(os.path.dirname(os.path.abspath(__file__)), "wm_close.py")
+        subprocess.run([sys.executable, helper, w["id"]], env=self.env(), check=True, timeout=30)
+
+    # ---- pictures ----
+
+    def screenshot(self, path=None):
+        """PNG of the whole screen; returns its path."""
+        if path is None:
+            path = os.path.join(self.tmp, "shot-%d.png" % int(time.time() * 1000))
+        self.x("import", "-window", "root", path)
+        return path
+
+    def pixels(self, path=None):
+        """(width, height, rgb bytes) of a screenshot (taken now when no path is given)."""
+        path = path or self.screenshot()
+        size = self.x("identify", "-format", "%w %h", path).split()
+        raw = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], capture_output=True,
+                             check=True).stdout
+        return int(size[0]), int(size[1]), raw
+
+
+def pixel(image, x, y):
+    width, _, raw = image
+    i = (y * width + x) * 3
+    return raw[i], raw[i + 1], raw[i + 2]
+
+
+def count_pixels(image, box, predicate):
+    """Pixels within box (x0, y0, x1, y1), exclusive ends, for which predicate(r, g, b) holds."""
+    x0, y0, x1, y1 = box
+    n = 0
+    for y in range(y0, y1):
+        for x in range(x0, x1):
+            if predicate(*pixel(image, x, y)):
+                n += 1
+    return n
+
+
+def run(test):
+    """Run test(binary) as a script: exit 0 on success, 1 with the reason on failure."""
+    binary = os.path.abspath(sys.argv[1])
+    try:
+        test(binary)
+    except TestFailure as failure:
+        print("FAIL:", failure)
+        sys.exit(1)
+    print("PASS")
