@@ -1,7 +1,12 @@
-// Scene dispatch: the drawing calls of each of the thirteen scenes.
+// Scene dispatch: the drawing calls of each of the thirteen scenes, and the
+// gallery of scene 0.
 #pragma once
 
 #include <cstdint>
 
+// Draws scene sceneId (0 to 12; anything else draws nothing) into the current
+// model-view frame. Scenes 4 and 6 translate and scene 12 rotates that frame
+// without restoring it. Refills the Bezier sets of scene 1 on every call.
 void DrawScene(int32_t sceneId);
+// Scene 0: every curve family once, small, at fixed places.
 void DrawGallery();

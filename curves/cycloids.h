@@ -1,0 +1,16 @@
+// Rolling-circle curves: the cycloid (trochoid along the x axis), the
+// epicycloid and hypocycloid family, and the involute of a circle.
+#pragma once
+
+#include <cstdint>
+
+// Circle of radius r rolling along the x axis for one turn, tracing at d * r
+// from its centre; construction: the unit circle at (0, 1) and the base line.
+void DrawCycloid(float r, float d, int32_t stepCount);
+// Circle of radius |r| rolling outside (r > 0) or inside (r < 0) the circle
+// of radius R, tracing at d * |r|; construction: both circles at the start.
+// r = 0 traces the fixed circle itself, the limit of a vanishing rolling circle.
+void DrawEpicycloid(float r, float R, float d, int32_t stepCount);
+// x = a (cos t + t sin t), y = a (sin t + t cos t) for t from t0 to t1, in the
+// given order; construction: the base circle.
+void DrawInvolute(float a, float t0, float t1, int32_t stepCount);

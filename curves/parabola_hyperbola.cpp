@@ -1,0 +1,110 @@
+// Parabola and hyperbola generators. The hyperbola finds with the inverse
+// cosine which parameter ranges of its two branches fall inside the interval.
+#include "curves/parabola_hyperbola.h"
+
+#include "curves/curve_common.h"
+
+#include <cmath>
+#include <utility>
+
+// Height of the parabola at x, rounded as the construction segment uses it.
+static float ParabolaHeight(float x, float a) {
+    return static_cast<float>((static_cast<double>(x) * x) * a);
+}
+
+void DrawParabola(float x0, float x1, float a, int32_t stepCount) {
+    const NormalisedSteps steps = NormaliseSteps(stepCount);
+    const float nf = static_cast<float>(steps.n);
+    if (x0 > x1) std::swap(x0, x1);
+    const float w = static_cast<float>(static_cast<double>(x1) - x0);
+    glBegin(GL_LINE_STRIP);
+    for (int64_t i = 0; i <= steps.n; i++) {
+        // The height multiplies the unrounded x by its stored float.
+        const double x = x0 + (static_cast<double>(i) / nf) * w;
+        const float xs = static_cast<float>(x);
+        EmitPoint(xs, static_cast<float>((x * xs) * a));
+    }
+    glEnd();
+    if (steps.construction) {
+        ConstructionColour();
+        glBegin(GL_LINES);
+        EmitPoint(x0, 0.0f);
+        EmitPoint(x1, 0.0f);
+        if (x0 > 0.0f || x1 < 0.0f) {
+            EmitPoint(0.0f, ParabolaHeight(x0, a));
+            EmitPoint(0.0f, ParabolaHeight(x1, a));
+        } else {
+            const float farEnd = -x0 < x1 ? x1 : x0;
+            EmitPoint(0.0f, 0.0f);
+            EmitPoint(0.0f, ParabolaHeight(farEnd, a));
+        }
+        glEnd();
+        CurveColourWhite();
+    }
+}
+
+static float ArcCos(float a, float x) {
+    return static_cast<float>(std::acos(static_cast<double>(a) / x));
+}
+
+// One half branch, t from `from` to `to`.
+static void DrawHyperbolaArc(float a, float b, float from, float to, const NormalisedSteps& steps) {
+    const float nf = static_cast<float>(steps.n);
+    const float w = static_cast<float>(static_cast<double>(to) - from);
+    glBegin(GL_LINE_STRIP);
+    for (int64_t i = 0; i <= steps.n; i++) {
+        const double t = from + (static_cast<double>(i) / nf) * w;
+        EmitPoint(static_cast<float>(a / std::cos(t)), static_cast<float>(std::tan(t) * b));
+    }
+    glEnd();
+}
+
+void DrawHyperbola(float a, float b, float x0, float x1, int32_t stepCount) {
+    const NormalisedSteps steps = NormaliseSteps(stepCount);
+    if (x0 > x1) std::swap(x0, x1);
+    // The angles below stay inside acos's domain only for a > 0; otherwise
+    // there is no branch to draw, only the asymptotes when asked.
+    if (a > 0.0f) {
+        const float pi = static_cast<float>(DegToRad * 180.0);
+        const double turn = DegToRad * 360.0;
+        // tA < 0 means no right branch, tD < 0 no left branch.
+        float tA = x0 > a ? ArcCos(a, x0) : 0.0f;
+        float tB = 0.0f;
+        if (x1 > a)
+            tB = ArcCos(a, x1);
+        else
+            tA = -1.0f;
+        const float tC = x1 < -a ? ArcCos(a, x1) : pi;
+        const float tD = x0 < -a ? ArcCos(a, x0) : -1.0f;
+        // turn - t is the parameter of the point mirrored in the x axis.
+        const float uA = static_cast<float>(turn - tA);
+        const float uB = static_cast<float>(turn - tB);
+        const float uC = static_cast<float>(turn - tC);
+        const float uD = static_cast<float>(turn - tD);
+        if (tA >= 0.0f) {
+            DrawHyperbolaArc(a, b, tA, tB, steps);
+            DrawHyperbolaArc(a, b, uB, uA, steps);
+        }
+        if (tD >= 0.0f) {
+            DrawHyperbolaArc(a, b, tD, tC, steps);
+            DrawHyperbolaArc(a, b, uC, uD, steps);
+        }
+    }
+    if (steps.construction) {
+        ConstructionColour();
+        // With a = 0 the asymptotes would be vertical at infinite slope: skip them.
+        if (a != 0.0f) {
+            const float y0 = static_cast<float>((static_cast<double>(b) * x0) / a);
+            const float y1 = static_cast<float>((static_cast<double>(b) * x1) / a);
+            glBegin(GL_LINE_STRIP);
+            EmitPoint(x0, y0);
+            EmitPoint(x1, y1);
+            glEnd();
+            glBegin(GL_LINE_STRIP);
+            EmitPoint(x0, -y0);
+            EmitPoint(x1, -y1);
+            glEnd();
+        }
+        CurveColourWhite();
+    }
+}
