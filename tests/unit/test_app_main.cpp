@@ -1,0 +1,211 @@
+// The window procedure's message table and the frame loop's idle pass,
+// against the scripted platform: messages are queued by the test, and keys
+// are pressed from inside the buffer swap of a chosen pass.
+#include "app/app_main.h"
+#include "app/render_window.h"
+#include "app/window_proc.h"
+#include "fake_platform.h"
+#include "gl_recorder.h"
+#include "scene/key_table.h"
+#include "system_state.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetSystemState();
+        EnterWorkDir(true);
+    }
+};
+
+void Post(unsigned message, uintptr_t wParam = 0, intptr_t lParam = 0) {
+    Fake.queue.push_back(PlatformMessage{FakeWindow(), message, wParam, lParam});
+}
+
+int Count(const std::string& call) {
+    return int(std::count(Fake.calls.begin(), Fake.calls.end(), call));
+}
+
+int Frames() { return int(GlCallsNamed("glClear").size()); }
+
+// Run the action inside the given swap (counted from 1).
+void AtSwap(int swap, std::function<void()> action) {
+    Fake.onSwap = [swap, action] {
+        if (Fake.swaps == swap) action();
+    };
+}
+
+}  // namespace
+
+TEST_F(AppTest, WindowProcedureTable) {
+    ResetSystemState();
+    struct Row {
+        unsigned message;
+        uintptr_t wParam;
+        intptr_t lParam;
+        int slot;                // KeyTable slot to check, -1 none
+        unsigned char slotValue;
+    };
+    KeyTable[65] = 1;
+    const Row rows[] = {
+        {WM_KEYDOWN, 'W', 0, 'W', 1},
+        {WM_KEYUP, 65, 0, 65, 0},
+        {WM_KEYDOWN, VK_F1, 0, VK_F1, 1},
+        {WM_LBUTTONDOWN, 0, 0, VK_LBUTTON, 1},
+        {WM_RBUTTONDOWN, 0, 0, VK_RBUTTON, 1},
+        {WM_LBUTTONUP, 0, 0, VK_LBUTTON, 0},
+        {WM_RBUTTONUP, 0, 0, VK_RBUTTON, 0},
+        {WM_SYSKEYDOWN, 'Q', 0, 'Q', 0},  // system keys never reach the table
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.message);
+        EXPECT_EQ(MainWindowProc(FakeWindow(), row.message, row.wParam, row.lParam), 0);
+        EXPECT_EQ(KeyTable[row.slot], row.slotValue);
+    }
+    EXPECT_EQ(Count("DefWindowProc " + std::to_string(WM_SYSKEYDOWN)), 1);
+
+    // A code outside the table is not stored anywhere.
+    unsigned char before[256];
+    std::copy(KeyTable, KeyTable + 256, before);
+    MainWindowProc(FakeWindow(), WM_KEYDOWN, 300, 0);
+    EXPECT_TRUE(std::equal(KeyTable, KeyTable + 256, before));
+}
+
+TEST_F(AppTest, ActivateLooksOnlyAtTheMinimisedWord) {
+    const struct {
+        uintptr_t wParam;
+        unsigned char active;
+    } rows[] = {
+        {uintptr_t(1) << 16 | WA_INACTIVE, 0},
+        {WA_ACTIVE, 1},
+        {uintptr_t(1) << 16 | WA_ACTIVE, 0},
+        {WA_INACTIVE, 1},  // focus lost without minimising keeps drawing
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(MainWindowProc(FakeWindow(), WM_ACTIVATE, row.wParam, 0), 0);
+        EXPECT_EQ(ActiveFlag, row.active);
+    }
+}
+
+TEST_F(AppTest, SizeAndCloseMessages) {
+    ASSERT_EQ(OpenRenderWindow("Vendrasso", 800, 600, 16, 0), 1);
+    GlLogClear();
+    EXPECT_EQ(MainWindowProc(FakeWindow(), WM_SIZE, 0, intptr_t(480) << 16 | 640), 0);
+    auto viewport = GlCallsNamed("glViewport");
+    ASSERT_EQ(viewport.size(), 1u);
+    EXPECT_EQ(viewport[0].args, (std::vector<double>{0, 0, 640, 480}));
+
+    EXPECT_EQ(MainWindowProc(FakeWindow(), WM_CLOSE, 0, 0), 0);
+    ASSERT_EQ(Fake.queue.size(), 1u);
+    EXPECT_EQ(Fake.queue[0].message, unsigned(WM_QUIT));
+    EXPECT_EQ(Fake.queue[0].wParam, 0u);
+    EXPECT_EQ(Count("DestroyWindow"), 0);  // the loop's close destroys it
+    CloseRenderWindow();
+}
+
+TEST_F(AppTest, StartQuestionChoosesTheMode) {
+    const struct {
+        int answer;
+        const char* window;
+    } rows[] = {{IDNO, "CreateWindow windowed"}, {IDYES, "CreateWindow fullscreen"},
+                {0, "CreateWindow fullscreen"}};  // a failed prompt keeps fullscreen
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.answer);
+        ResetSystemState();
+        Fake.boxAnswers = {row.answer};
+        Post(WM_CLOSE);
+        EXPECT_EQ(AppMain(), 0);
+        ASSERT_GE(Fake.boxes.size(), 1u);
+        EXPECT_EQ(Fake.boxes[0].text, "Would You Like To Run In Fullscreen Mode?");
+        EXPECT_EQ(Fake.boxes[0].caption, "Start FullScreen?");
+        EXPECT_EQ(Fake.boxes[0].type, unsigned(MB_YESNO | MB_ICONQUESTION));
+        EXPECT_EQ(Count(row.window), 1);
+    }
+}
+
+TEST_F(AppTest, EscapeDrawsOneMoreFrameWithoutPresentingIt) {
+    Fake.boxAnswers = {IDNO};
+    AtSwap(2, [] { Post(WM_KEYDOWN, VK_ESCAPE); });
+    EXPECT_EQ(AppMain(), 0);
+    EXPECT_EQ(Fake.swaps, 2);
+    EXPECT_EQ(Frames(), 3);
+    EXPECT_EQ(Count("DestroyWindow"), 1);
+    EXPECT_EQ(Count("UnregisterClass"), 1);
+}
+
+TEST_F(AppTest, CloseEndsAtOnceWithoutAnotherFrame) {
+    Fake.boxAnswers = {IDNO};
+    AtSwap(1, [] { Post(WM_CLOSE); });
+    EXPECT_EQ(AppMain(), 0);
+    EXPECT_EQ(Frames(), 1);
+    EXPECT_EQ(Fake.swaps, 1);
+    EXPECT_EQ(Count("DestroyWindow"), 1);
+}
+
+TEST_F(AppTest, MinimisedWindowSwapsButDoesNotDraw) {
+    Fake.boxAnswers = {IDNO};
+    Post(WM_ACTIVATE, uintptr_t(1) << 16);
+    AtSwap(3, [] { Post(WM_KEYDOWN, VK_ESCAPE); });
+    EXPECT_EQ(AppMain(), 0);
+    EXPECT_EQ(Frames(), 0);
+    EXPECT_EQ(Fake.swaps, 3);
+}
+
+TEST_F(AppTest, F1RebuildsTheWindowInTheOtherMode) {
+    Fake.boxAnswers = {IDNO};
+    AtSwap(1, [] {
+        Post(WM_KEYDOWN, VK_F1);
+        Fake.onSwap = [] {
+            if (Fake.swaps == 3) Post(WM_KEYDOWN, VK_ESCAPE);
+        };
+    });
+    EXPECT_EQ(AppMain(), 0);
+    EXPECT_EQ(Count("CreateWindow windowed"), 1);
+    EXPECT_EQ(Count("CreateWindow fullscreen"), 1);
+    EXPECT_EQ(Count("DestroyWindow"), 2);
+    EXPECT_EQ(KeyTable[VK_F1], 0);
+    EXPECT_EQ(FullscreenFlag, 1);
+    // The new window starts its clock, hides the cursor and centres it again.
+    EXPECT_EQ(Count("SetCursorPos 400,300"), 2 + Frames());
+}
+
+TEST_F(AppTest, EscapeAndF1TogetherRebuildThenQuit) {
+    Fake.boxAnswers = {IDNO};
+    AtSwap(1, [] {
+        Post(WM_KEYDOWN, VK_ESCAPE);
+        Post(WM_KEYDOWN, VK_F1);
+    });
+    EXPECT_EQ(AppMain(), 0);
+    EXPECT_EQ(Fake.swaps, 1);
+    EXPECT_EQ(Frames(), 2);
+    EXPECT_EQ(Count("CreateWindow fullscreen"), 1);
+    EXPECT_EQ(Count("DestroyWindow"), 2);
+    EXPECT_EQ(Count("UnregisterClass"), 2);
+}
+
+TEST_F(AppTest, FailedOpenEndsWithStatusOne) {
+    Fake.boxAnswers = {IDNO};
+    Fake.createContextFails = true;
+    EXPECT_EQ(AppMain(), 1);
+    EXPECT_EQ(Frames(), 0);
+    EXPECT_EQ(Count("UnregisterClass"), 1);  // the open's own teardown only
+}
+
+TEST_F(AppTest, FailedReopenAfterF1EndsWithStatusOneAndNoFurtherClose) {
+    Fake.boxAnswers = {IDNO};
+    AtSwap(1, [] {
+        Post(WM_KEYDOWN, VK_F1);
+        Fake.createWindowFails = true;
+    });
+    EXPECT_EQ(AppMain(), 1);
+    EXPECT_EQ(Count("DestroyWindow"), 1);
+    EXPECT_EQ(Count("UnregisterClass"), 2);
+    EXPECT_EQ(Fake.boxes.back().text, "Chyba pri tvorbe okna.");
+}

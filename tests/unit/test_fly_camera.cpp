@@ -1,0 +1,184 @@
+// The fly camera: flight along the line of sight at 25 (or 5) units per
+// second of the previous frame, mouse look around (400, 300), key turns that
+// replace the mouse on their axis, the pitch clamp, reset, and the GL calls.
+#include "fake_platform.h"
+#include "gl_recorder.h"
+#include "scene/fly_camera.h"
+#include "scene/frame_clock.h"
+#include "scene/key_table.h"
+#include "system_state.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+class FlyCameraTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetSystemState();
+        FrameRate = 25.0f;  // a step of one unit at normal speed
+    }
+};
+
+TEST_F(FlyCameraTest, LoadsTheViewTransform) {
+    FlyCamera = FlyCameraState{10.5f, -33.25f, 1.5f, -2.0f, 4.0f};
+    UpdateCamera();
+    EXPECT_EQ(GlLogText(), "glLoadIdentity()\n"
+                           "glRotatef(10.5, 1, 0, 0)\n"
+                           "glRotatef(-33.25, 0, 1, 0)\n"
+                           "glTranslatef(-1.5, 2, -4)\n");
+}
+
+TEST_F(FlyCameraTest, FlightFollowsTheLineOfSight) {
+    struct Row {
+        const char* name;
+        float pitch, yaw;
+        int key;
+        float rate;
+        float x, y, z;  // expected position after one frame from (0, 0, 7)
+    };
+    const Row rows[] = {
+        {"forward", 0, 0, VK_UP, 25.0f, 0.0f, 0.0f, 6.0f},
+        {"left button", 0, 0, VK_LBUTTON, 25.0f, 0.0f, 0.0f, 6.0f},
+        {"backward", 0, 0, VK_DOWN, 25.0f, 0.0f, 0.0f, 8.0f},
+        {"right button", 0, 0, VK_RBUTTON, 50.0f, 0.0f, 0.0f, 7.5f},
+        {"turned right", 0, 90, VK_UP, 25.0f, 1.0f, 0.0f, 7.0f},
+        // Looking straight down: flight sinks; cos(90 degrees) is not quite 0.
+        {"looking down", 90, 0, VK_UP, 25.0f, 0.0f, -1.0f, 7.0f},
+        {"slow", 0, 0, VK_UP, 25.0f, 0.0f, 0.0f, static_cast<float>(7.0 - 0.2)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ResetSystemState();
+        FrameRate = row.rate;
+        FlyCamera.pitch = row.pitch;
+        FlyCamera.yaw = row.yaw;
+        KeyTable[row.key] = 1;
+        if (std::string(row.name) == "slow") KeyTable[VK_SHIFT] = 1;
+        UpdateCamera();
+        EXPECT_EQ(FlyCamera.x, row.x);
+        EXPECT_EQ(FlyCamera.y, row.y);
+        EXPECT_EQ(FlyCamera.z, row.z);
+    }
+}
+
+TEST_F(FlyCameraTest, FlightRoundsEachCoordinateToFloat) {
+    // The cosine of the pitch is rounded to float before it scales x and z;
+    // for pitch 2 and yaw 30 that rounding shows in x.
+    FlyCamera.yaw = 30.0f;
+    FlyCamera.pitch = 2.0f;
+    FrameRate = 60.0f;
+    KeyTable[VK_UP] = 1;
+    UpdateCamera();
+    double a = 0.01745329238474369 * 2.0, b = 0.01745329238474369 * 30.0, d = 25.0 / 60.0;
+    float c = static_cast<float>(std::cos(a));
+    EXPECT_EQ(FlyCamera.x, static_cast<float>(0.0 + (std::sin(b) * c) * d));
+    EXPECT_EQ(FlyCamera.y, static_cast<float>(0.0 - std::sin(a) * d));
+    EXPECT_EQ(FlyCamera.z, static_cast<float>(7.0 - (std::cos(b) * c) * d));
+    EXPECT_NE(FlyCamera.x, static_cast<float>(std::sin(b) * std::cos(a) * d));
+}
+
+TEST_F(FlyCameraTest, BothDirectionsTogetherComeBack) {
+    KeyTable[VK_UP] = 1;
+    KeyTable[VK_RBUTTON] = 1;
+    UpdateCamera();
+    EXPECT_EQ(FlyCamera.z, 7.0f);
+}
+
+TEST_F(FlyCameraTest, NoFlightBeforeTheFirstRateOrAtAnInfiniteRate) {
+    const float rates[] = {0.0f, std::numeric_limits<float>::infinity()};
+    for (float rate : rates) {
+        ResetSystemState();
+        FrameRate = rate;
+        KeyTable[VK_UP] = 1;
+        KeyTable[VK_RIGHT] = 1;
+        UpdateCamera();
+        EXPECT_EQ(FlyCamera.x, 0.0f);
+        EXPECT_EQ(FlyCamera.y, 0.0f);
+        EXPECT_EQ(FlyCamera.z, 7.0f);
+        EXPECT_EQ(FlyCamera.yaw, 1.0f);  // turning still works
+    }
+}
+
+TEST_F(FlyCameraTest, MouseLooksAroundTheCentreAndIsPulledBack) {
+    Fake.cursorX = 430;
+    Fake.cursorY = 280;
+    UpdateCamera();
+    EXPECT_EQ(FlyCamera.yaw, static_cast<float>(30 * static_cast<double>(0.1f)));
+    EXPECT_EQ(FlyCamera.pitch, static_cast<float>(-20 * static_cast<double>(0.1f)));
+    EXPECT_EQ(CursorPointX, 430);
+    EXPECT_EQ(CursorPointY, 280);
+    EXPECT_EQ(Fake.calls.back(), "SetCursorPos 400,300");
+    EXPECT_EQ(Fake.cursorX, 400);
+
+    // An unreadable position reuses the last one read: the same turn again.
+    const float yawBefore = FlyCamera.yaw;
+    Fake.cursorReadFails = true;
+    UpdateCamera();
+    EXPECT_EQ(CursorPointX, 430);
+    EXPECT_EQ(FlyCamera.yaw, static_cast<float>(yawBefore + 30 * static_cast<double>(0.1f)));
+}
+
+TEST_F(FlyCameraTest, KeyTurnsReplaceTheMouseOnTheirAxisOnly) {
+    struct Row {
+        const char* name;
+        std::vector<int> keys;
+        float pitch, yaw;
+    };
+    const float mousePitch = static_cast<float>(50 * static_cast<double>(0.1f));
+    const float mouseYaw = static_cast<float>(-40 * static_cast<double>(0.1f));
+    const Row rows[] = {
+        {"mouse only", {}, mousePitch, mouseYaw},
+        {"page down", {VK_NEXT}, 1.0f, mouseYaw},
+        {"page up", {VK_PRIOR}, -1.0f, mouseYaw},
+        {"page down wins", {VK_NEXT, VK_PRIOR}, 1.0f, mouseYaw},
+        {"right", {VK_RIGHT}, mousePitch, 1.0f},
+        {"left", {VK_LEFT}, mousePitch, -1.0f},
+        {"right wins", {VK_LEFT, VK_RIGHT}, mousePitch, 1.0f},
+        {"both axes", {VK_PRIOR, VK_LEFT}, -1.0f, -1.0f},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ResetSystemState();
+        Fake.cursorX = 360;
+        Fake.cursorY = 350;
+        for (int key : row.keys) KeyTable[key] = 1;
+        UpdateCamera();
+        EXPECT_EQ(FlyCamera.pitch, row.pitch);
+        EXPECT_EQ(FlyCamera.yaw, row.yaw);
+    }
+}
+
+TEST_F(FlyCameraTest, PitchIsClampedYawIsNot) {
+    FlyCamera.pitch = 89.5f;
+    KeyTable[VK_NEXT] = 1;
+    UpdateCamera();
+    EXPECT_EQ(FlyCamera.pitch, 90.0f);
+    UpdateCamera();
+    EXPECT_EQ(FlyCamera.pitch, 90.0f);
+    KeyTable[VK_NEXT] = 0;
+    FlyCamera.pitch = -90.0f;
+    Fake.cursorY = 0;  // 300 pixels up: -30 degrees
+    UpdateCamera();
+    EXPECT_EQ(FlyCamera.pitch, -90.0f);
+
+    FlyCamera.yaw = 359.5f;
+    KeyTable[VK_RIGHT] = 1;
+    UpdateCamera();
+    EXPECT_EQ(FlyCamera.yaw, 360.5f);
+}
+
+TEST_F(FlyCameraTest, ResetRestoresTheStartAndTheFrameStillMoves) {
+    FlyCamera = FlyCameraState{40.0f, 500.0f, 3.0f, 4.0f, -5.0f};
+    KeyTable['R'] = 1;
+    KeyTable[VK_UP] = 1;
+    KeyTable[VK_LEFT] = 1;
+    UpdateCamera();
+    EXPECT_EQ(KeyTable['R'], 0);
+    EXPECT_EQ(FlyCamera.pitch, 0.0f);
+    EXPECT_EQ(FlyCamera.yaw, -1.0f);
+    EXPECT_EQ(FlyCamera.x, 0.0f);
+    EXPECT_EQ(FlyCamera.y, 0.0f);
+    EXPECT_EQ(FlyCamera.z, 6.0f);
+}
