@@ -2,7 +2,9 @@
 (0, 0) that shows frames and keeps the pointer at (400, 300); Esc ends it with
 status 0, and so does the window manager's close request."""
 
-from harness import Session, check, run
+import time
+
+from harness import Session, check, count_pixels, run
 
 
 def test(binary):
@@ -13,13 +15,18 @@ def test(binary):
         w = s.wait_window("Vendrasso")
         check((w["x"], w["y"], w["width"], w["height"]) == (0, 0, 800, 600),
               "window geometry %r" % w)
+        # Frames are presented: the gallery's white curves appear in the window.
+        deadline = time.time() + 10
+        white = 0
+        while time.time() < deadline and white < 2000:
+            white = count_pixels(s.pixels(), (0, 0, 800, 600), lambda r, g, b: r > 200 and g > 200 and b > 200)
+        check(white >= 2000, "no frame shown (%d white pixels)" % white)
         s.mouse_move(120, 80)
-        deadline_ok = False
-        for _ in range(40):
-            if s.mouse_location() == (400, 300):
-                deadline_ok = True
-                break
-        check(deadline_ok, "pointer not pulled back to (400, 300): %r" % (s.mouse_location(),))
+        pulled_back = False
+        deadline = time.time() + 5
+        while time.time() < deadline and not pulled_back:
+            pulled_back = s.mouse_location() == (400, 300)
+        check(pulled_back, "pointer not pulled back to (400, 300): %r" % (s.mouse_location(),))
         check(s.running(), "program ended early")
         s.focus("Vendrasso")
         s.key("Escape")
