@@ -3,6 +3,9 @@
 
 extern char RateText[20];
 
-// Write the readout of a frame rate (four significant digits) into text.
+// Write the readout of a frame rate (four significant digits, "60.",
+// "1.2e+004", "inf") into text, at most size bytes with the terminating zero.
 void FormatRate(float rate, char* text, int size);
+// Readout at row 0, the caption of SceneId beside it, the help screen while
+// H is held. Expects texturing on and white; leaves the colour white.
 void DrawOverlay();

@@ -1,19 +1,24 @@
-// The bitmap font: texture from data/font.bmp, 256 glyph display lists,
-// printing on the 800 x 600 character grid.
+// The bitmap font: the texture from data/font.bmp, 256 glyph display lists,
+// and printing on the 800 x 600 character grid in glyph set 0 or 1.
 #pragma once
 
 #include "platform/platform.h"
 
+// Valid only in the GL context it was made in.
 struct GlyphFontState {
-    unsigned texture;
-    unsigned listBase;
+    unsigned texture;   // from glGenTextures
+    unsigned listBase;  // list listBase + g draws glyph code g (0..255)
 };
 
 extern GlyphFontState GlyphFont;
 
 // Probe the file with fopen, then decode it; null when missing or undecodable.
 RgbImage* LoadImageFile(const char* path);
+// Upload data/font.bmp as the font texture; 1, or 0 after its message box.
 int LoadFontTexture();
+// Compile the 256 glyph lists: a 16 x 16 textured square, then 11 units right.
 void BuildGlyphLists();
 void FreeGlyphLists();
+// Print text at a grid cell (11 x 16 units, row 0 at the top) in set 0 or 1.
+// Leaves depth testing on, blending off and GL_MODELVIEW current.
 void PrintAt(int column, int row, const char* text, int set);
