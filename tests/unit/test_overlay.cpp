@@ -1,0 +1,146 @@
+// DrawOverlay against the recording GL: what it prints in every scene, with
+// and without H held, read back from the log as cell, glyph set and text,
+// with the colour changes in between.
+#include "gl_recorder.h"
+#include "scene/frame_clock.h"
+#include "scene/key_table.h"
+#include "scene/overlay.h"
+#include "scene/render_frame.h"
+#include "system_state.h"
+#include "text/font.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+const unsigned ListBase = 2000;
+
+// The overlay's output as lines: "print column row set text" for each
+// PrintAt, "colour r g b" for each glColor3f.
+std::vector<std::string> OverlayLines() {
+    std::vector<std::string> lines;
+    double x = 0, y = 0, base = 0;
+    for (const GlCall& call : GlLog) {
+        char line[160];
+        if (call.name == "glTranslatef") {
+            x = call.args[0];
+            y = call.args[1];
+        } else if (call.name == "glListBase") {
+            base = call.args[0];
+        } else if (call.name == "glCallLists") {
+            std::snprintf(line, sizeof line, "print %g %g %g %s", x / 11, (584 - y) / 16,
+                          (base - ListBase + 32) / 128,
+                          std::string(call.data.begin(), call.data.end()).c_str());
+            lines.push_back(line);
+        } else if (call.name == "glColor3f") {
+            std::snprintf(line, sizeof line, "colour %.9g %.9g %.9g", call.args[0], call.args[1],
+                          call.args[2]);
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+const char* const Captions[13] = {
+    nullptr,
+    "Bezier curves",
+    "Circle - x = r.cos (t), y = r.sin (t)",
+    "Ellipse - x = a.cos (t), y = b.sin (t)",
+    "Parabole - x = t, y = a.t.t",
+    "Hyperbola - x = a/cos(t), y = b.tg(t)",
+    "Ortocykloida - track point at trundle circle on straight line.",
+    "Epicykloida - trundle circle on circle from outside",
+    "Evolvent of circle",
+    "Lemniskat of Bernoulli",
+    "Descartes list",
+    "Archimedes spiral",
+    "Archimedes spiral is rotating",
+};
+
+const std::vector<std::string> HelpLines = {
+    "print 13 3 0 Program: Vendrasso",
+    "colour 0.899999976 0.899999976 1",
+    "print 13 4 0 Programer: the Vendrasso developers - Vendrasso",
+    "colour 1 1 1",
+    "print 14 6 0 Control keys:",
+    "print 17 7 1 R - reset camera",
+    "print 17 8 1 H - help",
+    "print 17 9 1 mouse, button on mouse - moving",
+    "print 17 10 1 arrow, Page Up,Page Down - moving",
+    "print 17 11 1 shift - slow moving",
+    "print 17 13 1 1,2,3,4,5,6,7,8,9,0,Q,W - change drawing object",
+    "print 17 14 1 A - drawing all objects",
+    "print 17 15 1 +,- on numerical keyboard - change drawing object",
+};
+
+std::vector<std::string> Expected(int scene, bool help) {
+    std::vector<std::string> lines = {"print 0 0 0 60."};
+    if (scene >= 1 && scene <= 12) lines.push_back(std::string("print 6 0 1 ") + Captions[scene]);
+    if (scene == 7) lines.push_back("print 6 1 1 Hypocykloida - trundle circle on circle from inside");
+    if (help) lines.insert(lines.end(), HelpLines.begin(), HelpLines.end());
+    return lines;
+}
+
+class OverlayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetSystemState();
+        GlyphFont = GlyphFontState{9, ListBase};
+        FrameRate = 60.0f;
+    }
+};
+
+}  // namespace
+
+TEST_F(OverlayTest, PrintsReadoutCaptionAndHelpInEveryScene) {
+    for (int scene = 0; scene <= 12; scene++) {
+        for (bool help : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "scene " << scene << (help ? " with H" : ""));
+            GlLogClear();
+            SceneId = scene;
+            KeyTable['H'] = help;
+            DrawOverlay();
+            EXPECT_EQ(OverlayLines(), Expected(scene, help));
+            EXPECT_EQ(KeyTable['H'], help);  // only read, never cleared
+        }
+    }
+}
+
+TEST_F(OverlayTest, ASceneIdOutsideTheTableGetsNoCaption) {
+    for (int scene : {-1, 13, 1000}) {
+        SCOPED_TRACE(scene);
+        GlLogClear();
+        SceneId = scene;
+        DrawOverlay();
+        EXPECT_EQ(OverlayLines(), Expected(0, false));
+    }
+}
+
+TEST_F(OverlayTest, TheReadoutIsTheCurrentFrameRate) {
+    struct Row {
+        float rate;
+        const char* readout;
+    };
+    const Row rows[] = {
+        {59.94f, "59.94"},
+        {12345.0f, "1.235e+004"},  // runs under the caption from column 6 on
+        {std::numeric_limits<float>::infinity(), "inf"},
+    };
+    SceneId = 1;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.readout);
+        GlLogClear();
+        FrameRate = row.rate;
+        DrawOverlay();
+        EXPECT_STREQ(RateText, row.readout);
+        std::vector<std::string> lines = OverlayLines();
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0], std::string("print 0 0 0 ") + row.readout);
+        EXPECT_EQ(lines[1], "print 6 0 1 Bezier curves");
+    }
+}
