@@ -1,0 +1,318 @@
+// Heap allocations of one frame: RenderFrame for every scene against the
+// recording GL, counting every allocation the system makes in the frame. The
+// only ones allowed are the Bezier generator's two scratch arrays per call,
+// each released before the call returns.
+//
+// Counting: operator new and delete are replaced here; the malloc family is
+// reached through the linker's --wrap (tests/CMakeLists.txt). Allocations made
+// inside the recording GL and the scripted platform are test support, not the
+// system's: their entry points are wrapped too, and nothing is counted while
+// one of them runs.
+#include "fake_platform.h"
+#include "gl_recorder.h"
+#include "system_state.h"
+
+#include "scene/frame_clock.h"
+#include "scene/key_table.h"
+#include "scene/render_frame.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool Counting;
+int SupportDepth;  // > 0 while the recording GL or the scripted platform runs
+int EventsLost;
+
+struct RawEvent {
+    char op;
+    const char* kind;
+    size_t size;
+    const void* pointer;
+};
+RawEvent Raw[256];
+int RawCount;
+
+void Record(char op, const char* kind, size_t size, const void* pointer) {
+    if (!Counting || SupportDepth > 0) return;
+    if (RawCount == int(sizeof Raw / sizeof Raw[0])) {
+        EventsLost++;
+        return;
+    }
+    Raw[RawCount++] = RawEvent{op, kind, size, pointer};
+}
+
+struct SupportCall {
+    SupportCall() { SupportDepth++; }
+    ~SupportCall() { SupportDepth--; }
+};
+
+}  // namespace
+
+// ---- The heap entry points ----
+
+extern "C" {
+void* __real_malloc(size_t);
+void* __real_calloc(size_t, size_t);
+void* __real_realloc(void*, size_t);
+void __real_free(void*);
+void* __real_aligned_alloc(size_t, size_t);
+int __real_posix_memalign(void**, size_t, size_t);
+void* __real_memalign(size_t, size_t);
+char* __real_strdup(const char*);
+char* __real_strndup(const char*, size_t);
+
+void* __wrap_malloc(size_t size) {
+    void* p = __real_malloc(size);
+    Record('a', "malloc", size, p);
+    return p;
+}
+void* __wrap_calloc(size_t count, size_t size) {
+    void* p = __real_calloc(count, size);
+    Record('a', "calloc", count * size, p);
+    return p;
+}
+void* __wrap_realloc(void* old, size_t size) {
+    void* p = __real_realloc(old, size);
+    Record('a', "realloc", size, p);
+    return p;
+}
+void __wrap_free(void* p) {
+    Record('f', "free", 0, p);
+    __real_free(p);
+}
+void* __wrap_aligned_alloc(size_t alignment, size_t size) {
+    void* p = __real_aligned_alloc(alignment, size);
+    Record('a', "aligned_alloc", size, p);
+    return p;
+}
+int __wrap_posix_memalign(void** out, size_t alignment, size_t size) {
+    int result = __real_posix_memalign(out, alignment, size);
+    Record('a', "posix_memalign", size, result == 0 ? *out : nullptr);
+    return result;
+}
+void* __wrap_memalign(size_t alignment, size_t size) {
+    void* p = __real_memalign(alignment, size);
+    Record('a', "memalign", size, p);
+    return p;
+}
+char* __wrap_strdup(const char* text) {
+    char* p = __real_strdup(text);
+    Record('a', "strdup", std::strlen(text) + 1, p);
+    return p;
+}
+char* __wrap_strndup(const char* text, size_t limit) {
+    char* p = __real_strndup(text, limit);
+    Record('a', "strndup", limit, p);
+    return p;
+}
+}  // extern "C"
+
+// Replaced for the whole program, so that allocations made inside the C++
+// run-time library on the system's behalf are seen as well.
+void* operator new(size_t size) {
+    void* p = __real_malloc(size ? size : 1);
+    if (!p) throw std::bad_alloc();
+    Record('a', "operator new", size, p);
+    return p;
+}
+void* operator new(size_t size, std::align_val_t alignment) {
+    void* p = __real_aligned_alloc(size_t(alignment), (size + size_t(alignment) - 1) &
+                                                          ~(size_t(alignment) - 1));
+    if (!p) throw std::bad_alloc();
+    Record('a', "operator new", size, p);
+    return p;
+}
+void operator delete(void* p) noexcept {
+    Record('f', "operator delete", 0, p);
+    __real_free(p);
+}
+void operator delete(void* p, size_t) noexcept { operator delete(p); }
+void operator delete(void* p, std::align_val_t) noexcept {
+    Record('f', "operator delete", 0, p);
+    __real_free(p);
+}
+void operator delete(void* p, size_t, std::align_val_t alignment) noexcept {
+    operator delete(p, alignment);
+}
+
+// ---- Test support entry points: nothing counted inside them ----
+
+#define SUPPORT(ret, name, params, args)   \
+    extern "C" ret __real_##name params;   \
+    extern "C" ret __wrap_##name params {  \
+        SupportCall inSupport;             \
+        return __real_##name args;         \
+    }
+
+SUPPORT(void, glBegin, (GLenum a), (a))
+SUPPORT(void, glEnd, (void), ())
+SUPPORT(void, glVertex3fv, (const GLfloat* v), (v))
+SUPPORT(void, glVertex2i, (GLint x, GLint y), (x, y))
+SUPPORT(void, glTexCoord2f, (GLfloat s, GLfloat t), (s, t))
+SUPPORT(void, glColor3f, (GLfloat r, GLfloat g, GLfloat b), (r, g, b))
+SUPPORT(void, glLineWidth, (GLfloat w), (w))
+SUPPORT(void, glPushMatrix, (void), ())
+SUPPORT(void, glPopMatrix, (void), ())
+SUPPORT(void, glTranslatef, (GLfloat x, GLfloat y, GLfloat z), (x, y, z))
+SUPPORT(void, glRotatef, (GLfloat a, GLfloat x, GLfloat y, GLfloat z), (a, x, y, z))
+SUPPORT(void, glLoadIdentity, (void), ())
+SUPPORT(void, glMatrixMode, (GLenum m), (m))
+SUPPORT(void, glViewport, (GLint x, GLint y, GLsizei w, GLsizei h), (x, y, w, h))
+SUPPORT(void, glClear, (GLbitfield m), (m))
+SUPPORT(void, glClearColor, (GLclampf r, GLclampf g, GLclampf b, GLclampf a), (r, g, b, a))
+SUPPORT(void, glShadeModel, (GLenum m), (m))
+SUPPORT(void, glEnable, (GLenum c), (c))
+SUPPORT(void, glDisable, (GLenum c), (c))
+SUPPORT(void, glBlendFunc, (GLenum s, GLenum d), (s, d))
+SUPPORT(void, glBindTexture, (GLenum t, GLuint n), (t, n))
+SUPPORT(void, glGenTextures, (GLsizei n, GLuint* names), (n, names))
+SUPPORT(void, glTexParameteri, (GLenum t, GLenum n, GLint v), (t, n, v))
+SUPPORT(void, glTexImage2D,
+        (GLenum t, GLint l, GLint i, GLsizei w, GLsizei h, GLint b, GLenum f, GLenum ty,
+         const GLvoid* p),
+        (t, l, i, w, h, b, f, ty, p))
+SUPPORT(GLuint, glGenLists, (GLsizei r), (r))
+SUPPORT(void, glNewList, (GLuint l, GLenum m), (l, m))
+SUPPORT(void, glEndList, (void), ())
+SUPPORT(void, glListBase, (GLuint b), (b))
+SUPPORT(void, glCallLists, (GLsizei n, GLenum t, const GLvoid* l), (n, t, l))
+SUPPORT(void, glDeleteLists, (GLuint l, GLsizei r), (l, r))
+SUPPORT(void, glOrtho, (GLdouble l, GLdouble r, GLdouble b, GLdouble t, GLdouble n, GLdouble f),
+        (l, r, b, t, n, f))
+SUPPORT(void, gluPerspective, (GLdouble f, GLdouble a, GLdouble n, GLdouble z), (f, a, n, z))
+// The platform services a frame uses, by their C++ symbol names.
+SUPPORT(int, _Z20PlatformGetCursorPosPiS_, (int32_t* x, int32_t* y), (x, y))
+SUPPORT(int, _Z20PlatformSetCursorPosii, (int32_t x, int32_t y), (x, y))
+SUPPORT(int, _Z31PlatformQueryPerformanceCounterPl, (int64_t* c), (c))
+SUPPORT(int, _Z33PlatformQueryPerformanceFrequencyPl, (int64_t* f), (f))
+SUPPORT(uint32_t, _Z19PlatformTimeGetTimev, (void), ())
+
+namespace {
+
+// One frame's heap events as text: "malloc 12 #1", "free #1", with #k the
+// k-th block allocated in the frame.
+std::vector<std::string> CountedFrame() {
+    RawCount = 0;
+    EventsLost = 0;
+    Counting = true;
+    RenderFrame();
+    Counting = false;
+    std::vector<std::string> lines;
+    std::vector<const void*> blocks;
+    for (int i = 0; i < RawCount; i++) {
+        const RawEvent& e = Raw[i];
+        if (e.op == 'a') {
+            blocks.push_back(e.pointer);
+            lines.push_back(std::string(e.kind) + " " + std::to_string(e.size) + " #" +
+                            std::to_string(blocks.size()));
+            continue;
+        }
+        std::string which = "of a block from before the frame";
+        if (!e.pointer) which = "null";
+        for (size_t b = 0; b < blocks.size(); b++)
+            if (blocks[b] == e.pointer) which = "#" + std::to_string(b + 1);
+        lines.push_back(std::string(e.kind) + " " + which);
+    }
+    if (EventsLost) lines.push_back(std::to_string(EventsLost) + " more events");
+    return lines;
+}
+
+// Each Bezier call: coefficient and weight arrays of pointCount floats, the
+// coefficient array released first.
+std::vector<std::string> BezierScratch(const std::vector<int>& pointCounts) {
+    std::vector<std::string> lines;
+    int block = 0;
+    for (int points : pointCounts) {
+        const std::string size = std::to_string(points * sizeof(float));
+        lines.push_back("malloc " + size + " #" + std::to_string(block + 1));
+        lines.push_back("malloc " + size + " #" + std::to_string(block + 2));
+        lines.push_back("free #" + std::to_string(block + 1));
+        lines.push_back("free #" + std::to_string(block + 2));
+        block += 2;
+    }
+    return lines;
+}
+
+std::vector<int> BezierCallsOfScene(int scene) {
+    if (scene == 0) return {4, 5};
+    if (scene == 1) return {3, 4, 5, 6, 7, 8, 3, 4, 5, 6, 7, 8, 4};
+    return {};
+}
+
+size_t CallsNamed(const char* name) {
+    size_t count = 0;
+    for (const GlCall& call : GlLog) count += call.name == name;
+    return count;
+}
+
+class FrameAllocations : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        ResetSystemState();
+        ClockStart(ProgramClock);
+    }
+    void TearDown() override { ResetSystemState(); }
+};
+
+TEST_P(FrameAllocations, OnlyTheBezierScratchArraysAreTakenFromTheHeap) {
+    const int scene = GetParam();
+    SceneId = scene;
+    const std::vector<std::string> expected = BezierScratch(BezierCallsOfScene(scene));
+    // The first frame of a context, two later ones (the spin and the flight
+    // then use a measured rate), and one with the help screen held.
+    for (int frame = 0; frame < 4; frame++) {
+        KeyTable['H'] = frame == 3;
+        GlLogClear();
+        const std::vector<std::string> seen = CountedFrame();
+        Fake.counter += 16667;  // about 60 frames per second on the fake counter
+        ASSERT_EQ(SceneId, scene);
+        EXPECT_EQ(seen, expected) << "scene " << scene << ", frame " << frame;
+        // The frame was really drawn: cleared, the scene's strips, the overlay's text.
+        EXPECT_EQ(CallsNamed("glClear"), 1u);
+        EXPECT_GT(CallsNamed("glVertex3fv"), 0u);
+        EXPECT_GT(CallsNamed("glCallLists"), 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScene, FrameAllocations, ::testing::Range(0, 13));
+
+// The counting itself sees what it must: a block taken and released by the
+// system code's own kind of call, and nothing from inside the recording GL.
+TEST(FrameAllocationCounting, SeesTheHeapAndIgnoresTheRecorder) {
+    ResetSystemState();
+    RawCount = 0;
+    Counting = true;
+    // Kept out of the compiler's sight, so that the pairs are not elided.
+    void* volatile block = std::malloc(24);
+    std::free(block);
+    int* volatile number = new int(5);
+    delete number;
+    {
+        const std::vector<float> point{1, 2, 3};  // allocates here, then again inside the recorder
+        glVertex3fv(point.data());
+    }
+    Counting = false;
+    ASSERT_EQ(RawCount, 6);
+    EXPECT_STREQ(Raw[0].kind, "malloc");
+    EXPECT_EQ(Raw[0].size, 24u);
+    EXPECT_EQ(Raw[1].op, 'f');
+    EXPECT_EQ(Raw[1].pointer, Raw[0].pointer);
+    EXPECT_STREQ(Raw[2].kind, "operator new");
+    EXPECT_STREQ(Raw[3].kind, "operator delete");
+    // The temporary vector's own block and its release; the recorder's log entry is not seen.
+    EXPECT_EQ(Raw[4].size, 3 * sizeof(float));
+    EXPECT_EQ(Raw[5].op, 'f');
+    EXPECT_EQ(GlLog.size(), 1u);
+    ResetSystemState();
+}
+
+}  // namespace
