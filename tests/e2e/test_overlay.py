@@ -1,0 +1,125 @@
+"""Overlay: in scene 5 the frame-rate readout sits at row 0, column 0 in glyph
+set 0 and the caption at column 6 in set 1; while H is held the help screen
+shows on its rows with its colours, and it goes with the key's release. The
+text is read back from screenshots glyph by glyph against data/font.bmp: at
+800 x 600 every screen pixel of a glyph is one texel of its cell."""
+
+import os
+import re
+import struct
+import time
+
+from harness import ROOT, Session, check, pixel, run
+
+CAPTION = "Hyperbola - x = a/cos(t), y = b.tg(t)"
+WHITE = (1.0, 1.0, 1.0)
+CREDIT_COLOUR = (0.9, 0.9, 1.0)
+HELP = [  # column, row, set, colour, text
+    (13, 3, 0, WHITE, "Program: Vendrasso"),
+    (13, 4, 0, CREDIT_COLOUR, "Programer: the Vendrasso developers - Vendrasso"),
+    (14, 6, 0, WHITE, "Control keys:"),
+    (17, 7, 1, WHITE, "R - reset camera"),
+    (17, 8, 1, WHITE, "H - help"),
+    (17, 9, 1, WHITE, "mouse, button on mouse - moving"),
+    (17, 10, 1, WHITE, "arrow, Page Up,Page Down - moving"),
+    (17, 11, 1, WHITE, "shift - slow moving"),
+    (17, 13, 1, WHITE, "1,2,3,4,5,6,7,8,9,0,Q,W - change drawing object"),
+    (17, 14, 1, WHITE, "A - drawing all objects"),
+    (17, 15, 1, WHITE, "+,- on numerical keyboard - change drawing object"),
+]
+# Largest difference of one colour channel that still counts as the same pixel.
+TOLERANCE = 8
+
+
+def load_glyphs():
+    """Grey texels of every glyph code: 16 rows (top first) of 11 columns."""
+    with open(os.path.join(ROOT, "data", "font.bmp"), "rb") as f:
+        data = f.read()
+    offset, = struct.unpack_from("<I", data, 10)
+    width, height, _, bits = struct.unpack_from("<iiHH", data, 18)
+    check(bits == 24 and width == height and width >= 256, "font image %dx%d, %d bits"
+          % (width, height, bits))
+    scale = width // 256  # texels per screen pixel; only 1 gives exact glyphs
+    check(scale == 1, "font image must be 256 x 256 for texel-exact reading")
+
+    def grey(x, y_from_top):
+        i = offset + (height - 1 - y_from_top) * width * 3 + x * 3
+        return data[i]
+
+    glyphs = {}
+    for code in range(256):
+        cx, cy = code % 16 * 16, code // 16 * 16
+        glyphs[code] = [[grey(cx + x, cy + y) for x in range(11)] for y in range(16)]
+        spill = [grey(cx + x, cy + y) for x in range(11, 16) for y in range(16)]
+        check(not any(spill), "glyph %d reaches past its 11-pixel advance" % code)
+    return glyphs
+
+
+def read_text(image, glyphs, column, row, glyph_set, colour, length):
+    """The characters in length cells from (column, row), '?' where no glyph matches."""
+    text = ""
+    for k in range(length):
+        x0, y0 = 11 * (column + k), 16 * row
+        best, best_diff = "?", None
+        for character in range(32, 127):
+            code = character - 32 if glyph_set == 0 else character + 96
+            diff = 0
+            for y in range(16):
+                for x in range(11):
+                    got = pixel(image, x0 + x, y0 + y)
+                    texel = glyphs[code][y][x]
+                    for channel in range(3):
+                        diff = max(diff, abs(got[channel] - round(texel * colour[channel])))
+                if best_diff is not None and diff >= best_diff:
+                    break
+            if best_diff is None or diff < best_diff:
+                best, best_diff = chr(character), diff
+        text += best if best_diff <= TOLERANCE else "?"
+    return text
+
+
+def help_rows_blank(image, glyphs):
+    return all(read_text(image, glyphs, c, r, s, WHITE, len(t)) == " " * len(t)
+               for c, r, s, _, t in HELP)
+
+
+def test(binary):
+    glyphs = load_glyphs()
+    with Session("1024x768x24") as s:
+        s.start(binary)
+        s.answer("Start FullScreen?", yes=False)
+        s.wait_window("Vendrasso")
+        s.focus("Vendrasso")
+        s.key("5")
+        # Fly back until the hyperbola is small around the centre, clear of the text rows.
+        s.key_down("Down")
+        time.sleep(2.5)
+        s.key_up("Down")
+        time.sleep(0.5)
+
+        plain = s.pixels()
+        readout = read_text(plain, glyphs, 0, 0, 0, WHITE, 6).rstrip()
+        check(re.fullmatch(r"\d+\.\d*|\d{4,5}", readout) is not None,
+              "readout at row 0, column 0 in set 0: %r" % readout)
+        caption = read_text(plain, glyphs, 6, 0, 1, WHITE, len(CAPTION))
+        check(caption == CAPTION, "caption at row 0, column 6 in set 1: %r" % caption)
+        check(help_rows_blank(plain, glyphs), "help text without H")
+
+        s.key_down("h")
+        time.sleep(0.5)
+        helped = s.pixels()
+        s.key_up("h")
+        for column, row, glyph_set, colour, text in HELP:
+            seen = read_text(helped, glyphs, column, row, glyph_set, colour, len(text))
+            check(seen == text, "help row %d: %r, expected %r in set %d, colour %r"
+                  % (row, seen, text, glyph_set, colour))
+        caption = read_text(helped, glyphs, 6, 0, 1, WHITE, len(CAPTION))
+        check(caption == CAPTION, "caption with H held: %r" % caption)
+
+        time.sleep(0.5)
+        check(help_rows_blank(s.pixels(), glyphs), "help text after H was released")
+        s.key("Escape")
+        check(s.wait_exit() == 0, "Esc exit status")
+
+
+run(test)
