@@ -29,7 +29,7 @@ struct RateRow {
 
 TEST(RateReadout, FormatsEveryRateAsTheTableSays) {
     const RateRow rows[] = {
-        // The examples.
+        // Typical rates, roundings and carries.
         {60.0f, "60."},
         {59.94f, "59.94"},
         {123.456f, "123.5"},
