@@ -26,6 +26,8 @@ TEST(BezierCurve, EightPointCurveRunsExactlyFromFirstToLastPoint) {
     EXPECT_EQ(LogOutline(), "strip v51 end");
     const std::vector<Vertex> v = RecordedPrimitives()[0].vertices;
     EXPECT_TRUE(SameVertex(v[0], 0.0f, 0.0f));
+    // Here t and the weights must each be rounded to floats to land on these.
+    EXPECT_TRUE(SameVertex(v[12], 0.4126717448234558f, 1.3353228569030762f));
     EXPECT_TRUE(SameVertex(v[17], 0.7131820917129517f, 1.5203100442886353f));
     EXPECT_TRUE(SameVertex(v[50], 2.0f, -2.0f));
 }

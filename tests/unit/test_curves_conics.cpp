@@ -195,6 +195,16 @@ TEST(CurveHyperbola, IntervalDecidesWhichBranchesAreDrawn) {
     }
 }
 
+TEST(CurveHyperbola, MirrorAngleIsRoundedOnceFromTheDoubleTurn) {
+    GlLogClear();
+    DrawHyperbola(1.0f, 1.0f, 1.7f, 3.0f, 4);
+    const std::vector<Primitive> p = RecordedPrimitives();
+    ASSERT_EQ(p.size(), 2u);
+    // The lower half ends at uA = turn - tA; the float turn minus tA would end
+    // one float further along.
+    EXPECT_TRUE(SameVertex(p[1].vertices[4], 1.700000286102295f, -1.3747731447219849f));
+}
+
 TEST(CurveHyperbola, EqualEndsBeyondTheVertexRepeatOnePoint) {
     GlLogClear();
     DrawHyperbola(1.0f, 1.0f, 2.0f, 2.0f, 3);

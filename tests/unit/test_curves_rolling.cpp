@@ -109,4 +109,12 @@ TEST(CurveInvolute, PassesThroughTheBaseCircleAndIsSymmetric) {
     EXPECT_TRUE(SameVertex(p[1].vertices[0], 0.5f, 0.0f));  // base circle of radius a
 }
 
+TEST(CurveInvolute, SpanIsRoundedToAFloat) {
+    GlLogClear();
+    DrawInvolute(1.0f, 0.1f, 3.7f, 10);
+    const std::vector<Vertex> v = RecordedPrimitives()[0].vertices;
+    EXPECT_TRUE(SameVertex(v[5], 1.4746805429458618f, 0.33204972743988037f));
+    EXPECT_TRUE(SameVertex(v[10], -2.8084940910339355f, -3.6678061485290527f));
+}
+
 }  // namespace
