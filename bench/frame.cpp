@@ -1,0 +1,182 @@
+// The frame harness: the real window (SDL2, Mesa) drawing each scene 0-12 and
+// a null frame (clear, camera, overlay, swap; no scene) for a fixed number of
+// frames, in alternating order, and each one's frame rate and ratio to the
+// null frame. With --startup it instead runs the program's start (the
+// fullscreen question answered "No" by this flag) up to the first presented
+// frame and reports the time since the process was spawned.
+#include "app/render_window.h"
+#include "app/window_proc.h"
+#include "platform/platform.h"
+#include "scene/fly_camera.h"
+#include "scene/frame_clock.h"
+#include "scene/key_table.h"
+#include "scene/overlay.h"
+#include "scene/render_frame.h"
+
+#include <GL/gl.h>
+
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+static int64_t NowNs() {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// The program's frame minus the scene: what every frame costs whatever it shows.
+static void NullFrame() {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    UpdateCamera();
+    glColor3f(1.0f, 1.0f, 1.0f);
+    glEnable(GL_TEXTURE_2D);
+    UpdateFrameRate();
+    DrawOverlay();
+    glDisable(GL_TEXTURE_2D);
+}
+
+// Drain the queue as the frame loop does; false once the window was closed.
+static bool PumpMessages() {
+    PlatformMessage message = {};
+    while (PlatformPeekMessage(&message)) {
+        if (message.message == WM_QUIT) return false;
+        PlatformDispatchMessage(&message);
+    }
+    return true;
+}
+
+// One idle pass of the frame loop, presented: scene 0-12 through RenderFrame,
+// or the null frame with the overlay (and so the caption) of scene -1 - scene.
+static bool Pass(int scene) {
+    if (!PumpMessages()) return false;
+    if (scene < 0) {
+        SceneId = -1 - scene;
+        NullFrame();
+    } else {
+        SceneId = scene;
+        RenderFrame();
+    }
+    PlatformSwapBuffers(RenderDevice);
+    return true;
+}
+
+// The fonts and nothing else are read relative to the working directory.
+static void EnterDataDirectory() {
+    if (access("data/font.bmp", R_OK) == 0) return;
+    if (chdir(VENDRASSO_SOURCE_DIR) != 0) std::perror(VENDRASSO_SOURCE_DIR);
+}
+
+static int RunStartup(int framesAfter) {
+    // The parent's monotonic clock when it spawned this process.
+    const char* spawned = std::getenv("VENDRASSO_BENCH_T0_NS");
+    const int64_t t0 = spawned ? std::atoll(spawned) : NowNs();
+    EnterDataDirectory();
+    // As AppMain after a "No" to the question: windowed.
+    FullscreenFlag = 0;
+    if (!OpenRenderWindow("Vendrasso", 800, 600, 16, FullscreenFlag)) return 1;
+    int64_t firstPresented = 0;
+    for (int frame = 0; frame <= framesAfter; frame++) {
+        if (!PumpMessages()) break;
+        if (ActiveFlag) RenderFrame();
+        PlatformSwapBuffers(RenderDevice);
+        if (frame == 0) firstPresented = NowNs();
+    }
+    std::printf("first-frame-ns %lld\n", static_cast<long long>(firstPresented - t0));
+    CloseRenderWindow();
+    return 0;
+}
+
+struct Measured {
+    int scene;
+    int64_t frames = 0;
+    int64_t ns = 0;
+};
+
+static int RunFrameRates(int frames, int rounds, int only) {
+    EnterDataDirectory();
+    FullscreenFlag = 0;
+    if (!OpenRenderWindow("Vendrasso", 800, 600, 16, FullscreenFlag)) return 1;
+    int width = 0, height = 0;
+    PlatformGetClientSize(RenderWindow, &width, &height);
+    std::printf("GL_VENDOR   %s\nGL_RENDERER %s\nGL_VERSION  %s\nclient area %d x %d\n",
+                reinterpret_cast<const char*>(glGetString(GL_VENDOR)),
+                reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+                reinterpret_cast<const char*>(glGetString(GL_VERSION)), width, height);
+
+    // The null frame proper (the gallery's overlay: the readout, no caption),
+    // then each scene beside the null frame that prints the same caption.
+    std::vector<Measured> items;
+    items.push_back(Measured{-1});
+    for (int scene = 0; scene <= 12; scene++) {
+        if (only != -2 && scene != only) continue;
+        items.push_back(Measured{scene});
+        if (scene > 0) items.push_back(Measured{-1 - scene});
+    }
+    // Warm-up: every scene once, so caches, the JIT'd shaders and the
+    // depth-test state are as in the steady run.
+    for (const Measured& item : items)
+        for (int i = 0; i < 20; i++)
+            if (!Pass(item.scene)) return 1;
+
+    for (int round = 0; round < rounds; round++) {
+        // Forward in even rounds, backward in odd ones: slow drift cancels.
+        for (size_t k = 0; k < items.size(); k++) {
+            Measured& item = items[round % 2 == 0 ? k : items.size() - 1 - k];
+            glFinish();
+            const int64_t start = NowNs();
+            for (int i = 0; i < frames; i++)
+                if (!Pass(item.scene)) return 1;
+            glFinish();
+            item.ns += NowNs() - start;
+            item.frames += frames;
+        }
+    }
+    CloseRenderWindow();
+
+    auto rate = [&](int scene) {
+        for (const Measured& item : items)
+            if (item.scene == scene) return item.frames / (item.ns * 1e-9);
+        return 0.0;
+    };
+    const double nullRate = rate(-1);
+    std::printf("\nnull frame: %.1f frames/s (%lld frames)\n\n", nullRate,
+                static_cast<long long>(items[0].frames));
+    std::printf("| scene | frames/s | ratio to null frame | null frame with its caption, frames/s "
+                "| ratio to that |\n|---|---:|---:|---:|---:|\n");
+    for (const Measured& item : items) {
+        if (item.scene < 0) continue;
+        const double own = rate(item.scene);
+        const double captioned = item.scene == 0 ? nullRate : rate(-1 - item.scene);
+        std::printf("| %d | %.1f | %.3f | %.1f | %.3f |\n", item.scene, own, own / nullRate,
+                    captioned, own / captioned);
+    }
+    return 0;
+}
+
+int main(int argc, char** argv) {
+    int frames = 200, rounds = 4, framesAfter = 60;
+    int only = -2;  // -2: every scene; 0-12: that scene alone beside the null frames (for profiles)
+    bool startup = false;
+    for (int i = 1; i < argc; i++) {
+        const std::string arg = argv[i];
+        if (arg == "--startup") startup = true;
+        else if (arg == "--frames" && i + 1 < argc) frames = std::atoi(argv[++i]);
+        else if (arg == "--rounds" && i + 1 < argc) rounds = std::atoi(argv[++i]);
+        else if (arg == "--frames-after" && i + 1 < argc) framesAfter = std::atoi(argv[++i]);
+        else if (arg == "--only" && i + 1 < argc) only = std::atoi(argv[++i]);
+        else {
+            std::fprintf(stderr,
+                         "usage: %s [--frames N] [--rounds R] [--only SCENE] | --startup [--frames-after N]\n",
+                         argv[0]);
+            return 2;
+        }
+    }
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    return startup ? RunStartup(framesAfter) : RunFrameRates(frames, rounds, only);
+}

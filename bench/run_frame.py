@@ -1,0 +1,146 @@
+"""Runs the frame harness and the start-up/memory comparison in an X server
+of its own, and prints the tables for bench/README.md.
+
+    python3 bench/run_frame.py BUILD_DIR [--screen 1024x768x24] [--frames 200]
+                               [--rounds 4] [--starts 15]
+
+It starts Xvfb (display chosen by the server via -displayfd), then:
+1. bench_frame: frame rate of the null frame and of scenes 0-12;
+2. bench_frame --startup and bench_floor_window, alternately, --starts times
+   each: time from spawn to the first presented frame (the child reads the
+   parent's CLOCK_MONOTONIC at spawn from VENDRASSO_BENCH_T0_NS) and peak
+   resident memory (ru_maxrss of the child, from wait4).
+Every process it starts is stopped by its own PID, also on failure.
+"""
+
+import argparse
+import os
+import platform
+import re
+import signal
+import statistics
+import subprocess
+import sys
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+def start_xvfb(screen):
+    read_fd, write_fd = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", screen, "-nolisten", "tcp",
+         "-noreset"],
+        pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    number = b""
+    deadline = time.time() + 20
+    while not number.endswith(b"\n") and time.time() < deadline:
+        chunk = os.read(read_fd, 16)
+        if not chunk:
+            break
+        number += chunk
+    os.close(read_fd)
+    if not number.strip():
+        stop(xvfb)
+        raise RuntimeError("Xvfb did not report its display")
+    return xvfb, ":" + number.decode().strip()
+
+
+def stop(process):
+    if process is None or process.poll() is not None:
+        return
+    process.send_signal(signal.SIGTERM)
+    try:
+        process.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
+def run_timed(command, env, timeout=60):
+    """Spawn command; its first-frame time (ns) and peak RSS (KiB)."""
+    child_env = dict(env)
+    child_env["VENDRASSO_BENCH_T0_NS"] = str(time.monotonic_ns())
+    process = subprocess.Popen(command, env=child_env, cwd=ROOT, stdout=subprocess.PIPE,
+                               stderr=subprocess.PIPE)
+    try:
+        deadline = time.time() + timeout
+        while True:
+            pid, status, usage = os.wait4(process.pid, os.WNOHANG)
+            if pid:
+                break
+            if time.time() > deadline:
+                raise RuntimeError(f"{command[0]} did not finish")
+            time.sleep(0.005)
+        process.returncode = os.waitstatus_to_exitcode(status)
+        out = process.stdout.read().decode()
+        err = process.stderr.read().decode()
+    finally:
+        stop(process)
+    found = re.search(r"first-frame-ns (\d+)", out)
+    if process.returncode != 0 or not found:
+        raise RuntimeError(f"{command[0]} failed ({process.returncode}): {out}{err}")
+    return int(found.group(1)), usage.ru_maxrss
+
+
+def cpu_model():
+    with open("/proc/cpuinfo") as info:
+        for line in info:
+            if line.startswith("model name"):
+                return line.split(":", 1)[1].strip()
+    return platform.processor()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("build")
+    parser.add_argument("--screen", default="1024x768x24")
+    parser.add_argument("--frames", default="200")
+    parser.add_argument("--rounds", default="4")
+    parser.add_argument("--starts", type=int, default=15)
+    args = parser.parse_args()
+    harness = os.path.join(args.build, "bench", "bench_frame")
+    floor = os.path.join(args.build, "bench", "bench_floor_window")
+
+    print(f"machine: nproc {os.cpu_count()}, CPU {cpu_model()}, LP_NUM_THREADS "
+          f"{os.environ.get('LP_NUM_THREADS', 'unset')}, Xvfb screen {args.screen}")
+    xvfb = None
+    try:
+        xvfb, display = start_xvfb(args.screen)
+        env = dict(os.environ, DISPLAY=display)
+        frame = subprocess.run([harness, "--frames", args.frames, "--rounds", args.rounds],
+                               env=env, cwd=ROOT, capture_output=True, text=True, timeout=1800)
+        sys.stdout.write(frame.stdout)
+        if frame.returncode != 0:
+            sys.stderr.write(frame.stderr)
+            raise RuntimeError("bench_frame failed")
+
+        ours, base = [], []
+        for k in range(args.starts):
+            # Alternate who goes first, so that neither always finds warm caches.
+            pair = [("ours", [harness, "--startup"]), ("floor", [floor])]
+            if k % 2:
+                pair.reverse()
+            for name, command in pair:
+                (ours if name == "ours" else base).append(run_timed(command, env))
+
+        def row(name, samples):
+            times = sorted(t / 1e6 for t, _ in samples)
+            rss = sorted(r / 1024 for _, r in samples)
+            return name, statistics.median(times), times[0], times[-1], statistics.median(rss)
+
+        a = row("viewer (bench_frame --startup)", ours)
+        b = row("floor (bench_floor_window)", base)
+        print(f"\nstart-up and memory, {args.starts} starts each, alternating\n")
+        print("| program | first presented frame, median ms | min | max | peak RSS, median MiB |")
+        print("|---|---:|---:|---:|---:|")
+        for name, median, low, high, rss in (a, b):
+            print(f"| {name} | {median:.1f} | {low:.1f} | {high:.1f} | {rss:.1f} |")
+        print(f"| ratio viewer / floor | {a[1] / b[1]:.3f} | | | {a[4] / b[4]:.3f} |")
+    finally:
+        stop(xvfb)
+
+
+if __name__ == "__main__":
+    main()
