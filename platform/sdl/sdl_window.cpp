@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 static PlatformWindowProc WindowProc;
 static bool ClassRegistered;
 static bool ModeChanged;
@@ -18,6 +20,13 @@ int PlatformRegisterClass(PlatformWindowProc proc) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return 0;
+    // When no display can be opened SDL falls back to drivers without a
+    // screen; for the viewer that is no display at all.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return 0;
+    }
     WindowProc = proc;
     ClassRegistered = true;
     return 1;
