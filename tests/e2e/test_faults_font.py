@@ -1,0 +1,104 @@
+"""Hostile font files: data/font.bmp empty, truncated, not a BMP, claiming
+huge dimensions, or decodable but with rows the texture cannot take. Each is
+tried at start (windowed) and in place of a good file just before an F1
+switch (from fullscreen on 800 x 600 x 16). Every case shows its boxes in
+order (the loader's box, when the loader is reached, then the font's box,
+then the open's), nothing else, and ends with status 1. A missing file is
+test_font_missing.py."""
+
+import os
+import shutil
+import struct
+import tempfile
+import time
+
+from harness import ROOT, Session, check, run
+
+QUESTION = "Start FullScreen?: Would You Like To Run In Fullscreen Mode?"
+FONT_BOX = "data/font.bmp: Chyba načítania obrázka."
+INIT_BOX = "ERROR: Chyba pri inicializácii."
+
+
+def good_font():
+    with open(os.path.join(ROOT, "data", "font.bmp"), "rb") as f:
+        return f.read()
+
+
+def with_size(data, width, height):
+    """The same file with other dimensions in its 40-byte header."""
+    return data[:18] + struct.pack("<ii", width, height) + data[26:]
+
+
+def small_bmp(width, height):
+    """A valid bottom-up 24-bit BMP of the given size, all grey."""
+    stride = (width * 3 + 3) // 4 * 4
+    pixels = (b"\x80" * (width * 3) + b"\0" * (stride - width * 3)) * height
+    header = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(pixels), 0, 0, 0, 0)
+    return struct.pack("<2sIHHI", b"BM", 54 + len(pixels), 0, 0, 54) + header + pixels
+
+
+# name, the file's bytes, the boxes before the font's own ("caption: text" lines).
+CASES = [
+    ("empty", lambda font: b"", ["Error: Failed to open DIB file data/font.bmp."]),
+    ("truncated in the header", lambda font: font[:30], ["Error: Unknown DIB file format."]),
+    ("truncated in the pixels", lambda font: font[:len(font) // 2],
+     ["Error: Image file conversion error."]),
+    ("not a BMP", lambda font: b"\x89PNG\r\n\x1a\n" + font[8:], ["Error: Unknown DIB file format."]),
+    ("huge dimensions", lambda font: with_size(font, 1 << 20, 1 << 20), ["Error: Out of memory."]),
+    ("negative width", lambda font: with_size(font, -256, 256),
+     ["Error: Image file conversion error."]),
+    ("large dimensions the file does not hold", lambda font: with_size(font, 8192, 8192),
+     ["Error: Image file conversion error."]),
+    # Decodes, but 5 pixels of 3 bytes make rows that are no multiple of 4 bytes.
+    ("rows of 15 bytes", lambda font: small_bmp(5, 4), []),
+]
+
+
+def tap(s, key):
+    """Press and hold a key over a few frames, so that an idle pass sees it."""
+    s.key_down(key)
+    time.sleep(0.1)
+    s.key_up(key)
+
+
+def expect_failure(s, name, boxes):
+    expected = boxes + [FONT_BOX, INIT_BOX]
+    for line in expected:
+        s.wait_stderr(line)
+        s.answer(line.split(": ", 1)[0], yes=True)
+    status = s.wait_exit()
+    check(status == 1, "%s: exit status %r" % (name, status))
+    lines = s.stderr_lines()
+    check(lines == [QUESTION] + expected, "%s: stderr %r, expected %r" % (name, lines, expected))
+
+
+def test(binary):
+    font = good_font()
+    work = tempfile.mkdtemp(prefix="vendrasso-badfont-")
+    try:
+        os.mkdir(os.path.join(work, "data"))
+        path = os.path.join(work, "data", "font.bmp")
+        for name, make, boxes in CASES:
+            with open(path, "wb") as f:
+                f.write(make(font))
+            with Session("1024x768x24") as s:
+                s.start(binary, cwd=work)
+                s.answer("Start FullScreen?", yes=False)
+                expect_failure(s, "%s, at start" % name, boxes)
+
+            with open(path, "wb") as f:
+                f.write(font)
+            with Session("800x600x16") as s:
+                s.start(binary, cwd=work)
+                s.answer("Start FullScreen?", yes=True)
+                s.wait_window("Vendrasso")
+                with open(path, "wb") as f:
+                    f.write(make(font))
+                s.focus("Vendrasso")
+                tap(s, "F1")
+                expect_failure(s, "%s, on F1" % name, boxes)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+run(test)
