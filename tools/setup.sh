@@ -4,7 +4,8 @@
 set -euo pipefail
 
 PACKAGES=(g++ cmake make pkg-config libsdl2-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri
-          libgtest-dev python3 xvfb xdotool x11-utils imagemagick openbox)
+          libgtest-dev python3 xvfb xdotool x11-utils imagemagick openbox
+          gcc libxtst6 clang-14 libclang-rt-14-dev)
 PACKAGES+=("${EXTRA_PACKAGES[@]+"${EXTRA_PACKAGES[@]}"}")
 
 missing=()

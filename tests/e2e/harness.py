@@ -280,3 +280,23 @@ def run(test):
         print("FAIL:", failure)
         sys.exit(1)
     print("PASS")
+
+
+def memory_kib(pid):
+    """Resident and peak resident memory of a running process in KiB: (VmRSS, VmHWM)."""
+    fields = {}
+    with open("/proc/%d/status" % pid) as f:
+        for line in f:
+            name, _, value = line.partition(":")
+            if name in ("VmRSS", "VmHWM"):
+                fields[name] = int(value.split()[0])
+    return fields["VmRSS"], fields["VmHWM"]
+
+
+def _program_memory_kib(self):
+    """Resident and peak resident memory of the program in KiB: (VmRSS, VmHWM)."""
+    check(self.running(), "program not running; stderr:\n" + self.stderr_text())
+    return memory_kib(self.program.pid)
+
+
+Session.memory_kib = _program_memory_kib

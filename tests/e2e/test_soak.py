@@ -1,0 +1,167 @@
+"""Soak: the real program on an 800 x 600 x 16 screen for a bounded time under
+a bounded, seeded random stream of key presses and holds (every scene key,
+keypad + and -, the flight and turn keys, Shift, R, H), pointer moves and
+button presses, with F1 switches spread over the run. Each switch must
+happen (the window manager's fullscreen state flips), the program must never
+end or stop answering, Esc must end it with status 0 and nothing on stderr
+but the start-up question, and its resident memory at the end must not have
+grown beyond a generous bound over the start. The figures are printed.
+
+Environment: VENDRASSO_SOAK_SECONDS (default 180; 1200 with VENDRASSO_LONG=1),
+VENDRASSO_SOAK_SWITCHES (default 200), VENDRASSO_SOAK_SEED (default 5)."""
+
+import os
+import random
+import time
+
+from harness import Session, TestFailure, check, run
+from xinput import XInput
+
+LONG = os.environ.get("VENDRASSO_LONG") == "1"
+SECONDS = float(os.environ.get("VENDRASSO_SOAK_SECONDS") or (1200 if LONG else 180))
+SWITCHES = int(os.environ.get("VENDRASSO_SOAK_SWITCHES") or 200)
+SEED = int(os.environ.get("VENDRASSO_SOAK_SEED") or 5)
+
+SCENE_KEYS = ["1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "q", "w", "a"]
+OTHER_KEYS = ["KP_Add", "KP_Subtract", "Up", "Down", "Left", "Right", "Prior", "Next",
+              "Shift_L", "r", "h"]
+# Left and right move the camera; middle and the wheel are ignored by the program.
+BUTTONS = [1, 3, 1, 3, 2, 4, 5]
+MAX_HELD = 3
+# A leak of one font texture (256 x 256 x 3 bytes) per switch would add about
+# 38 MiB over 200 switches; allocator and driver noise stays far below this.
+GROWTH_LIMIT_KIB = 16 * 1024
+
+
+def fullscreen(s):
+    """True or False for the Vendrasso window's fullscreen state, None while it is not shown."""
+    w = s.window("Vendrasso")
+    if w is None or not s.viewable(w["id"]):
+        return None
+    out = s.x("xprop", "-id", w["id"], "_NET_WM_STATE", check_rc=False)
+    return "_NET_WM_STATE_FULLSCREEN" in out
+
+
+def settle(s, want_fullscreen, timeout=20):
+    """Wait until the window is shown in the wanted mode and has the keyboard focus."""
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        check(s.running(), "program ended; stderr:\n" + s.stderr_text())
+        if fullscreen(s) == want_fullscreen:
+            w = s.window("Vendrasso")
+            s.x("xdotool", "windowfocus", w["id"], check_rc=False)
+            focused = s.x("xdotool", "getwindowfocus", check_rc=False).strip()
+            if focused.isdigit() and int(focused) == int(w["id"], 16):
+                return s.window("Vendrasso")
+        time.sleep(0.02)
+    raise TestFailure("window not %s with focus after %ss" %
+                      ("fullscreen" if want_fullscreen else "windowed", timeout))
+
+
+def test(binary):
+    rng = random.Random(SEED)
+    counts = {"key presses": 0, "pointer moves": 0, "button presses": 0, "F1 switches": 0}
+    pressed = {key: 0 for key in SCENE_KEYS + OTHER_KEYS}
+    with Session("800x600x16", window_manager=True) as s:
+        s.start(binary)
+        s.answer("Start FullScreen?", yes=True)
+        mode = True
+        w = settle(s, mode)
+        time.sleep(3)  # first frames drawn, font loaded, driver warmed up
+        rss_start, _ = s.memory_kib()
+        rss_after_warmup = None
+        rss_samples = []
+        started = time.time()
+        end = started + SECONDS
+        switch_times = [started + SECONDS * (i + 1) / (SWITCHES + 1) for i in range(SWITCHES)]
+        held = {}  # ("key", name) or ("button", n) -> release time
+
+        with XInput(s.display) as xi:
+            def release(item):
+                kind, what = item
+                (xi.key_up if kind == "key" else xi.button_up)(what)
+                del held[item]
+
+            def area():
+                # The visible part of the client area: clicks never reach the frame.
+                return (w["x"], w["y"], min(w["x"] + w["width"], 800) - 1,
+                        min(w["y"] + w["height"], 600) - 1)
+
+            while time.time() < end:
+                now = time.time()
+                for item, when in list(held.items()):
+                    if when <= now:
+                        release(item)
+                if counts["F1 switches"] < SWITCHES and now >= switch_times[counts["F1 switches"]]:
+                    for item in list(held):
+                        release(item)
+                    # Held over a few frames: a tap whose key-up comes in the
+                    # same drain of the queue is never seen by an idle pass.
+                    xi.key_down("F1")
+                    time.sleep(0.06)
+                    xi.key_up("F1")
+                    mode = not mode
+                    w = settle(s, mode)
+                    counts["F1 switches"] += 1
+                    rss_samples.append(s.memory_kib()[0])
+                    if counts["F1 switches"] == SWITCHES // 10:
+                        rss_after_warmup = rss_samples[-1]
+                    continue
+
+                choice = rng.random()
+                if choice < 0.45:
+                    key = rng.choice(SCENE_KEYS if rng.random() < 0.5 else OTHER_KEYS)
+                    item = ("key", key)
+                    if item in held:
+                        release(item)
+                    elif len(held) < MAX_HELD:
+                        xi.key_down(key)
+                        counts["key presses"] += 1
+                        pressed[key] += 1
+                        held[item] = now + rng.choice([0.0, 0.02, 0.1, 0.5])
+                elif choice < 0.85:
+                    x0, y0, x1, y1 = area()
+                    xi.move(rng.randint(x0, x1), rng.randint(y0, y1))
+                    counts["pointer moves"] += 1
+                else:
+                    button = rng.choice(BUTTONS)
+                    item = ("button", button)
+                    if item not in held and len(held) < MAX_HELD:
+                        x0, y0, x1, y1 = area()
+                        xi.move(rng.randint(x0, x1), rng.randint(y0, y1))
+                        xi.button_down(button)
+                        counts["button presses"] += 1
+                        held[item] = now + (0.0 if button > 3 else rng.choice([0.02, 0.2, 0.6]))
+                time.sleep(rng.uniform(0.002, 0.02))
+                if counts["pointer moves"] % 500 == 0:
+                    check(s.running(), "program ended; stderr:\n" + s.stderr_text())
+            for item in list(held):
+                release(item)
+
+        check(counts["F1 switches"] == SWITCHES,
+              "only %d of %d switches fitted in %ss" % (counts["F1 switches"], SWITCHES, SECONDS))
+        missing = [key for key, n in pressed.items() if n == 0]
+        check(not missing, "the random stream never pressed %r" % missing)
+        w = settle(s, mode)
+        time.sleep(2)
+        rss_end, hwm = s.memory_kib()
+        elapsed = time.time() - started
+        s.key("Escape")
+        status = s.wait_exit(30)
+        check(status == 0, "Esc exit status %r" % status)
+        extra = [line for line in s.stderr_lines()
+                 if line != "Start FullScreen?: Would You Like To Run In Fullscreen Mode?"]
+        check(not extra, "unexpected stderr: %r" % extra)
+
+        print("soak: seed %d, %.0f s, %d key presses, %d pointer moves, %d button presses, "
+              "%d F1 switches" % (SEED, elapsed, counts["key presses"], counts["pointer moves"],
+                                  counts["button presses"], counts["F1 switches"]))
+        print("soak: resident memory KiB: start %d, after %d switches %s, end %d, "
+              "min/max at switches %d/%d, peak %d" %
+              (rss_start, SWITCHES // 10, rss_after_warmup, rss_end, min(rss_samples),
+               max(rss_samples), hwm))
+        check(rss_end - rss_start <= GROWTH_LIMIT_KIB,
+              "resident memory grew from %d to %d KiB" % (rss_start, rss_end))
+
+
+run(test)
