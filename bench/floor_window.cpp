@@ -1,7 +1,8 @@
 // The floor of our stack for start-up time and memory: only an SDL2 window
 // with a GL context (the same attributes as the viewer's), cleared and
 // swapped once. It talks to SDL directly because it is the yardstick for the
-// platform layer, not a part of it.
+// platform layer, not a part of it. With --line it also draws one line before
+// the swap, which shows what the renderer's first draw costs on its own.
 #include <GL/gl.h>
 #include <SDL.h>
 
@@ -9,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 static long long NowNs() {
     timespec now;
@@ -16,7 +18,8 @@ static long long NowNs() {
     return static_cast<long long>(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+    const bool line = argc > 1 && std::strcmp(argv[1], "--line") == 0;
     const char* spawned = std::getenv("VENDRASSO_BENCH_T0_NS");
     const long long t0 = spawned ? std::atoll(spawned) : NowNs();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -35,6 +38,12 @@ int main(int, char**) {
         return 1;
     }
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (line) {
+        glBegin(GL_LINES);
+        glVertex2f(-0.5f, 0.0f);
+        glVertex2f(0.5f, 0.0f);
+        glEnd();
+    }
     SDL_GL_SwapWindow(window);
     std::printf("first-frame-ns %lld\n", NowNs() - t0);
     SDL_GL_DeleteContext(context);

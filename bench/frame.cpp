@@ -80,14 +80,21 @@ static int RunStartup(int framesAfter) {
     // As AppMain after a "No" to the question: windowed.
     FullscreenFlag = 0;
     if (!OpenRenderWindow("Vendrasso", 800, 600, 16, FullscreenFlag)) return 1;
+    const int64_t opened = NowNs();
     int64_t firstPresented = 0;
-    for (int frame = 0; frame <= framesAfter; frame++) {
+    for (int frame = 0; frame == 0 || frame <= framesAfter; frame++) {
         if (!PumpMessages()) break;
         if (ActiveFlag) RenderFrame();
         PlatformSwapBuffers(RenderDevice);
         if (frame == 0) firstPresented = NowNs();
     }
-    std::printf("first-frame-ns %lld\n", static_cast<long long>(firstPresented - t0));
+    // Then every other scene for as many frames, so that the peak resident
+    // memory the parent reads covers them all.
+    for (int scene = 1; scene <= 12; scene++)
+        for (int frame = 0; frame < framesAfter; frame++)
+            if (!Pass(scene)) break;
+    std::printf("first-frame-ns %lld\nwindow-open-ns %lld\n",
+                static_cast<long long>(firstPresented - t0), static_cast<long long>(opened - t0));
     CloseRenderWindow();
     return 0;
 }

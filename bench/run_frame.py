@@ -6,8 +6,8 @@ of its own, and prints the tables for bench/README.md.
 
 It starts Xvfb (display chosen by the server via -displayfd), then:
 1. bench_frame: frame rate of the null frame and of scenes 0-12;
-2. bench_frame --startup and bench_floor_window, alternately, --starts times
-   each: time from spawn to the first presented frame (the child reads the
+2. bench_frame --startup, bench_floor_window and bench_floor_window --line,
+   in rotating order, --starts times each: time from spawn to the first presented frame (the child reads the
    parent's CLOCK_MONOTONIC at spawn from VENDRASSO_BENCH_T0_NS) and peak
    resident memory (ru_maxrss of the child, from wait4).
 Every process it starts is stopped by its own PID, also on failure.
@@ -58,6 +58,9 @@ def stop(process):
         process.wait()
 
 
+OPEN_TIMES = []  # the viewer's time from spawn to the end of OpenRenderWindow
+
+
 def run_timed(command, env, timeout=60):
     """Spawn command; its first-frame time (ns) and peak RSS (KiB)."""
     child_env = dict(env)
@@ -81,6 +84,9 @@ def run_timed(command, env, timeout=60):
     found = re.search(r"first-frame-ns (\d+)", out)
     if process.returncode != 0 or not found:
         raise RuntimeError(f"{command[0]} failed ({process.returncode}): {out}{err}")
+    opened = re.search(r"window-open-ns (\d+)", out)
+    if opened:
+        OPEN_TIMES.append(int(opened.group(1)))
     return int(found.group(1)), usage.ru_maxrss
 
 
@@ -116,28 +122,31 @@ def main():
             sys.stderr.write(frame.stderr)
             raise RuntimeError("bench_frame failed")
 
-        ours, base = [], []
+        programs = [("viewer (bench_frame --startup)", [harness, "--startup"]),
+                    ("floor (bench_floor_window)", [floor]),
+                    ("floor drawing one line (bench_floor_window --line)", [floor, "--line"])]
+        samples = {name: [] for name, _ in programs}
         for k in range(args.starts):
-            # Alternate who goes first, so that neither always finds warm caches.
-            pair = [("ours", [harness, "--startup"]), ("floor", [floor])]
-            if k % 2:
-                pair.reverse()
-            for name, command in pair:
-                (ours if name == "ours" else base).append(run_timed(command, env))
+            # Rotate who goes first, so that none always finds warm caches.
+            for name, command in programs[k % 3:] + programs[:k % 3]:
+                samples[name].append(run_timed(command, env))
 
         def row(name, samples):
             times = sorted(t / 1e6 for t, _ in samples)
             rss = sorted(r / 1024 for _, r in samples)
             return name, statistics.median(times), times[0], times[-1], statistics.median(rss)
 
-        a = row("viewer (bench_frame --startup)", ours)
-        b = row("floor (bench_floor_window)", base)
-        print(f"\nstart-up and memory, {args.starts} starts each, alternating\n")
+        rows = [row(name, samples[name]) for name, _ in programs]
+        print(f"\nstart-up and memory, {args.starts} starts each, in rotating order\n")
         print("| program | first presented frame, median ms | min | max | peak RSS, median MiB |")
         print("|---|---:|---:|---:|---:|")
-        for name, median, low, high, rss in (a, b):
+        for name, median, low, high, rss in rows:
             print(f"| {name} | {median:.1f} | {low:.1f} | {high:.1f} | {rss:.1f} |")
+        a, b, c = rows
+        print(f"| viewer: spawn to window open (OpenRenderWindow returned), median ms "
+              f"| {statistics.median(OPEN_TIMES) / 1e6:.1f} | | | |")
         print(f"| ratio viewer / floor | {a[1] / b[1]:.3f} | | | {a[4] / b[4]:.3f} |")
+        print(f"| ratio viewer / floor drawing one line | {a[1] / c[1]:.3f} | | | {a[4] / c[4]:.3f} |")
     finally:
         stop(xvfb)
 
