@@ -56,7 +56,19 @@ R45 = math.sqrt(0.5)
 # expected at all). From the second frame on the depth test hides a blue line
 # where a curve drawn before it lies, so the blue points avoid the curves.
 SCENES = {
-    0: ("a", [(-2.5, 2.0), (3.005, -1.8), (-2.4 + math.sqrt(2), -2.0), (-1.9, 0.5 + 0.3 * math.sqrt(3))], [], False),
+    0: ("a", [(-2.5, 2.0),                        # circle, right end
+              (-1.3, 2.0),                        # ellipse, right end
+              (-2.5, 1.0),                        # parabola, vertex
+              (-1.9, 0.5 + 0.3 * math.sqrt(3)),   # hyperbola, right branch
+              (-1.0 + math.pi / 4, 2.5),          # first cycloid arch, apex
+              (-1.0 + math.pi + math.pi / 4, 2.5),  # third arch, apex
+              (0.2667, 0.5),                      # first hypocycloid, start
+              (2.2, 0.5),                         # involute at t = 0
+              (-2.4 + math.sqrt(2), -2.0),        # lemniscate, tip
+              (0.45, -1.05),                      # folium, apex
+              (3.005, -1.8),                      # spiral, end
+              (-3.8, -1.0), (-0.5, -2.6)],        # Bezier curves C and D, starts
+        [], False),
     1: ("1", [(-2.3, -2.0), (2.3, -2.0), (0.0, 2.725)], [(0.75, 2.0), (1.25, 1.75), (0.0, 0.5)], True),
     2: ("2", [(R45, R45), (-R45, -R45), (-R45, R45)], [(0.5, 0.0), (0.0, -0.5)], True),
     3: ("3", [(3 * R45, R45), (-3 * R45, -R45), (3.0, 0.0)], [(2.0, 0.0), (0.0, 0.5)], True),
@@ -119,6 +131,19 @@ def look_with_pointer(s, x, y):
     raise TestFailure("the view did not turn after five pointer moves to (%d, %d)" % (x, y))
 
 
+def turn_with_key(s, key):
+    """Tap a turning key and return the circle geometry once the view has turned.
+    The keys turn one degree per frame, so the tap is short to keep the circle
+    on the screen; a tap whose press and release fall between two frames turns
+    nothing and is repeated."""
+    for _ in range(5):
+        select(s, key, hold=0.02)
+        cx, cy, radius = circle_geometry(s)
+        if abs(cx - 400) > 3:
+            return cx, cy, radius
+    raise TestFailure("the view did not turn after five taps of %s" % key)
+
+
 def test(binary):
     with Session("1024x768x24") as s:
         s.start(binary)
@@ -179,13 +204,11 @@ def test(binary):
         select(s, "r", hold=0.1)
 
         # Right arrow turns right (picture moves left), Left turns left.
-        select(s, "Right", hold=0.02)
-        cx, _, _ = circle_geometry(s)
-        check(cx < 398, "Right did not turn right: circle centre x %g" % cx)
+        cx, _, _ = turn_with_key(s, "Right")
+        check(cx < 397, "Right did not turn right: circle centre x %g" % cx)
         select(s, "r", hold=0.1)
-        select(s, "Left", hold=0.02)
-        cx, _, _ = circle_geometry(s)
-        check(cx > 402, "Left did not turn left: circle centre x %g" % cx)
+        cx, _, _ = turn_with_key(s, "Left")
+        check(cx > 403, "Left did not turn left: circle centre x %g" % cx)
         select(s, "r", hold=0.1)
 
         # Up flies forward (slowly with Shift): the circle grows and stays centred;
