@@ -33,9 +33,14 @@ static const float SpinRate = 720.0f;
 static void DrawBezierScene() {
     for (int32_t count = 3; count <= 7; count++) DrawBezier(count, &BezierSetA[0][0], 50);
     DrawBezier(8, &BezierSetA[0][0], -50);
-    for (auto& point : BezierSetA) point[0] = -point[0];
+    for (auto& point : BezierSetA) point[0] = -point[0];  // mirror image in the y axis
     for (int32_t count = 3; count <= 8; count++) DrawBezier(count, &BezierSetA[0][0], 50);
     DrawBezier(4, &BezierSetB[0][0], 50);
+}
+
+// Fifteen turns of the spiral, shared by scenes 11 and 12.
+static void DrawSceneSpiral() {
+    DrawSpiral(0.03f, 0.0f, static_cast<float>(DegToRad * 5400.0), 1000);
 }
 
 static void DrawSpinningSpiral() {
@@ -45,7 +50,7 @@ static void DrawSpinningSpiral() {
     // An infinite rate adds nothing of itself.
     if (FrameRate != 0.0f)
         SpinAngle = static_cast<float>(SpinAngle + static_cast<double>(SpinRate) / FrameRate);
-    DrawSpiral(0.03f, 0.0f, static_cast<float>(DegToRad * 5400.0), 1000);
+    DrawSceneSpiral();
     glLineWidth(1.0f);
 }
 
@@ -95,7 +100,7 @@ void DrawScene(int32_t sceneId) {
         DrawFolium(1.0f, -100);
         break;
     case 11:
-        DrawSpiral(0.03f, 0.0f, static_cast<float>(DegToRad * 5400.0), 1000);
+        DrawSceneSpiral();
         break;
     case 12:
         DrawSpinningSpiral();

@@ -13,6 +13,7 @@
 
 #include <cstring>
 
+// The gallery's Bezier point sets, filled whenever the gallery is drawn.
 static const float BezierSetCStart[4][3] = {
     {-3.8f, -1.0f, 0.0f}, {-2.0f, -2.0f, 0.0f}, {-1.0f, -2.0f, 0.0f}, {-1.2f, 2.6f, 0.0f},
 };
