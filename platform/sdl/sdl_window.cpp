@@ -140,6 +140,9 @@ void PlatformShowCursor(int show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISAB
 
 int PlatformGetCursorPos(int32_t* x, int32_t* y) {
     int px = 0, py = 0;
+    // SDL refreshes its global pointer position from the events it has read:
+    // read them first, or a move that came after the message drain is lost.
+    SDL_PumpEvents();
     SDL_GetGlobalMouseState(&px, &py);
     *x = px;
     *y = py;
