@@ -2,7 +2,8 @@
 # Set up, build and run every test; non-zero when any fails:
 #   1. unit and end-to-end tests (build/, ctest), the soak among them;
 #   2. the sanitizer build (build-asan/: AddressSanitizer, leak check and
-#      UndefinedBehaviorSanitizer): its unit tests and one end-to-end smoke run;
+#      UndefinedBehaviorSanitizer): its unit tests, one end-to-end smoke run
+#      with 20 F1 switches, and the fault tests (tests/e2e/test_faults_*.py);
 #   3. the BMP decoder fuzzer (build-fuzz/, clang and libFuzzer) for about 60 s.
 # VENDRASSO_LONG=1 makes the long runs: the soak for 20 minutes instead of 3
 # and the fuzzer for 30 minutes (VENDRASSO_SOAK_SECONDS, VENDRASSO_FUZZ_SECONDS
@@ -23,7 +24,7 @@ else
   ctest --output-on-failure -j "$JOBS"
 fi
 
-echo "== sanitizer build: unit tests and an end-to-end smoke run"
+echo "== sanitizer build: unit tests, an end-to-end smoke run, the fault tests"
 cd "$ROOT"
 cmake -S "$ROOT" -B "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Release -DVENDRASSO_SANITIZE=ON
 cmake --build "$ROOT/build-asan" -j "$(nproc)"
@@ -32,6 +33,16 @@ ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:hal
   "$ROOT/build-asan/tests/unit_tests" --gtest_brief=1
 python3 "$ROOT/tests/sanitize/smoke.py" "$ROOT/build-asan/vendrasso" \
   "$ROOT/build-asan/keep_modules.so" 20
+# The fault tests compare the program's stderr line by line, so any report
+# of a sanitizer fails them.
+for fault_test in "$ROOT"/tests/e2e/test_faults_*.py; do
+  echo "-- $(basename "$fault_test") (sanitizer build)"
+  ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:verify_asan_link_order=0 \
+  LSAN_OPTIONS="suppressions=$ROOT/tests/sanitize/lsan.supp:print_suppressions=0" \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  LD_PRELOAD="$ROOT/build-asan/keep_modules.so" \
+    python3 "$fault_test" "$ROOT/build-asan/vendrasso"
+done
 
 echo "== BMP decoder fuzzer"
 FUZZ="$ROOT/build-fuzz"
