@@ -5,25 +5,22 @@
 
 #include <cmath>
 
-// The lemniscate's index step: the number of decimal digits of i, 1 for 0.
-// It keeps the long tail of large t, which crowds towards the origin, cheap.
-static int64_t LemniscateIndexStep(int64_t i) {
-    int64_t digits = 1;
-    for (int64_t rest = i / 10; rest > 0; rest /= 10) digits++;
-    return digits;
-}
-
 // One lobe; mirror is 2 for the lobe at x > 0 and -2 for its mirror image.
 static void DrawLemniscateLobe(float a, float t0, float w, const NormalisedSteps& steps,
                                double mirror) {
     const float nf = static_cast<float>(steps.n);
     glBegin(GL_LINE_STRIP);
-    for (int64_t i = 0; i <= steps.n; i += LemniscateIndexStep(i)) {
+    // The index advances by its number of decimal digits (1 for 0), which
+    // keeps the long tail of large t, crowding towards the origin, cheap. The
+    // step grows by one each time the index reaches the next power of ten.
+    int64_t step = 1, stepGrowsAt = 10;
+    for (int64_t i = 0; i <= steps.n; i += step) {
         const double t = t0 + (static_cast<double>(i) / nf) * w;
         const double t2 = t * t;
         const double D = t2 * t * t + 4.0;
         EmitPoint(static_cast<float>((((t2 + 2.0) / D) * t * a) * mirror),
                   static_cast<float>((((t2 - 2.0) / D) * t * a) * 2.0));
+        for (; i >= stepGrowsAt; stepGrowsAt *= 10) step++;
     }
     // Closing at the node, whether or not the last index reached t1.
     EmitPoint(0.0f, 0.0f);

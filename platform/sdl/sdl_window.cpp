@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <malloc.h>
 
 static PlatformWindowProc WindowProc;
 static bool ClassRegistered;
@@ -19,6 +20,10 @@ int PlatformRegisterClass(PlatformWindowProc proc) {
     // Signals keep their default meaning: a terminated viewer just ends.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // The GL driver frees and takes back a large block every frame; without a
+    // higher trim threshold glibc returns it to the kernel each time and the
+    // frame pays the page faults.
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return 0;
     // When no display can be opened SDL falls back to drivers without a
     // screen; for the viewer that is no display at all.
