@@ -39,6 +39,29 @@ def check(condition, message):
         raise TestFailure(message)
 
 
+def start_xvfb(screen):
+    """Start Xvfb on a display number it chooses itself; (process, ":N")."""
+    read_fd, write_fd = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", screen, "-nolisten", "tcp",
+         "-noreset"],
+        pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    number = b""
+    deadline = time.time() + 20
+    while not number.endswith(b"\n") and time.time() < deadline:
+        chunk = os.read(read_fd, 16)
+        if not chunk:
+            break
+        number += chunk
+    os.close(read_fd)
+    if not number.strip():
+        xvfb.kill()
+        xvfb.wait()
+        raise TestFailure("Xvfb did not report its display")
+    return xvfb, ":" + number.decode().strip()
+
+
 class Session:
     def __init__(self, screen="1024x768x24", window_manager=False):
         self.screen = screen
@@ -54,24 +77,7 @@ class Session:
     # ---- lifecycle ----
 
     def __enter__(self):
-        read_fd, write_fd = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", self.screen,
-             "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_fd)
-        number = b""
-        deadline = time.time() + 20
-        while not number.endswith(b"\n") and time.time() < deadline:
-            chunk = os.read(read_fd, 16)
-            if not chunk:
-                break
-            number += chunk
-        os.close(read_fd)
-        if not number.strip():
-            self.__exit__(None, None, None)
-            raise TestFailure("Xvfb did not report its display")
-        self.display = ":" + number.decode().strip()
+        self.xvfb, self.display = start_xvfb(self.screen)
         if self.window_manager:
             # A real window manager, for frames and the fullscreen state.
             self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env(),
@@ -119,6 +125,11 @@ class Session:
 
     def running(self):
         return self.program is not None and self.program.poll() is None
+
+    def memory_kib(self):
+        """Resident and peak resident memory of the program in KiB: (VmRSS, VmHWM)."""
+        check(self.running(), "program not running; stderr:\n" + self.stderr_text())
+        return memory_kib(self.program.pid)
 
     def stderr_text(self):
         try:
@@ -291,12 +302,3 @@ def memory_kib(pid):
             if name in ("VmRSS", "VmHWM"):
                 fields[name] = int(value.split()[0])
     return fields["VmRSS"], fields["VmHWM"]
-
-
-def _program_memory_kib(self):
-    """Resident and peak resident memory of the program in KiB: (VmRSS, VmHWM)."""
-    check(self.running(), "program not running; stderr:\n" + self.stderr_text())
-    return memory_kib(self.program.pid)
-
-
-Session.memory_kib = _program_memory_kib
