@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Set up, build and run every test; non-zero when any fails:
-#   1. unit and end-to-end tests (build/, ctest), the soak among them;
+#   1. unit and end-to-end tests (build/, ctest), then the soak on its own;
 #   2. the sanitizer build (build-asan/: AddressSanitizer, leak check and
 #      UndefinedBehaviorSanitizer): its unit tests, one end-to-end smoke run
 #      with 20 F1 switches, and the fault tests (tests/e2e/test_faults_*.py);
@@ -16,12 +16,15 @@ JOBS="$(( $(nproc) < 4 ? 2 : 4 ))"
 
 echo "== unit and end-to-end tests"
 cd "$ROOT/build"
+ctest --output-on-failure -j "$JOBS" -E '^e2e_test_soak$'
+# The soak runs alone: it keeps the CPUs busy for minutes, and the other
+# end-to-end tests drive the program in real time.
+echo "== soak"
 if [ "$LONG" = 1 ]; then
-  ctest --output-on-failure -j "$JOBS" -E '^e2e_test_soak$'
   VENDRASSO_SOAK_SECONDS="${VENDRASSO_SOAK_SECONDS:-1200}" \
     python3 "$ROOT/tests/e2e/test_soak.py" "$ROOT/build/vendrasso"
 else
-  ctest --output-on-failure -j "$JOBS"
+  ctest --output-on-failure --no-tests=error -R '^e2e_test_soak$'
 fi
 
 echo "== sanitizer build: unit tests, an end-to-end smoke run, the fault tests"

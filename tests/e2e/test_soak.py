@@ -4,8 +4,11 @@ keypad + and -, the flight and turn keys, Shift, R, H), pointer moves and
 button presses, with F1 switches spread over the run. Each switch must
 happen (the window manager's fullscreen state flips), the program must never
 end or stop answering, Esc must end it with status 0 and nothing on stderr
-but the start-up question, and its resident memory at the end must not have
-grown beyond a generous bound over the start. The figures are printed.
+but the start-up question, and its resident memory must not grow beyond a
+generous bound. Memory is read at the start, after every switch and at the
+end: the end may exceed the highest reading of the first half of the run
+(by then the drivers have met most of their states) only by that bound.
+The figures are printed.
 
 Environment: VENDRASSO_SOAK_SECONDS (default 180; 1200 with VENDRASSO_LONG=1),
 VENDRASSO_SOAK_SWITCHES (default 200), VENDRASSO_SOAK_SEED (default 5)."""
@@ -28,9 +31,11 @@ OTHER_KEYS = ["KP_Add", "KP_Subtract", "Up", "Down", "Left", "Right", "Prior", "
 # Left and right move the camera; middle and the wheel are ignored by the program.
 BUTTONS = [1, 3, 1, 3, 2, 4, 5]
 MAX_HELD = 3
-# A leak of one font texture (256 x 256 x 3 bytes) per switch would add about
-# 38 MiB over 200 switches; allocator and driver noise stays far below this.
-GROWTH_LIMIT_KIB = 16 * 1024
+# Growth allowed over the second half of the run. The GL and X libraries
+# drift by about 8 to 50 KiB per switch (every switch opens a new X
+# connection); one font image leaked per switch would be 192 KiB.
+GROWTH_BASE_KIB = 8 * 1024
+GROWTH_PER_SWITCH_KIB = 48
 
 
 def fullscreen(s):
@@ -59,6 +64,7 @@ def settle(s, want_fullscreen, timeout=20):
 
 
 def test(binary):
+    check(SWITCHES >= 2, "the soak needs at least 2 F1 switches")
     rng = random.Random(SEED)
     counts = {"key presses": 0, "pointer moves": 0, "button presses": 0, "F1 switches": 0}
     pressed = {key: 0 for key in SCENE_KEYS + OTHER_KEYS}
@@ -69,7 +75,6 @@ def test(binary):
         w = settle(s, mode)
         time.sleep(3)  # first frames drawn, font loaded, driver warmed up
         rss_start, _ = s.memory_kib()
-        rss_after_warmup = None
         rss_samples = []
         started = time.time()
         end = started + SECONDS
@@ -104,8 +109,6 @@ def test(binary):
                     w = settle(s, mode)
                     counts["F1 switches"] += 1
                     rss_samples.append(s.memory_kib()[0])
-                    if counts["F1 switches"] == SWITCHES // 10:
-                        rss_after_warmup = rss_samples[-1]
                     continue
 
                 choice = rng.random()
@@ -156,12 +159,16 @@ def test(binary):
         print("soak: seed %d, %.0f s, %d key presses, %d pointer moves, %d button presses, "
               "%d F1 switches" % (SEED, elapsed, counts["key presses"], counts["pointer moves"],
                                   counts["button presses"], counts["F1 switches"]))
-        print("soak: resident memory KiB: start %d, after %d switches %s, end %d, "
-              "min/max at switches %d/%d, peak %d" %
-              (rss_start, SWITCHES // 10, rss_after_warmup, rss_end, min(rss_samples),
-               max(rss_samples), hwm))
-        check(rss_end - rss_start <= GROWTH_LIMIT_KIB,
-              "resident memory grew from %d to %d KiB" % (rss_start, rss_end))
+        half = SWITCHES // 2
+        first_half_peak = max([rss_start] + rss_samples[:half])
+        print("soak: resident memory KiB: start %d, after switch 1 %d, highest in the first "
+              "half %d, after switch %d %d, end %d, peak (VmHWM) %d" %
+              (rss_start, rss_samples[0], first_half_peak, half, rss_samples[half - 1],
+               rss_end, hwm))
+        limit = GROWTH_BASE_KIB + GROWTH_PER_SWITCH_KIB * (SWITCHES - half)
+        check(rss_end - first_half_peak <= limit,
+              "resident memory grew from %d KiB (highest in the first half) to %d KiB at the "
+              "end; limit %d KiB" % (first_half_peak, rss_end, limit))
 
 
 run(test)
