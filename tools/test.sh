@@ -24,7 +24,7 @@ if [ "$LONG" = 1 ]; then
   VENDRASSO_SOAK_SECONDS="${VENDRASSO_SOAK_SECONDS:-1200}" \
     python3 "$ROOT/tests/e2e/test_soak.py" "$ROOT/build/vendrasso"
 else
-  ctest --output-on-failure --no-tests=error -R '^e2e_test_soak$'
+  ctest --output-on-failure --no-tests=error -V -R '^e2e_test_soak$'
 fi
 
 echo "== sanitizer build: unit tests, an end-to-end smoke run, the fault tests"
