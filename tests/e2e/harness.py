@@ -218,8 +218,13 @@ class Session:
         self.x("xdotool", "windowfocus", w["id"], check_rc=False)
         return w
 
-    def key(self, *keys):
-        self.x("xdotool", "key", "--delay", "30", *keys)
+    def key(self, *keys, hold=0.1):
+        """Press and release each key in turn, held long enough that a frame sees it down
+        (a press and release read in one message drain would never reach a frame)."""
+        for key in keys:
+            self.x("xdotool", "keydown", key)
+            time.sleep(hold)
+            self.x("xdotool", "keyup", key)
 
     def key_down(self, key):
         self.x("xdotool", "keydown", key)
