@@ -21,7 +21,6 @@ Typical use:
 
 import os
 import re
-import signal
 import subprocess
 import sys
 import tempfile
@@ -212,6 +211,30 @@ class Session:
         deadline = time.time() + timeout
         while time.time() < deadline and self.window(caption) is not None:
             time.sleep(0.05)
+
+    def fullscreen(self):
+        """The window manager's fullscreen state of the Vendrasso window; None while it is not shown."""
+        w = self.window("Vendrasso")
+        if w is None or not self.viewable(w["id"]):
+            return None
+        out = self.x("xprop", "-id", w["id"], "_NET_WM_STATE", check_rc=False)
+        return "_NET_WM_STATE_FULLSCREEN" in out
+
+    def settle(self, want_fullscreen, timeout=20):
+        """Wait until the Vendrasso window is shown in the wanted mode and has the keyboard
+        focus; returns the window."""
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            check(self.running(), "program ended; stderr:\n" + self.stderr_text())
+            if self.fullscreen() == want_fullscreen:
+                w = self.window("Vendrasso")
+                self.x("xdotool", "windowfocus", w["id"], check_rc=False)
+                focused = self.x("xdotool", "getwindowfocus", check_rc=False).strip()
+                if focused.isdigit() and int(focused) == int(w["id"], 16):
+                    return self.window("Vendrasso")
+            time.sleep(0.02)
+        raise TestFailure("window not %s with focus after %ss" %
+                          ("fullscreen" if want_fullscreen else "windowed", timeout))
 
     def focus(self, name):
         w = self.wait_window(name)

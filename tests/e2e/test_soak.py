@@ -17,7 +17,7 @@ import os
 import random
 import time
 
-from harness import Session, TestFailure, check, run
+from harness import Session, check, run
 from xinput import XInput
 
 LONG = os.environ.get("VENDRASSO_LONG") == "1"
@@ -38,31 +38,6 @@ GROWTH_BASE_KIB = 8 * 1024
 GROWTH_PER_SWITCH_KIB = 48
 
 
-def fullscreen(s):
-    """True or False for the Vendrasso window's fullscreen state, None while it is not shown."""
-    w = s.window("Vendrasso")
-    if w is None or not s.viewable(w["id"]):
-        return None
-    out = s.x("xprop", "-id", w["id"], "_NET_WM_STATE", check_rc=False)
-    return "_NET_WM_STATE_FULLSCREEN" in out
-
-
-def settle(s, want_fullscreen, timeout=20):
-    """Wait until the window is shown in the wanted mode and has the keyboard focus."""
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        check(s.running(), "program ended; stderr:\n" + s.stderr_text())
-        if fullscreen(s) == want_fullscreen:
-            w = s.window("Vendrasso")
-            s.x("xdotool", "windowfocus", w["id"], check_rc=False)
-            focused = s.x("xdotool", "getwindowfocus", check_rc=False).strip()
-            if focused.isdigit() and int(focused) == int(w["id"], 16):
-                return s.window("Vendrasso")
-        time.sleep(0.02)
-    raise TestFailure("window not %s with focus after %ss" %
-                      ("fullscreen" if want_fullscreen else "windowed", timeout))
-
-
 def test(binary):
     check(SWITCHES >= 2, "the soak needs at least 2 F1 switches")
     rng = random.Random(SEED)
@@ -72,7 +47,7 @@ def test(binary):
         s.start(binary)
         s.answer("Start FullScreen?", yes=True)
         mode = True
-        w = settle(s, mode)
+        w = s.settle(mode)
         time.sleep(3)  # first frames drawn, font loaded, driver warmed up
         rss_start, _ = s.memory_kib()
         rss_samples = []
@@ -106,7 +81,7 @@ def test(binary):
                     time.sleep(0.06)
                     xi.key_up("F1")
                     mode = not mode
-                    w = settle(s, mode)
+                    w = s.settle(mode)
                     counts["F1 switches"] += 1
                     rss_samples.append(s.memory_kib()[0])
                     continue
@@ -145,7 +120,7 @@ def test(binary):
               "only %d of %d switches fitted in %ss" % (counts["F1 switches"], SWITCHES, SECONDS))
         missing = [key for key, n in pressed.items() if n == 0]
         check(not missing, "the random stream never pressed %r" % missing)
-        w = settle(s, mode)
+        w = s.settle(mode)
         time.sleep(2)
         rss_end, hwm = s.memory_kib()
         elapsed = time.time() - started

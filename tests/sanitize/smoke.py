@@ -10,7 +10,6 @@ Usage: smoke.py BUILD_ASAN_DIR/vendrasso KEEP_MODULES_SO [SWITCHES]"""
 
 import os
 import sys
-import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "e2e"))
@@ -20,34 +19,6 @@ from harness import Session, TestFailure, check  # noqa: E402
 SCENE_KEYS = ["1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "q", "w", "a"]
 REPORTS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
            "SUMMARY: AddressSanitizer", "SUMMARY: UndefinedBehaviorSanitizer")
-
-
-def hold(s, key, seconds=0.15):
-    s.key_down(key)
-    time.sleep(seconds)
-    s.key_up(key)
-
-
-def fullscreen(s):
-    w = s.window("Vendrasso")
-    if w is None or not s.viewable(w["id"]):
-        return None
-    return "_NET_WM_STATE_FULLSCREEN" in s.x("xprop", "-id", w["id"], "_NET_WM_STATE",
-                                             check_rc=False)
-
-
-def settle(s, want, timeout=60):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        check(s.running(), "program ended; stderr:\n" + s.stderr_text())
-        if fullscreen(s) == want:
-            w = s.window("Vendrasso")
-            s.x("xdotool", "windowfocus", w["id"], check_rc=False)
-            focused = s.x("xdotool", "getwindowfocus", check_rc=False).strip()
-            if focused.isdigit() and int(focused) == int(w["id"], 16):
-                return
-        time.sleep(0.05)
-    raise TestFailure("window not %s with focus" % ("fullscreen" if want else "windowed"))
 
 
 def smoke(binary, keep_modules, switches):
@@ -63,21 +34,21 @@ def smoke(binary, keep_modules, switches):
         s.start(binary, env=env)
         s.answer("Start FullScreen?", yes=True)
         mode = True
-        settle(s, mode)
+        s.settle(mode, timeout=60)
         for key in SCENE_KEYS:
             s.key_down(key)
             s.mouse_move(300, 250)
-            hold(s, "Up", 0.05)
-            hold(s, "h", 0.1)
+            s.key("Up", hold=0.05)
+            s.key("h", hold=0.1)
             s.key_up(key)
-        hold(s, "KP_Add")
-        hold(s, "KP_Subtract")
-        hold(s, "r")
+        s.key("KP_Add", hold=0.15)
+        s.key("KP_Subtract", hold=0.15)
+        s.key("r", hold=0.15)
         for _ in range(switches):
-            hold(s, "F1", 0.08)
+            s.key("F1", hold=0.08)
             mode = not mode
-            settle(s, mode)
-        hold(s, "Escape")
+            s.settle(mode, timeout=60)
+        s.key("Escape", hold=0.15)
         status = s.wait_exit(120)
         text = s.stderr_text()
         reports = [line for line in text.splitlines() if any(r in line for r in REPORTS)]
