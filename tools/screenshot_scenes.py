@@ -39,10 +39,7 @@ def main():
     out = os.path.abspath(sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, "docs", "scenes"))
     os.makedirs(out, exist_ok=True)
     with Session("1024x768x24") as s:
-        s.start(binary)
-        s.answer("Start FullScreen?", yes=False)
-        s.wait_window("Vendrasso")
-        s.focus("Vendrasso")
+        s.start_windowed(binary)
         time.sleep(0.5)
         for key, name in SCENES:
             # Held over several frames: the scene keys act while they are down.

@@ -115,6 +115,12 @@ class Session:
             stdout=open(self.stdout_path, "wb"), stderr=open(self.stderr_path, "wb"))
         return self.program
 
+    def start_windowed(self, binary, **options):
+        """Start the program, answer No to the start-up question and focus its window."""
+        self.start(binary, **options)
+        self.answer("Start FullScreen?", yes=False)
+        return self.focus("Vendrasso")
+
     def wait_exit(self, timeout=20):
         """The program's exit status; fails if it is still running after timeout."""
         try:

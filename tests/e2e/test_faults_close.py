@@ -26,9 +26,7 @@ def lit(r, g, b):
 def test(binary):
     for name, keys, button in CASES:
         with Session("1024x768x24") as s:
-            s.start(binary)
-            s.answer("Start FullScreen?", yes=False)
-            s.focus("Vendrasso")
+            s.start_windowed(binary)
             s.key_down(keys[0])
             time.sleep(0.3)
             image = s.pixels()

@@ -20,15 +20,9 @@ QUESTION = "Start FullScreen?: Would You Like To Run In Fullscreen Mode?"
 SCENE = (0, 16, 800, 600)
 
 
-def hold(s, key, seconds=0.15):
-    s.key_down(key)
-    time.sleep(seconds)
-    s.key_up(key)
-
-
 def gallery_lit(s):
     """Lit scene pixels, a second after the camera was reset."""
-    hold(s, "r")
+    s.key("r", hold=0.15)
     time.sleep(1.0)
     return count_pixels(s.pixels(), SCENE, lambda r, g, b: r + g + b > 120)
 
@@ -50,11 +44,9 @@ CASES = [
 def test(binary):
     for key, measure, stuck, effect in CASES:
         with Session("1024x768x24") as s:
-            s.start(binary)
-            s.answer("Start FullScreen?", yes=False)
-            s.focus("Vendrasso")
+            s.start_windowed(binary)
 
-            hold(s, key)
+            s.key(key, hold=0.15)
             value = measure(s)
             check(not stuck(value), "%s: after a normal release %s (%d)" % (key, effect, value))
 
@@ -68,12 +60,12 @@ def test(binary):
                 check(stuck(value), "%s: released with Alt held, yet not: %s (%d, check %d)"
                       % (key, effect, value, attempt))
 
-            hold(s, key)
+            s.key(key, hold=0.15)
             value = measure(s)
             check(not stuck(value), "%s: pressed and released again, still %s (%d)"
                   % (key, effect, value))
 
-            hold(s, "Escape")
+            s.key("Escape", hold=0.15)
             check(s.wait_exit() == 0, "%s: Esc exit status" % key)
             check(s.stderr_lines() == [QUESTION], "%s: stderr %r" % (key, s.stderr_lines()))
 

@@ -86,10 +86,7 @@ def help_rows_blank(image, glyphs):
 def test(binary):
     glyphs = load_glyphs()
     with Session("1024x768x24") as s:
-        s.start(binary)
-        s.answer("Start FullScreen?", yes=False)
-        s.wait_window("Vendrasso")
-        s.focus("Vendrasso")
+        s.start_windowed(binary)
         s.key("5")
         # Fly back until the hyperbola is small around the centre, clear of the text rows.
         s.key_down("Down")

@@ -146,10 +146,7 @@ def turn_with_key(s, key):
 
 def test(binary):
     with Session("1024x768x24") as s:
-        s.start(binary)
-        s.answer("Start FullScreen?", yes=False)
-        s.wait_window("Vendrasso")
-        s.focus("Vendrasso")
+        s.start_windowed(binary)
         time.sleep(0.5)
         check_scene(s, 0)  # the gallery at start
 
