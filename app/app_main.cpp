@@ -15,7 +15,7 @@ static const int OpenFailed = 1;
 
 int AppMain() {
     if (PlatformMessageBox("Would You Like To Run In Fullscreen Mode?", "Start FullScreen?",
-                           MB_YESNO | MB_ICONQUESTION) == IDNO)
+                           V_MB_YESNO | V_MB_ICONQUESTION) == V_IDNO)
         FullscreenFlag = 0;
     if (!OpenRenderWindow(Title, 800, 600, 16, FullscreenFlag)) return OpenFailed;
 
@@ -23,17 +23,17 @@ int AppMain() {
     bool quit = false;
     for (;;) {
         if (PlatformPeekMessage(&message)) {
-            if (message.message == WM_QUIT) break;
+            if (message.message == V_WM_QUIT) break;
             PlatformDispatchMessage(&message);
             continue;
         }
         if (ActiveFlag) RenderFrame();
-        if (KeyTable[VK_ESCAPE])
+        if (KeyTable[V_VK_ESCAPE])
             quit = true;
         else
             PlatformSwapBuffers(RenderDevice);
-        if (KeyTable[VK_F1]) {
-            KeyTable[VK_F1] = 0;
+        if (KeyTable[V_VK_F1]) {
+            KeyTable[V_VK_F1] = 0;
             CloseRenderWindow();
             FullscreenFlag = !FullscreenFlag;
             if (!OpenRenderWindow(Title, 800, 600, 16, FullscreenFlag)) return OpenFailed;

@@ -19,8 +19,8 @@ PlatformContext* RenderContext;
 static PlatformPixelFormat PixelFormat;
 static bool PixelFormatFilled;
 
-static void Warn(const char* text) { PlatformMessageBox(text, "ERROR", MB_ICONWARNING); }
-static void Inform(const char* text) { PlatformMessageBox(text, "ERROR", MB_ICONINFORMATION); }
+static void Warn(const char* text) { PlatformMessageBox(text, "ERROR", V_MB_ICONWARNING); }
+static void Inform(const char* text) { PlatformMessageBox(text, "ERROR", V_MB_ICONINFORMATION); }
 
 static int FailOpen(const char* text) {
     CloseRenderWindow();
@@ -30,11 +30,11 @@ static int FailOpen(const char* text) {
 
 static const char* DisplayChangeText(int result) {
     switch (result) {
-        case DISP_CHANGE_RESTART:
+        case V_DISP_CHANGE_RESTART:
             return "The computer must be restarted in order for the graphics mode to work.";
-        case DISP_CHANGE_FAILED: return "The display driver failed the specified graphics mode.";
-        case DISP_CHANGE_BADMODE: return "The graphics mode is not supported.";
-        case DISP_CHANGE_BADFLAGS: return "An invalid set of flags was passed in.";
+        case V_DISP_CHANGE_FAILED: return "The display driver failed the specified graphics mode.";
+        case V_DISP_CHANGE_BADMODE: return "The graphics mode is not supported.";
+        case V_DISP_CHANGE_BADFLAGS: return "An invalid set of flags was passed in.";
         default: return nullptr;
     }
 }
@@ -42,21 +42,21 @@ static const char* DisplayChangeText(int result) {
 // 1 to go on (fullscreen, or windowed after the user agreed), 0 to give up.
 static int RequestDisplayMode(int width, int height, int bits, PlatformWindowStyle* style) {
     int result = PlatformChangeDisplayMode(width, height, bits);
-    if (result == DISP_CHANGE_SUCCESSFUL) {
+    if (result == V_DISP_CHANGE_SUCCESSFUL) {
         *style = STYLE_FULLSCREEN;
         return 1;
     }
     const char* text = DisplayChangeText(result);
-    if (text) PlatformMessageBox(text, "Chyba pri inicializacii grafickeho rezimu", MB_ICONERROR);
+    if (text) PlatformMessageBox(text, "Chyba pri inicializacii grafickeho rezimu", V_MB_ICONERROR);
     int answer = PlatformMessageBox(
         "Chyba pri inicializacii grafickeho rezimu. Chcete pokracovat v okne?", "Chyba",
-        MB_YESNO | MB_ICONWARNING);
-    if (answer == IDYES) {
+        V_MB_YESNO | V_MB_ICONWARNING);
+    if (answer == V_IDYES) {
         FullscreenFlag = 0;
         *style = STYLE_WINDOWED;
         return 1;
     }
-    PlatformMessageBox("Program se uzavrie.", "ERROR", MB_ICONERROR);
+    PlatformMessageBox("Program se uzavrie.", "ERROR", V_MB_ICONERROR);
     return 0;
 }
 

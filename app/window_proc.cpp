@@ -14,23 +14,23 @@ static void SetKey(uintptr_t code, unsigned char down) {
 intptr_t MainWindowProc(PlatformWindow* window, unsigned message, uintptr_t wParam,
                         intptr_t lParam) {
     switch (message) {
-        case WM_SIZE: {
+        case V_WM_SIZE: {
             uintptr_t size = static_cast<uintptr_t>(lParam);
             ResizeView(static_cast<int>(size & 0xFFFF), static_cast<int>((size >> 16) & 0xFFFF));
             return 0;
         }
-        case WM_ACTIVATE:
+        case V_WM_ACTIVATE:
             ActiveFlag = ((wParam >> 16) & 0xFFFF) == 0 ? 1 : 0;
             return 0;
-        case WM_CLOSE:
+        case V_WM_CLOSE:
             PlatformPostQuitMessage(0);
             return 0;
-        case WM_KEYDOWN: SetKey(wParam, 1); return 0;
-        case WM_KEYUP: SetKey(wParam, 0); return 0;
-        case WM_LBUTTONDOWN: KeyTable[VK_LBUTTON] = 1; return 0;
-        case WM_LBUTTONUP: KeyTable[VK_LBUTTON] = 0; return 0;
-        case WM_RBUTTONDOWN: KeyTable[VK_RBUTTON] = 1; return 0;
-        case WM_RBUTTONUP: KeyTable[VK_RBUTTON] = 0; return 0;
+        case V_WM_KEYDOWN: SetKey(wParam, 1); return 0;
+        case V_WM_KEYUP: SetKey(wParam, 0); return 0;
+        case V_WM_LBUTTONDOWN: KeyTable[V_VK_LBUTTON] = 1; return 0;
+        case V_WM_LBUTTONUP: KeyTable[V_VK_LBUTTON] = 0; return 0;
+        case V_WM_RBUTTONDOWN: KeyTable[V_VK_RBUTTON] = 1; return 0;
+        case V_WM_RBUTTONUP: KeyTable[V_VK_RBUTTON] = 0; return 0;
         default:
             return PlatformDefWindowProc(window, message, wParam, lParam);
     }

@@ -45,7 +45,7 @@ static void NullFrame() {
 static bool PumpMessages() {
     PlatformMessage message = {};
     while (PlatformPeekMessage(&message)) {
-        if (message.message == WM_QUIT) return false;
+        if (message.message == V_WM_QUIT) return false;
         PlatformDispatchMessage(&message);
     }
     return true;

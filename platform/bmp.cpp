@@ -11,7 +11,7 @@
 // the RGB bytes), so reading stops there.
 static const size_t MaxFileBytes = size_t(1) << 29;
 
-static void ShowFailure(const char* text) { PlatformMessageBox(text, "Error", MB_OK); }
+static void ShowFailure(const char* text) { PlatformMessageBox(text, "Error", V_MB_OK); }
 
 static void ShowCannotOpen(const char* path) {
     char text[4200];

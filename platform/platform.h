@@ -3,7 +3,9 @@
 // scripted fake instead. No backend type crosses this header.
 //
 // Message ids, virtual-key codes and result codes keep the values the key
-// table and the window procedure are written in (the Windows values).
+// table and the window procedure are written in (the Windows values), under
+// names with the prefix V_ so that this header compiles beside any system
+// header (windows.h defines the unprefixed names as macros).
 #pragma once
 
 #include <cstdint>
@@ -15,37 +17,37 @@ struct PlatformContext;  // an OpenGL rendering context
 
 // ---- Message boxes ----
 enum : unsigned {
-    MB_OK = 0x00,
-    MB_YESNO = 0x04,
-    MB_ICONERROR = 0x10,
-    MB_ICONQUESTION = 0x20,
-    MB_ICONWARNING = 0x30,
-    MB_ICONINFORMATION = 0x40,
+    V_MB_OK = 0x00,
+    V_MB_YESNO = 0x04,
+    V_MB_ICONERROR = 0x10,
+    V_MB_ICONQUESTION = 0x20,
+    V_MB_ICONWARNING = 0x30,
+    V_MB_ICONINFORMATION = 0x40,
 };
-enum : int { IDOK = 1, IDYES = 6, IDNO = 7 };
+enum : int { V_IDOK = 1, V_IDYES = 6, V_IDNO = 7 };
 
 // ---- Window messages and virtual keys ----
 enum : unsigned {
-    WM_SIZE = 0x0005,
-    WM_ACTIVATE = 0x0006,
-    WM_CLOSE = 0x0010,
-    WM_QUIT = 0x0012,
-    WM_KEYDOWN = 0x0100,
-    WM_KEYUP = 0x0101,
-    WM_SYSKEYDOWN = 0x0104,
-    WM_SYSKEYUP = 0x0105,
-    WM_LBUTTONDOWN = 0x0201,
-    WM_LBUTTONUP = 0x0202,
-    WM_RBUTTONDOWN = 0x0204,
-    WM_RBUTTONUP = 0x0205,
+    V_WM_SIZE = 0x0005,
+    V_WM_ACTIVATE = 0x0006,
+    V_WM_CLOSE = 0x0010,
+    V_WM_QUIT = 0x0012,
+    V_WM_KEYDOWN = 0x0100,
+    V_WM_KEYUP = 0x0101,
+    V_WM_SYSKEYDOWN = 0x0104,
+    V_WM_SYSKEYUP = 0x0105,
+    V_WM_LBUTTONDOWN = 0x0201,
+    V_WM_LBUTTONUP = 0x0202,
+    V_WM_RBUTTONDOWN = 0x0204,
+    V_WM_RBUTTONUP = 0x0205,
 };
 enum : int {
-    VK_LBUTTON = 1, VK_RBUTTON = 2, VK_SHIFT = 16, VK_ESCAPE = 27,
-    VK_PRIOR = 33, VK_NEXT = 34, VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39,
-    VK_DOWN = 40, VK_NUMPAD0 = 96, VK_ADD = 107, VK_SUBTRACT = 109,
-    VK_F1 = 112, VK_F10 = 121,
+    V_VK_LBUTTON = 1, V_VK_RBUTTON = 2, V_VK_SHIFT = 16, V_VK_ESCAPE = 27,
+    V_VK_PRIOR = 33, V_VK_NEXT = 34, V_VK_LEFT = 37, V_VK_UP = 38, V_VK_RIGHT = 39,
+    V_VK_DOWN = 40, V_VK_NUMPAD0 = 96, V_VK_ADD = 107, V_VK_SUBTRACT = 109,
+    V_VK_F1 = 112, V_VK_F10 = 121,
 };
-enum : int { WA_INACTIVE = 0, WA_ACTIVE = 1 };
+enum : int { V_WA_INACTIVE = 0, V_WA_ACTIVE = 1 };
 
 // One message as the queue hands it out.
 struct PlatformMessage {
@@ -60,12 +62,12 @@ typedef intptr_t (*PlatformWindowProc)(PlatformWindow* window, unsigned message,
 
 // ---- Display-mode change results ----
 enum : int {
-    DISP_CHANGE_SUCCESSFUL = 0,
-    DISP_CHANGE_RESTART = 1,
-    DISP_CHANGE_FAILED = -1,
-    DISP_CHANGE_BADMODE = -2,
-    DISP_CHANGE_NOTUPDATED = -3,
-    DISP_CHANGE_BADFLAGS = -4,
+    V_DISP_CHANGE_SUCCESSFUL = 0,
+    V_DISP_CHANGE_RESTART = 1,
+    V_DISP_CHANGE_FAILED = -1,
+    V_DISP_CHANGE_BADMODE = -2,
+    V_DISP_CHANGE_NOTUPDATED = -3,
+    V_DISP_CHANGE_BADFLAGS = -4,
 };
 
 // Window frame kinds: a resizable framed window, or a borderless one that
@@ -89,7 +91,7 @@ struct RgbImage {
 
 // ---- The services ----
 
-// Modal box without owner; answer IDOK, IDYES or IDNO. Text and caption are UTF-8.
+// Modal box without owner; answer V_IDOK, V_IDYES or V_IDNO. Text and caption are UTF-8.
 int PlatformMessageBox(const char* text, const char* caption, unsigned type);
 
 // Register the window class with its procedure; 1 on success, 0 if there is no display.
@@ -97,7 +99,7 @@ int PlatformRegisterClass(PlatformWindowProc proc);
 // Unregister the class; 1 on success, 0 when it was not registered.
 int PlatformUnregisterClass();
 
-// Ask for a temporary full-screen mode; DISP_CHANGE_SUCCESSFUL or the refusal.
+// Ask for a temporary full-screen mode; V_DISP_CHANGE_SUCCESSFUL or the refusal.
 int PlatformChangeDisplayMode(int width, int height, int bits);
 // Put the desktop mode back (no-op when it was never changed).
 void PlatformRestoreDisplayMode();
@@ -137,7 +139,7 @@ intptr_t PlatformDispatchMessage(const PlatformMessage* message);
 // Default handling of a message the window procedure does not handle.
 intptr_t PlatformDefWindowProc(PlatformWindow* window, unsigned message, uintptr_t wParam,
                                intptr_t lParam);
-// Queue WM_QUIT with the exit code as wParam.
+// Queue V_WM_QUIT with the exit code as wParam.
 void PlatformPostQuitMessage(int exitCode);
 
 // Cursor: visibility, global screen position read and warp; 1 on success.

@@ -34,23 +34,23 @@ void UpdateCamera() {
     }
 
     // Before the first measured frame the rate is 0: no flight then.
-    double speed = KeyTable[VK_SHIFT] ? 5.0 : 25.0;
+    double speed = KeyTable[V_VK_SHIFT] ? 5.0 : 25.0;
     double d = FrameRate != 0.0f ? speed / FrameRate : 0.0;
-    if (KeyTable[VK_UP] || KeyTable[VK_LBUTTON]) Fly(d, 1.0);
-    if (KeyTable[VK_DOWN] || KeyTable[VK_RBUTTON]) Fly(d, -1.0);
+    if (KeyTable[V_VK_UP] || KeyTable[V_VK_LBUTTON]) Fly(d, 1.0);
+    if (KeyTable[V_VK_DOWN] || KeyTable[V_VK_RBUTTON]) Fly(d, -1.0);
 
     PlatformGetCursorPos(&CursorPointX, &CursorPointY);
     PlatformSetCursorPos(400, 300);
 
     double yawStep = static_cast<double>(CursorPointX - 400) * LookSensitivity;
     float pitchStep = static_cast<float>(static_cast<double>(CursorPointY - 300) * LookSensitivity);
-    if (KeyTable[VK_NEXT])
+    if (KeyTable[V_VK_NEXT])
         pitchStep = 1.0f;
-    else if (KeyTable[VK_PRIOR])
+    else if (KeyTable[V_VK_PRIOR])
         pitchStep = -1.0f;
-    if (KeyTable[VK_RIGHT])
+    if (KeyTable[V_VK_RIGHT])
         yawStep = 1.0;
-    else if (KeyTable[VK_LEFT])
+    else if (KeyTable[V_VK_LEFT])
         yawStep = -1.0;
 
     FlyCamera.pitch = FlyCamera.pitch + pitchStep;

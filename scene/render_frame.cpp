@@ -24,11 +24,11 @@ static const struct {
 };
 
 void SelectScene() {
-    if (KeyTable[VK_ADD]) {
+    if (KeyTable[V_VK_ADD]) {
         if (SceneId < 12) SceneId++;
-        KeyTable[VK_ADD] = 0;
-    } else if (KeyTable[VK_SUBTRACT]) {
-        KeyTable[VK_SUBTRACT] = 0;
+        KeyTable[V_VK_ADD] = 0;
+    } else if (KeyTable[V_VK_SUBTRACT]) {
+        KeyTable[V_VK_SUBTRACT] = 0;
         if (SceneId > 0) SceneId--;
     }
     for (const auto& entry : SceneKeys) {

@@ -27,7 +27,7 @@ int LoadFontTexture() {
         image = nullptr;
     }
     if (!image) {
-        PlatformMessageBox("Chyba načítania obrázka.", FontPath, MB_OK | MB_ICONERROR);
+        PlatformMessageBox("Chyba načítania obrázka.", FontPath, V_MB_OK | V_MB_ICONERROR);
         return 0;
     }
     glGenTextures(1, &GlyphFont.texture);

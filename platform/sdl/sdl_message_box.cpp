@@ -10,8 +10,8 @@
 
 static Uint32 IconFlag(unsigned type) {
     switch (type & 0xF0) {
-        case MB_ICONERROR: return SDL_MESSAGEBOX_ERROR;
-        case MB_ICONWARNING: return SDL_MESSAGEBOX_WARNING;
+        case V_MB_ICONERROR: return SDL_MESSAGEBOX_ERROR;
+        case V_MB_ICONWARNING: return SDL_MESSAGEBOX_WARNING;
         default: return SDL_MESSAGEBOX_INFORMATION;
     }
 }
@@ -26,14 +26,14 @@ static void Echo(const char* text, const char* caption) {
 int PlatformMessageBox(const char* text, const char* caption, unsigned type) {
     Echo(text, caption);
     SDL_MessageBoxButtonData yesNo[] = {
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, IDYES, "Yes"},
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, IDNO, "No"},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, V_IDYES, "Yes"},
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, V_IDNO, "No"},
     };
     SDL_MessageBoxButtonData ok[] = {
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, IDOK,
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, V_IDOK,
          "OK"},
     };
-    bool askYesNo = (type & 0x0F) == MB_YESNO;
+    bool askYesNo = (type & 0x0F) == V_MB_YESNO;
     SDL_MessageBoxData box = {};
     box.flags = IconFlag(type);
     box.window = nullptr;

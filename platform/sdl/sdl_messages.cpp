@@ -26,9 +26,9 @@ static intptr_t SizeParam(int width, int height) {
 static void TranslateKey(const SDL_KeyboardEvent& key) {
     int vk = VirtualKeyOf(key.keysym.sym);
     if (vk < 0 || vk > 255) return;
-    bool system = vk == 18 || vk == VK_F10 || (key.keysym.mod & KMOD_ALT);
+    bool system = vk == 18 || vk == V_VK_F10 || (key.keysym.mod & KMOD_ALT);
     bool down = key.type == SDL_KEYDOWN;
-    unsigned message = system ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP);
+    unsigned message = system ? (down ? V_WM_SYSKEYDOWN : V_WM_SYSKEYUP) : (down ? V_WM_KEYDOWN : V_WM_KEYUP);
     Queue(SDL_GetWindowFromID(key.windowID), message, static_cast<uintptr_t>(vk), 0);
 }
 
@@ -36,9 +36,9 @@ static void TranslateButton(const SDL_MouseButtonEvent& button) {
     bool down = button.type == SDL_MOUSEBUTTONDOWN;
     unsigned message;
     if (button.button == SDL_BUTTON_LEFT)
-        message = down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+        message = down ? V_WM_LBUTTONDOWN : V_WM_LBUTTONUP;
     else if (button.button == SDL_BUTTON_RIGHT)
-        message = down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+        message = down ? V_WM_RBUTTONDOWN : V_WM_RBUTTONUP;
     else
         return;
     Queue(SDL_GetWindowFromID(button.windowID), message, 0, 0);
@@ -50,22 +50,22 @@ static void TranslateWindowEvent(const SDL_WindowEvent& event) {
     int width = 0, height = 0;
     switch (event.event) {
         case SDL_WINDOWEVENT_CLOSE:
-            Queue(window, WM_CLOSE, 0, 0);
+            Queue(window, V_WM_CLOSE, 0, 0);
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            Queue(window, WM_SIZE, 0, SizeParam(event.data1, event.data2));
+            Queue(window, V_WM_SIZE, 0, SizeParam(event.data1, event.data2));
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
-            Queue(window, WM_ACTIVATE, uintptr_t(1) << 16 | WA_INACTIVE, 0);
-            Queue(window, WM_SIZE, 0, 0);
+            Queue(window, V_WM_ACTIVATE, uintptr_t(1) << 16 | V_WA_INACTIVE, 0);
+            Queue(window, V_WM_SIZE, 0, 0);
             break;
         case SDL_WINDOWEVENT_RESTORED:
             SDL_GL_GetDrawableSize(window, &width, &height);
-            Queue(window, WM_ACTIVATE, WA_ACTIVE, 0);
-            Queue(window, WM_SIZE, 0, SizeParam(width, height));
+            Queue(window, V_WM_ACTIVATE, V_WA_ACTIVE, 0);
+            Queue(window, V_WM_SIZE, 0, SizeParam(width, height));
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            Queue(window, WM_ACTIVATE, WA_INACTIVE, 0);
+            Queue(window, V_WM_ACTIVATE, V_WA_INACTIVE, 0);
             break;
         default:
             break;
@@ -108,5 +108,5 @@ intptr_t PlatformDispatchMessage(const PlatformMessage* message) {
 intptr_t PlatformDefWindowProc(PlatformWindow*, unsigned, uintptr_t, intptr_t) { return 0; }
 
 void PlatformPostQuitMessage(int exitCode) {
-    Pending.push_back(PlatformMessage{nullptr, WM_QUIT, static_cast<uintptr_t>(exitCode), 0});
+    Pending.push_back(PlatformMessage{nullptr, V_WM_QUIT, static_cast<uintptr_t>(exitCode), 0});
 }

@@ -48,7 +48,7 @@ int PlatformUnregisterClass() {
 int PlatformChangeDisplayMode(int width, int height, int bits) {
     // X11 cannot change the depth: take the 800 x 600 mode nearest in depth.
     int count = SDL_GetNumDisplayModes(0);
-    if (count < 1) return DISP_CHANGE_FAILED;
+    if (count < 1) return V_DISP_CHANGE_FAILED;
     bool found = false;
     for (int i = 0; i < count; i++) {
         SDL_DisplayMode mode;
@@ -59,9 +59,9 @@ int PlatformChangeDisplayMode(int width, int height, int bits) {
         if (!found || distance < best) FullscreenMode = mode;
         found = true;
     }
-    if (!found) return DISP_CHANGE_BADMODE;
+    if (!found) return V_DISP_CHANGE_BADMODE;
     ModeChanged = true;
-    return DISP_CHANGE_SUCCESSFUL;
+    return V_DISP_CHANGE_SUCCESSFUL;
 }
 
 void PlatformRestoreDisplayMode() {

@@ -22,7 +22,7 @@ int PlatformMessageBox(const char* text, const char* caption, unsigned type) {
         Fake.boxAnswers.pop_front();
         return answer;
     }
-    return (type & 0x0F) == MB_YESNO ? IDNO : IDOK;
+    return (type & 0x0F) == V_MB_YESNO ? V_IDNO : V_IDOK;
 }
 
 int PlatformRegisterClass(PlatformWindowProc proc) {
@@ -38,7 +38,7 @@ int PlatformUnregisterClass() {
 int PlatformChangeDisplayMode(int width, int height, int bits) {
     Log("ChangeDisplayMode " + std::to_string(width) + "x" + std::to_string(height) + "x" +
         std::to_string(bits));
-    if (Fake.displayModeResult == DISP_CHANGE_SUCCESSFUL) Fake.displayModeChanged = true;
+    if (Fake.displayModeResult == V_DISP_CHANGE_SUCCESSFUL) Fake.displayModeChanged = true;
     return Fake.displayModeResult;
 }
 void PlatformRestoreDisplayMode() {
@@ -125,7 +125,7 @@ intptr_t PlatformDefWindowProc(PlatformWindow*, unsigned message, uintptr_t, int
 }
 void PlatformPostQuitMessage(int exitCode) {
     Log("PostQuitMessage " + std::to_string(exitCode));
-    Fake.queue.push_back(PlatformMessage{nullptr, WM_QUIT, uintptr_t(exitCode), 0});
+    Fake.queue.push_back(PlatformMessage{nullptr, V_WM_QUIT, uintptr_t(exitCode), 0});
 }
 
 void PlatformShowCursor(int show) {

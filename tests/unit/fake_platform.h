@@ -18,11 +18,11 @@ struct FakeBox {
 
 struct FakePlatformState {
     // Scripted answers. Message boxes take answers from the front of the
-    // queue; with none left, a Yes/No box answers IDNO and an OK box IDOK.
+    // queue; with none left, a Yes/No box answers V_IDNO and an OK box V_IDOK.
     std::deque<int> boxAnswers;
     int registerResult = 1;
     int unregisterResult = 1;
-    int displayModeResult = DISP_CHANGE_SUCCESSFUL;
+    int displayModeResult = V_DISP_CHANGE_SUCCESSFUL;
     bool createWindowFails = false;
     bool getDeviceFails = false;
     int choosePixelFormatResult = 1;

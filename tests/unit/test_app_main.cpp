@@ -55,26 +55,26 @@ TEST_F(AppTest, WindowProcedureTable) {
     };
     KeyTable[65] = 1;
     const Row rows[] = {
-        {WM_KEYDOWN, 'W', 0, 'W', 1},
-        {WM_KEYUP, 65, 0, 65, 0},
-        {WM_KEYDOWN, VK_F1, 0, VK_F1, 1},
-        {WM_LBUTTONDOWN, 0, 0, VK_LBUTTON, 1},
-        {WM_RBUTTONDOWN, 0, 0, VK_RBUTTON, 1},
-        {WM_LBUTTONUP, 0, 0, VK_LBUTTON, 0},
-        {WM_RBUTTONUP, 0, 0, VK_RBUTTON, 0},
-        {WM_SYSKEYDOWN, 'Q', 0, 'Q', 0},  // system keys never reach the table
+        {V_WM_KEYDOWN, 'W', 0, 'W', 1},
+        {V_WM_KEYUP, 65, 0, 65, 0},
+        {V_WM_KEYDOWN, V_VK_F1, 0, V_VK_F1, 1},
+        {V_WM_LBUTTONDOWN, 0, 0, V_VK_LBUTTON, 1},
+        {V_WM_RBUTTONDOWN, 0, 0, V_VK_RBUTTON, 1},
+        {V_WM_LBUTTONUP, 0, 0, V_VK_LBUTTON, 0},
+        {V_WM_RBUTTONUP, 0, 0, V_VK_RBUTTON, 0},
+        {V_WM_SYSKEYDOWN, 'Q', 0, 'Q', 0},  // system keys never reach the table
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.message);
         EXPECT_EQ(MainWindowProc(FakeWindow(), row.message, row.wParam, row.lParam), 0);
         EXPECT_EQ(KeyTable[row.slot], row.slotValue);
     }
-    EXPECT_EQ(Count("DefWindowProc " + std::to_string(WM_SYSKEYDOWN)), 1);
+    EXPECT_EQ(Count("DefWindowProc " + std::to_string(V_WM_SYSKEYDOWN)), 1);
 
     // A code outside the table is not stored anywhere.
     unsigned char before[256];
     std::copy(KeyTable, KeyTable + 256, before);
-    MainWindowProc(FakeWindow(), WM_KEYDOWN, 300, 0);
+    MainWindowProc(FakeWindow(), V_WM_KEYDOWN, 300, 0);
     EXPECT_TRUE(std::equal(KeyTable, KeyTable + 256, before));
 }
 
@@ -83,13 +83,13 @@ TEST_F(AppTest, ActivateLooksOnlyAtTheMinimisedWord) {
         uintptr_t wParam;
         unsigned char active;
     } rows[] = {
-        {uintptr_t(1) << 16 | WA_INACTIVE, 0},
-        {WA_ACTIVE, 1},
-        {uintptr_t(1) << 16 | WA_ACTIVE, 0},
-        {WA_INACTIVE, 1},  // focus lost without minimising keeps drawing
+        {uintptr_t(1) << 16 | V_WA_INACTIVE, 0},
+        {V_WA_ACTIVE, 1},
+        {uintptr_t(1) << 16 | V_WA_ACTIVE, 0},
+        {V_WA_INACTIVE, 1},  // focus lost without minimising keeps drawing
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(MainWindowProc(FakeWindow(), WM_ACTIVATE, row.wParam, 0), 0);
+        EXPECT_EQ(MainWindowProc(FakeWindow(), V_WM_ACTIVATE, row.wParam, 0), 0);
         EXPECT_EQ(ActiveFlag, row.active);
     }
 }
@@ -97,14 +97,14 @@ TEST_F(AppTest, ActivateLooksOnlyAtTheMinimisedWord) {
 TEST_F(AppTest, SizeAndCloseMessages) {
     ASSERT_EQ(OpenRenderWindow("Vendrasso", 800, 600, 16, 0), 1);
     GlLogClear();
-    EXPECT_EQ(MainWindowProc(FakeWindow(), WM_SIZE, 0, intptr_t(480) << 16 | 640), 0);
+    EXPECT_EQ(MainWindowProc(FakeWindow(), V_WM_SIZE, 0, intptr_t(480) << 16 | 640), 0);
     auto viewport = GlCallsNamed("glViewport");
     ASSERT_EQ(viewport.size(), 1u);
     EXPECT_EQ(viewport[0].args, (std::vector<double>{0, 0, 640, 480}));
 
-    EXPECT_EQ(MainWindowProc(FakeWindow(), WM_CLOSE, 0, 0), 0);
+    EXPECT_EQ(MainWindowProc(FakeWindow(), V_WM_CLOSE, 0, 0), 0);
     ASSERT_EQ(Fake.queue.size(), 1u);
-    EXPECT_EQ(Fake.queue[0].message, unsigned(WM_QUIT));
+    EXPECT_EQ(Fake.queue[0].message, unsigned(V_WM_QUIT));
     EXPECT_EQ(Fake.queue[0].wParam, 0u);
     EXPECT_EQ(Count("DestroyWindow"), 0);  // the loop's close destroys it
     CloseRenderWindow();
@@ -114,25 +114,25 @@ TEST_F(AppTest, StartQuestionChoosesTheMode) {
     const struct {
         int answer;
         const char* window;
-    } rows[] = {{IDNO, "CreateWindow windowed"}, {IDYES, "CreateWindow fullscreen"},
+    } rows[] = {{V_IDNO, "CreateWindow windowed"}, {V_IDYES, "CreateWindow fullscreen"},
                 {0, "CreateWindow fullscreen"}};  // a failed prompt keeps fullscreen
     for (const auto& row : rows) {
         SCOPED_TRACE(row.answer);
         ResetSystemState();
         Fake.boxAnswers = {row.answer};
-        Post(WM_CLOSE);
+        Post(V_WM_CLOSE);
         EXPECT_EQ(AppMain(), 0);
         ASSERT_GE(Fake.boxes.size(), 1u);
         EXPECT_EQ(Fake.boxes[0].text, "Would You Like To Run In Fullscreen Mode?");
         EXPECT_EQ(Fake.boxes[0].caption, "Start FullScreen?");
-        EXPECT_EQ(Fake.boxes[0].type, unsigned(MB_YESNO | MB_ICONQUESTION));
+        EXPECT_EQ(Fake.boxes[0].type, unsigned(V_MB_YESNO | V_MB_ICONQUESTION));
         EXPECT_EQ(Count(row.window), 1);
     }
 }
 
 TEST_F(AppTest, EscapeDrawsOneMoreFrameWithoutPresentingIt) {
-    Fake.boxAnswers = {IDNO};
-    AtSwap(2, [] { Post(WM_KEYDOWN, VK_ESCAPE); });
+    Fake.boxAnswers = {V_IDNO};
+    AtSwap(2, [] { Post(V_WM_KEYDOWN, V_VK_ESCAPE); });
     EXPECT_EQ(AppMain(), 0);
     EXPECT_EQ(Fake.swaps, 2);
     EXPECT_EQ(Frames(), 3);
@@ -141,8 +141,8 @@ TEST_F(AppTest, EscapeDrawsOneMoreFrameWithoutPresentingIt) {
 }
 
 TEST_F(AppTest, CloseEndsAtOnceWithoutAnotherFrame) {
-    Fake.boxAnswers = {IDNO};
-    AtSwap(1, [] { Post(WM_CLOSE); });
+    Fake.boxAnswers = {V_IDNO};
+    AtSwap(1, [] { Post(V_WM_CLOSE); });
     EXPECT_EQ(AppMain(), 0);
     EXPECT_EQ(Frames(), 1);
     EXPECT_EQ(Fake.swaps, 1);
@@ -150,37 +150,37 @@ TEST_F(AppTest, CloseEndsAtOnceWithoutAnotherFrame) {
 }
 
 TEST_F(AppTest, MinimisedWindowSwapsButDoesNotDraw) {
-    Fake.boxAnswers = {IDNO};
-    Post(WM_ACTIVATE, uintptr_t(1) << 16);
-    AtSwap(3, [] { Post(WM_KEYDOWN, VK_ESCAPE); });
+    Fake.boxAnswers = {V_IDNO};
+    Post(V_WM_ACTIVATE, uintptr_t(1) << 16);
+    AtSwap(3, [] { Post(V_WM_KEYDOWN, V_VK_ESCAPE); });
     EXPECT_EQ(AppMain(), 0);
     EXPECT_EQ(Frames(), 0);
     EXPECT_EQ(Fake.swaps, 3);
 }
 
 TEST_F(AppTest, F1RebuildsTheWindowInTheOtherMode) {
-    Fake.boxAnswers = {IDNO};
+    Fake.boxAnswers = {V_IDNO};
     AtSwap(1, [] {
-        Post(WM_KEYDOWN, VK_F1);
+        Post(V_WM_KEYDOWN, V_VK_F1);
         Fake.onSwap = [] {
-            if (Fake.swaps == 3) Post(WM_KEYDOWN, VK_ESCAPE);
+            if (Fake.swaps == 3) Post(V_WM_KEYDOWN, V_VK_ESCAPE);
         };
     });
     EXPECT_EQ(AppMain(), 0);
     EXPECT_EQ(Count("CreateWindow windowed"), 1);
     EXPECT_EQ(Count("CreateWindow fullscreen"), 1);
     EXPECT_EQ(Count("DestroyWindow"), 2);
-    EXPECT_EQ(KeyTable[VK_F1], 0);
+    EXPECT_EQ(KeyTable[V_VK_F1], 0);
     EXPECT_EQ(FullscreenFlag, 1);
     // The new window starts its clock, hides the cursor and centres it again.
     EXPECT_EQ(Count("SetCursorPos 400,300"), 2 + Frames());
 }
 
 TEST_F(AppTest, EscapeAndF1TogetherRebuildThenQuit) {
-    Fake.boxAnswers = {IDNO};
+    Fake.boxAnswers = {V_IDNO};
     AtSwap(1, [] {
-        Post(WM_KEYDOWN, VK_ESCAPE);
-        Post(WM_KEYDOWN, VK_F1);
+        Post(V_WM_KEYDOWN, V_VK_ESCAPE);
+        Post(V_WM_KEYDOWN, V_VK_F1);
     });
     EXPECT_EQ(AppMain(), 0);
     EXPECT_EQ(Fake.swaps, 1);
@@ -191,7 +191,7 @@ TEST_F(AppTest, EscapeAndF1TogetherRebuildThenQuit) {
 }
 
 TEST_F(AppTest, FailedOpenEndsWithStatusOne) {
-    Fake.boxAnswers = {IDNO};
+    Fake.boxAnswers = {V_IDNO};
     Fake.createContextFails = true;
     EXPECT_EQ(AppMain(), 1);
     EXPECT_EQ(Frames(), 0);
@@ -199,9 +199,9 @@ TEST_F(AppTest, FailedOpenEndsWithStatusOne) {
 }
 
 TEST_F(AppTest, FailedReopenAfterF1EndsWithStatusOneAndNoFurtherClose) {
-    Fake.boxAnswers = {IDNO};
+    Fake.boxAnswers = {V_IDNO};
     AtSwap(1, [] {
-        Post(WM_KEYDOWN, VK_F1);
+        Post(V_WM_KEYDOWN, V_VK_F1);
         Fake.createWindowFails = true;
     });
     EXPECT_EQ(AppMain(), 1);

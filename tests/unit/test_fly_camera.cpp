@@ -39,14 +39,14 @@ TEST_F(FlyCameraTest, FlightFollowsTheLineOfSight) {
         float x, y, z;  // expected position after one frame from (0, 0, 7)
     };
     const Row rows[] = {
-        {"forward", 0, 0, VK_UP, 25.0f, 0.0f, 0.0f, 6.0f},
-        {"left button", 0, 0, VK_LBUTTON, 25.0f, 0.0f, 0.0f, 6.0f},
-        {"backward", 0, 0, VK_DOWN, 25.0f, 0.0f, 0.0f, 8.0f},
-        {"right button", 0, 0, VK_RBUTTON, 50.0f, 0.0f, 0.0f, 7.5f},
-        {"turned right", 0, 90, VK_UP, 25.0f, 1.0f, 0.0f, 7.0f},
+        {"forward", 0, 0, V_VK_UP, 25.0f, 0.0f, 0.0f, 6.0f},
+        {"left button", 0, 0, V_VK_LBUTTON, 25.0f, 0.0f, 0.0f, 6.0f},
+        {"backward", 0, 0, V_VK_DOWN, 25.0f, 0.0f, 0.0f, 8.0f},
+        {"right button", 0, 0, V_VK_RBUTTON, 50.0f, 0.0f, 0.0f, 7.5f},
+        {"turned right", 0, 90, V_VK_UP, 25.0f, 1.0f, 0.0f, 7.0f},
         // Looking straight down: flight sinks; cos(90 degrees) is not quite 0.
-        {"looking down", 90, 0, VK_UP, 25.0f, 0.0f, -1.0f, 7.0f},
-        {"slow", 0, 0, VK_UP, 25.0f, 0.0f, 0.0f, static_cast<float>(7.0 - 0.2)},
+        {"looking down", 90, 0, V_VK_UP, 25.0f, 0.0f, -1.0f, 7.0f},
+        {"slow", 0, 0, V_VK_UP, 25.0f, 0.0f, 0.0f, static_cast<float>(7.0 - 0.2)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -55,7 +55,7 @@ TEST_F(FlyCameraTest, FlightFollowsTheLineOfSight) {
         FlyCamera.pitch = row.pitch;
         FlyCamera.yaw = row.yaw;
         KeyTable[row.key] = 1;
-        if (std::string(row.name) == "slow") KeyTable[VK_SHIFT] = 1;
+        if (std::string(row.name) == "slow") KeyTable[V_VK_SHIFT] = 1;
         UpdateCamera();
         EXPECT_EQ(FlyCamera.x, row.x);
         EXPECT_EQ(FlyCamera.y, row.y);
@@ -69,7 +69,7 @@ TEST_F(FlyCameraTest, FlightRoundsEachCoordinateToFloat) {
     FlyCamera.yaw = 30.0f;
     FlyCamera.pitch = 2.0f;
     FrameRate = 60.0f;
-    KeyTable[VK_UP] = 1;
+    KeyTable[V_VK_UP] = 1;
     UpdateCamera();
     double a = 0.01745329238474369 * 2.0, b = 0.01745329238474369 * 30.0, d = 25.0 / 60.0;
     float c = static_cast<float>(std::cos(a));
@@ -80,8 +80,8 @@ TEST_F(FlyCameraTest, FlightRoundsEachCoordinateToFloat) {
 }
 
 TEST_F(FlyCameraTest, BothDirectionsTogetherComeBack) {
-    KeyTable[VK_UP] = 1;
-    KeyTable[VK_RBUTTON] = 1;
+    KeyTable[V_VK_UP] = 1;
+    KeyTable[V_VK_RBUTTON] = 1;
     UpdateCamera();
     EXPECT_EQ(FlyCamera.z, 7.0f);
 }
@@ -91,8 +91,8 @@ TEST_F(FlyCameraTest, NoFlightBeforeTheFirstRateOrAtAnInfiniteRate) {
     for (float rate : rates) {
         ResetSystemState();
         FrameRate = rate;
-        KeyTable[VK_UP] = 1;
-        KeyTable[VK_RIGHT] = 1;
+        KeyTable[V_VK_UP] = 1;
+        KeyTable[V_VK_RIGHT] = 1;
         UpdateCamera();
         EXPECT_EQ(FlyCamera.x, 0.0f);
         EXPECT_EQ(FlyCamera.y, 0.0f);
@@ -130,13 +130,13 @@ TEST_F(FlyCameraTest, KeyTurnsReplaceTheMouseOnTheirAxisOnly) {
     const float mouseYaw = static_cast<float>(-40 * static_cast<double>(0.1f));
     const Row rows[] = {
         {"mouse only", {}, mousePitch, mouseYaw},
-        {"page down", {VK_NEXT}, 1.0f, mouseYaw},
-        {"page up", {VK_PRIOR}, -1.0f, mouseYaw},
-        {"page down wins", {VK_NEXT, VK_PRIOR}, 1.0f, mouseYaw},
-        {"right", {VK_RIGHT}, mousePitch, 1.0f},
-        {"left", {VK_LEFT}, mousePitch, -1.0f},
-        {"right wins", {VK_LEFT, VK_RIGHT}, mousePitch, 1.0f},
-        {"both axes", {VK_PRIOR, VK_LEFT}, -1.0f, -1.0f},
+        {"page down", {V_VK_NEXT}, 1.0f, mouseYaw},
+        {"page up", {V_VK_PRIOR}, -1.0f, mouseYaw},
+        {"page down wins", {V_VK_NEXT, V_VK_PRIOR}, 1.0f, mouseYaw},
+        {"right", {V_VK_RIGHT}, mousePitch, 1.0f},
+        {"left", {V_VK_LEFT}, mousePitch, -1.0f},
+        {"right wins", {V_VK_LEFT, V_VK_RIGHT}, mousePitch, 1.0f},
+        {"both axes", {V_VK_PRIOR, V_VK_LEFT}, -1.0f, -1.0f},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -152,19 +152,19 @@ TEST_F(FlyCameraTest, KeyTurnsReplaceTheMouseOnTheirAxisOnly) {
 
 TEST_F(FlyCameraTest, PitchIsClampedYawIsNot) {
     FlyCamera.pitch = 89.5f;
-    KeyTable[VK_NEXT] = 1;
+    KeyTable[V_VK_NEXT] = 1;
     UpdateCamera();
     EXPECT_EQ(FlyCamera.pitch, 90.0f);
     UpdateCamera();
     EXPECT_EQ(FlyCamera.pitch, 90.0f);
-    KeyTable[VK_NEXT] = 0;
+    KeyTable[V_VK_NEXT] = 0;
     FlyCamera.pitch = -90.0f;
     Fake.cursorY = 0;  // 300 pixels up: -30 degrees
     UpdateCamera();
     EXPECT_EQ(FlyCamera.pitch, -90.0f);
 
     FlyCamera.yaw = 359.5f;
-    KeyTable[VK_RIGHT] = 1;
+    KeyTable[V_VK_RIGHT] = 1;
     UpdateCamera();
     EXPECT_EQ(FlyCamera.yaw, 360.5f);
 }
@@ -172,8 +172,8 @@ TEST_F(FlyCameraTest, PitchIsClampedYawIsNot) {
 TEST_F(FlyCameraTest, ResetRestoresTheStartAndTheFrameStillMoves) {
     FlyCamera = FlyCameraState{40.0f, 500.0f, 3.0f, 4.0f, -5.0f};
     KeyTable['R'] = 1;
-    KeyTable[VK_UP] = 1;
-    KeyTable[VK_LEFT] = 1;
+    KeyTable[V_VK_UP] = 1;
+    KeyTable[V_VK_LEFT] = 1;
     UpdateCamera();
     EXPECT_EQ(KeyTable['R'], 0);
     EXPECT_EQ(FlyCamera.pitch, 0.0f);

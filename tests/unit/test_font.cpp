@@ -28,7 +28,7 @@ protected:
 void ExpectFontBox(const FakeBox& box) {
     EXPECT_EQ(box.text, "Chyba načítania obrázka.");
     EXPECT_EQ(box.caption, "data/font.bmp");
-    EXPECT_EQ(box.type, unsigned(MB_OK | MB_ICONERROR));
+    EXPECT_EQ(box.type, unsigned(V_MB_OK | V_MB_ICONERROR));
 }
 
 void WriteFile(const char* path, const std::vector<unsigned char>& bytes) {

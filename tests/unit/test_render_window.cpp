@@ -85,7 +85,7 @@ TEST_F(RenderWindowTest, EachFailingStepTearsDownFirstThenWarns) {
         EXPECT_EQ(Fake.calls, row.expected);
         ASSERT_FALSE(Fake.boxes.empty());
         EXPECT_EQ(Fake.boxes.back().caption, "ERROR");
-        EXPECT_EQ(Fake.boxes.back().type, unsigned(MB_ICONWARNING));
+        EXPECT_EQ(Fake.boxes.back().type, unsigned(V_MB_ICONWARNING));
         EXPECT_EQ(RenderWindow, nullptr);
         EXPECT_EQ(RenderDevice, nullptr);
         EXPECT_EQ(RenderContext, nullptr);
@@ -98,7 +98,7 @@ TEST_F(RenderWindowTest, FontFailureShowsTheFontBoxBeforeTheInitBox) {
     ASSERT_EQ(Fake.boxes.size(), 2u);
     EXPECT_EQ(Fake.boxes[0].text, "Chyba načítania obrázka.");
     EXPECT_EQ(Fake.boxes[0].caption, "data/font.bmp");
-    EXPECT_EQ(Fake.boxes[0].type & 0xF0, unsigned(MB_ICONERROR));
+    EXPECT_EQ(Fake.boxes[0].type & 0xF0, unsigned(V_MB_ICONERROR));
     EXPECT_EQ(Fake.boxes[1].text, "Chyba pri inicializácii.");
 }
 
@@ -107,7 +107,7 @@ TEST_F(RenderWindowTest, RegistrationFailureWarnsWithoutTeardown) {
     EXPECT_EQ(OpenRenderWindow("Vendrasso", 800, 600, 16, 1), 0);
     EXPECT_EQ(Fake.calls, (Calls{"RegisterClass", "MessageBox: Chyba pri registracii triedy okna."}));
     EXPECT_EQ(Fake.boxes[0].caption, "ERROR");
-    EXPECT_EQ(Fake.boxes[0].type, unsigned(MB_ICONWARNING));
+    EXPECT_EQ(Fake.boxes[0].type, unsigned(V_MB_ICONWARNING));
 }
 
 TEST_F(RenderWindowTest, FullscreenFailureRestoresTheDesktopModeBeforeReleasing) {
@@ -176,11 +176,11 @@ TEST_F(RenderWindowTest, RefusedModeShowsItsOwnMessageThenAsks) {
         const char* text;  // null: no message of its own
     };
     const Row rows[] = {
-        {DISP_CHANGE_RESTART, "The computer must be restarted in order for the graphics mode to work."},
-        {DISP_CHANGE_FAILED, "The display driver failed the specified graphics mode."},
-        {DISP_CHANGE_BADMODE, "The graphics mode is not supported."},
-        {DISP_CHANGE_BADFLAGS, "An invalid set of flags was passed in."},
-        {DISP_CHANGE_NOTUPDATED, nullptr},
+        {V_DISP_CHANGE_RESTART, "The computer must be restarted in order for the graphics mode to work."},
+        {V_DISP_CHANGE_FAILED, "The display driver failed the specified graphics mode."},
+        {V_DISP_CHANGE_BADMODE, "The graphics mode is not supported."},
+        {V_DISP_CHANGE_BADFLAGS, "An invalid set of flags was passed in."},
+        {V_DISP_CHANGE_NOTUPDATED, nullptr},
         {42, nullptr},
     };
     for (const Row& row : rows) {
@@ -188,14 +188,14 @@ TEST_F(RenderWindowTest, RefusedModeShowsItsOwnMessageThenAsks) {
         ResetSystemState();
         EnterWorkDir(true);
         Fake.displayModeResult = row.result;
-        Fake.boxAnswers = {IDOK, IDYES};
-        if (!row.text) Fake.boxAnswers = {IDYES};
+        Fake.boxAnswers = {V_IDOK, V_IDYES};
+        if (!row.text) Fake.boxAnswers = {V_IDYES};
         ASSERT_EQ(OpenRenderWindow("Vendrasso", 800, 600, 16, 1), 1);
         std::vector<FakeBox> expected;
         if (row.text)
-            expected.push_back({row.text, "Chyba pri inicializacii grafickeho rezimu", MB_ICONERROR});
+            expected.push_back({row.text, "Chyba pri inicializacii grafickeho rezimu", V_MB_ICONERROR});
         expected.push_back({"Chyba pri inicializacii grafickeho rezimu. Chcete pokracovat v okne?",
-                            "Chyba", MB_YESNO | MB_ICONWARNING});
+                            "Chyba", V_MB_YESNO | V_MB_ICONWARNING});
         ASSERT_EQ(Fake.boxes.size(), expected.size());
         for (size_t i = 0; i < expected.size(); i++) {
             EXPECT_EQ(Fake.boxes[i].text, expected[i].text);
@@ -213,8 +213,8 @@ TEST_F(RenderWindowTest, RefusedModeShowsItsOwnMessageThenAsks) {
 }
 
 TEST_F(RenderWindowTest, DecliningTheWindowEndsWithoutTeardown) {
-    Fake.displayModeResult = DISP_CHANGE_BADMODE;
-    Fake.boxAnswers = {IDOK, IDNO};
+    Fake.displayModeResult = V_DISP_CHANGE_BADMODE;
+    Fake.boxAnswers = {V_IDOK, V_IDNO};
     EXPECT_EQ(OpenRenderWindow("Vendrasso", 800, 600, 16, 1), 0);
     EXPECT_EQ(Fake.calls, (Calls{"RegisterClass", "ChangeDisplayMode 800x600x16",
                                  "MessageBox: The graphics mode is not supported.",
@@ -222,7 +222,7 @@ TEST_F(RenderWindowTest, DecliningTheWindowEndsWithoutTeardown) {
                                  "pokracovat v okne?",
                                  "MessageBox: Program se uzavrie."}));
     EXPECT_EQ(Fake.boxes.back().caption, "ERROR");
-    EXPECT_EQ(Fake.boxes.back().type, unsigned(MB_ICONERROR));
+    EXPECT_EQ(Fake.boxes.back().type, unsigned(V_MB_ICONERROR));
     EXPECT_EQ(FullscreenFlag, 1);
 }
 
@@ -245,7 +245,7 @@ TEST_F(RenderWindowTest, TeardownReportsEachFailingStepAndGoesOn) {
                      "MessageBox: Nejde odregistrovat okno."}));
     for (const FakeBox& box : Fake.boxes) {
         EXPECT_EQ(box.caption, "ERROR");
-        EXPECT_EQ(box.type, unsigned(MB_ICONINFORMATION));
+        EXPECT_EQ(box.type, unsigned(V_MB_ICONINFORMATION));
     }
     EXPECT_EQ(RenderWindow, nullptr);
     EXPECT_EQ(RenderDevice, nullptr);

@@ -26,12 +26,12 @@ TEST_F(SelectSceneTest, Rules) {
         unsigned char plus, minus;  // slots 107 and 109 afterwards
     };
     const Row rows[] = {
-        {"plus steps", 4, {VK_ADD}, 5, 0, 0},
-        {"plus stops at 12", 12, {VK_ADD}, 12, 0, 0},
-        {"minus steps", 4, {VK_SUBTRACT}, 3, 0, 0},
-        {"minus stops at 0", 0, {VK_SUBTRACT}, 0, 0, 0},
-        {"plus wins, minus waits", 4, {VK_ADD, VK_SUBTRACT}, 5, 0, 1},
-        {"scene key beats plus", 4, {VK_ADD, '9'}, 9, 0, 0},
+        {"plus steps", 4, {V_VK_ADD}, 5, 0, 0},
+        {"plus stops at 12", 12, {V_VK_ADD}, 12, 0, 0},
+        {"minus steps", 4, {V_VK_SUBTRACT}, 3, 0, 0},
+        {"minus stops at 0", 0, {V_VK_SUBTRACT}, 0, 0, 0},
+        {"plus wins, minus waits", 4, {V_VK_ADD, V_VK_SUBTRACT}, 5, 0, 1},
+        {"scene key beats plus", 4, {V_VK_ADD, '9'}, 9, 0, 0},
         {"digit 1", 0, {'1'}, 1, 0, 0},
         {"digit 0 is scene 10", 0, {'0'}, 10, 0, 0},
         {"Q", 0, {'Q'}, 11, 0, 0},
@@ -40,7 +40,7 @@ TEST_F(SelectSceneTest, Rules) {
         {"earlier key wins", 0, {'W', '3', '0'}, 3, 0, 0},
         {"A loses to every other", 0, {'A', 'Q'}, 11, 0, 0},
         {"nothing held keeps the scene", 6, {}, 6, 0, 0},
-        {"other keys do nothing", 6, {'B', 'Z', VK_F1}, 6, 0, 0},
+        {"other keys do nothing", 6, {'B', 'Z', V_VK_F1}, 6, 0, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -49,10 +49,10 @@ TEST_F(SelectSceneTest, Rules) {
         for (int key : row.keys) KeyTable[key] = 1;
         SelectScene();
         EXPECT_EQ(SceneId, row.scene);
-        EXPECT_EQ(KeyTable[VK_ADD], row.plus);
-        EXPECT_EQ(KeyTable[VK_SUBTRACT], row.minus);
+        EXPECT_EQ(KeyTable[V_VK_ADD], row.plus);
+        EXPECT_EQ(KeyTable[V_VK_SUBTRACT], row.minus);
         for (int key : row.keys) {
-            if (key != VK_ADD && key != VK_SUBTRACT) {
+            if (key != V_VK_ADD && key != V_VK_SUBTRACT) {
                 EXPECT_EQ(KeyTable[key], 1) << key;
             }
         }
@@ -61,12 +61,12 @@ TEST_F(SelectSceneTest, Rules) {
 
 TEST_F(SelectSceneTest, WaitingMinusActsInTheNextFrame) {
     SceneId = 4;
-    KeyTable[VK_ADD] = 1;
-    KeyTable[VK_SUBTRACT] = 1;
+    KeyTable[V_VK_ADD] = 1;
+    KeyTable[V_VK_SUBTRACT] = 1;
     SelectScene();
     SelectScene();
     EXPECT_EQ(SceneId, 4);
-    EXPECT_EQ(KeyTable[VK_SUBTRACT], 0);
+    EXPECT_EQ(KeyTable[V_VK_SUBTRACT], 0);
 }
 
 TEST_F(SelectSceneTest, FrameRunsItsStepsInOrder) {
