@@ -4,14 +4,13 @@
 # AppStream validators, install with dpkg -i, a start of the installed command
 # under Xvfb, and removal with dpkg -r. Needs root or sudo.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/install_packages.sh"
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-
-install_packages g++ cmake make pkg-config libsdl2-dev libgl-dev libglu1-mesa-dev \
-  libgl1-mesa-dri python3 xvfb xdotool x11-utils imagemagick \
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+install_packages "${BUILD_PACKAGES[@]}" python3 xvfb xdotool x11-utils imagemagick \
   lintian desktop-file-utils appstream dpkg-dev
 
-cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=Release
+# test.sh has configured build/ with the tests; alone, the program is enough.
+[ -f "$ROOT/build/CMakeCache.txt" ] ||
+  cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=Release -DVENDRASSO_TESTS=OFF
 cmake --build "$ROOT/build" --target package -j "$(nproc)"
 VERSION="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$ROOT/build/CMakeCache.txt")"
 python3 "$ROOT/tests/packaging/test_deb.py" \
