@@ -1,5 +1,6 @@
 """The Debian package: lintian finds no error or warning; the desktop entry,
-the AppStream metadata and the icon pass their validators; the package
+the AppStream metadata and the icon pass their validators, and the changelog,
+the AppStream release and the manual page name the package's version; the package
 installs with dpkg -i, and the menu entry's command, started from a directory
 without data/, opens the window and quits on Esc with status 0 (the binary
 started there directly cannot find its font, which is why the launcher
@@ -9,7 +10,9 @@ exists); dpkg -r removes every file the package installed.
 
 Needs root or sudo. Refuses to run when vendrasso is installed already."""
 
+import gzip
 import os
+import re
 import shlex
 import shutil
 import subprocess
@@ -25,6 +28,8 @@ PACKAGE = "vendrasso"
 DESKTOP = "usr/share/applications/org.vendrasso.vendrasso.desktop"
 METAINFO = "usr/share/metainfo/org.vendrasso.vendrasso.metainfo.xml"
 ICON = "usr/share/icons/hicolor/256x256/apps/vendrasso.png"
+CHANGELOG = "usr/share/doc/vendrasso/changelog.gz"
+MANPAGE = "usr/share/man/man1/vendrasso.1.gz"
 FONT_BOX = "data/font.bmp: Chyba načítania obrázka."
 SUDO = [] if os.geteuid() == 0 else ["sudo"]
 
@@ -54,6 +59,22 @@ def check_static(deb, tree):
     check(rc == 0, "appstreamcli validate-tree: " + out)
     rc, out = run_tool("identify", "-format", "%m %w %h", os.path.join(tree, ICON))
     check(rc == 0 and out.split() == ["PNG", "256", "256"], "icon: %r" % out)
+
+
+def check_versions(deb, tree):
+    """The changelog, the AppStream release and the manual page name the package's version."""
+    rc, version = run_tool("dpkg-deb", "-f", deb, "Version")
+    version = version.strip()
+    check(rc == 0 and version, "no Version in the package")
+    with gzip.open(os.path.join(tree, CHANGELOG), "rt", encoding="utf-8") as f:
+        top = re.match(r"vendrasso \(([^)]+)\)", f.readline())
+    with open(os.path.join(tree, METAINFO), encoding="utf-8") as f:
+        release = re.search(r'<release version="([^"]+)"', f.read())
+    with gzip.open(os.path.join(tree, MANPAGE), "rt", encoding="utf-8") as f:
+        header = re.search(r'^\.TH VENDRASSO 1 \S+ "Vendrasso ([^"]+)"', f.read(), re.M)
+    found = [m.group(1) if m else None for m in (top, release, header)]
+    check(found == [version] * 3,
+          "package %s; changelog, metainfo, manual page: %r" % (version, found))
 
 
 def menu_command(tree):
@@ -116,6 +137,7 @@ def test(deb):
         rc, out = run_tool("dpkg-deb", "-x", deb, tree)
         check(rc == 0, "dpkg-deb -x: " + out)
         check_static(deb, tree)
+        check_versions(deb, tree)
 
         rc, out = run_tool("dpkg", "-i", deb, root=True)
         ours = True
