@@ -4,12 +4,21 @@
 #   2. the sanitizer build (build-asan/: AddressSanitizer, leak check and
 #      UndefinedBehaviorSanitizer): its unit tests, one end-to-end smoke run
 #      with 20 F1 switches, and the fault tests (tests/e2e/test_faults_*.py);
-#   3. the BMP decoder fuzzer (build-fuzz/, clang and libFuzzer) for about 60 s.
+#   3. the BMP decoder fuzzer (build-fuzz/, clang and libFuzzer) for about 60 s;
+#   4. the Debian package (tools/test_packages.sh).
 # VENDRASSO_LONG=1 makes the long runs: the soak for 20 minutes instead of 3
 # and the fuzzer for 30 minutes (VENDRASSO_SOAK_SECONDS, VENDRASSO_FUZZ_SECONDS
 # set them exactly).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+
+TEST_PACKAGES=(libgtest-dev python3 xvfb xdotool x11-utils imagemagick openbox
+               gcc libxtst6 clang-14 libclang-rt-14-dev)
+TEST_PACKAGES+=("${EXTRA_PACKAGES[@]+"${EXTRA_PACKAGES[@]}"}")
+install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=Release -DVENDRASSO_TESTS=ON \
+  ${CMAKE_EXTRA_ARGS:-}
+cmake --build "$ROOT/build" -j "$(nproc)"
 
 LONG="${VENDRASSO_LONG:-0}"
 JOBS="$(( $(nproc) < 4 ? 2 : 4 ))"
@@ -66,3 +75,6 @@ if ! "$FUZZ/tests/fuzz/fuzz_bmp_decode" -max_total_time="$FUZZ_SECONDS" -timeout
 fi
 grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$FUZZ/last-run.log" || true
 echo "corpus: $(ls "$FUZZ/corpus" | wc -l) inputs"
+
+echo "== Debian package"
+bash "$ROOT/tools/test_packages.sh"
