@@ -10,15 +10,6 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-unsigned char FullscreenFlag = 1;
-PlatformWindow* RenderWindow;
-PlatformDevice* RenderDevice;
-PlatformContext* RenderContext;
-
-// Filled by the first open; every later open reuses it unchanged.
-static PlatformPixelFormat PixelFormat;
-static bool PixelFormatFilled;
-
 static void Warn(const char* text) { PlatformMessageBox(text, "ERROR", V_MB_ICONWARNING); }
 static void Inform(const char* text) { PlatformMessageBox(text, "ERROR", V_MB_ICONINFORMATION); }
 
@@ -72,16 +63,16 @@ int OpenRenderWindow(const char* title, int width, int height, int bits, unsigne
     // The platform fixes the pixel format when it makes the window, so the
     // descriptor is ready before the window rather than after it.
     if (!PixelFormatFilled) {
-        PixelFormat = PlatformPixelFormat{1, bits, 16};
+        RenderPixelFormat = PlatformPixelFormat{1, bits, 16};
         PixelFormatFilled = true;
     }
-    RenderWindow = PlatformCreateWindow(title, width, height, style, &PixelFormat);
+    RenderWindow = PlatformCreateWindow(title, width, height, style, &RenderPixelFormat);
     if (!RenderWindow) return FailOpen("Chyba pri tvorbe okna.");
     RenderDevice = PlatformGetDevice(RenderWindow);
     if (!RenderDevice) return FailOpen("Nejde vytvorit GL Device Context.");
-    int format = PlatformChoosePixelFormat(RenderDevice, &PixelFormat);
+    int format = PlatformChoosePixelFormat(RenderDevice, &RenderPixelFormat);
     if (!format) return FailOpen("Nejde nájst PixelFormat.");
-    if (!PlatformSetPixelFormat(RenderDevice, format, &PixelFormat))
+    if (!PlatformSetPixelFormat(RenderDevice, format, &RenderPixelFormat))
         return FailOpen("Nejde nastavit PixelFormat.");
     RenderContext = PlatformCreateContext(RenderDevice);
     if (!RenderContext) return FailOpen("Nejde vytvorit GL Rendering Context.");

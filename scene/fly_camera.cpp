@@ -10,9 +10,6 @@
 
 #include <cmath>
 
-FlyCameraState FlyCamera = {0.0f, 0.0f, 0.0f, 0.0f, 7.0f};
-int32_t CursorPointX, CursorPointY;
-
 static const float DegToRad = 0.017453292f;
 static const float LookSensitivity = 0.1f;
 
@@ -29,7 +26,7 @@ void UpdateCamera() {
     glLoadIdentity();
 
     if (KeyTable[82]) {
-        FlyCamera = FlyCameraState{0.0f, 0.0f, 0.0f, 0.0f, 7.0f};
+        FlyCamera = FlyCameraStart;
         KeyTable[82] = 0;
     }
 

@@ -15,8 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-char RateText[20];
-
 namespace {
 
 // The exact value of a finite positive float as 0.d1 d2 ... dn x 10^point.

@@ -11,9 +11,6 @@
 
 #include <GL/gl.h>
 
-int32_t SceneId;
-float SpinAngle;
-
 // Scene keys in the order in which they win over each other.
 static const struct {
     int key;

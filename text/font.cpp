@@ -11,6 +11,8 @@
 
 GlyphFontState GlyphFont;
 
+void ResetFontState() { GlyphFont = GlyphFontState{}; }
+
 static const char* const FontPath = "data/font.bmp";
 
 static void FreeImage(RgbImage* image) {

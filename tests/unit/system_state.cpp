@@ -1,14 +1,11 @@
 // Start values of the process-wide state, for test isolation.
 #include "system_state.h"
 
-#include "app/render_window.h"
-#include "app/window_proc.h"
+#include "app/shell_state.h"
 #include "fake_platform.h"
 #include "gl_recorder.h"
-#include "scene/fly_camera.h"
-#include "scene/frame_clock.h"
-#include "scene/key_table.h"
-#include "scene/render_frame.h"
+#include "scene/scene_state.h"
+#include "text/font.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,18 +16,9 @@
 void ResetSystemState() {
     FakeReset();
     GlLogClear();
-    std::memset(KeyTable, 0, sizeof KeyTable);
-    ActiveFlag = 1;
-    FullscreenFlag = 1;
-    RenderWindow = nullptr;
-    RenderDevice = nullptr;
-    RenderContext = nullptr;
-    FlyCamera = FlyCameraState{0.0f, 0.0f, 0.0f, 0.0f, 7.0f};
-    CursorPointX = CursorPointY = 0;
-    ProgramClock = FrameClock{};
-    FrameRate = 0.0f;
-    SceneId = 0;
-    SpinAngle = 0.0f;
+    ResetShellState();
+    ResetSceneState();
+    ResetFontState();
 }
 
 static void Put16(unsigned char* p, unsigned v) { p[0] = v & 0xFF; p[1] = (v >> 8) & 0xFF; }

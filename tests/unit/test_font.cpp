@@ -21,7 +21,6 @@ class FontTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetSystemState();
-        GlyphFont = GlyphFontState{};
     }
 };
 
