@@ -2,6 +2,7 @@
 // the step length is the per-second speed divided by the previous frame's rate.
 #include "scene/fly_camera.h"
 
+#include "curves/angle.h"
 #include "platform/platform.h"
 #include "scene/frame_clock.h"
 #include "scene/key_table.h"
@@ -10,7 +11,6 @@
 
 #include <cmath>
 
-static const float DegToRad = 0.017453292f;
 static const float LookSensitivity = 0.1f;
 
 static void Fly(double d, double sign) {
