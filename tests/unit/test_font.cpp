@@ -1,6 +1,7 @@
 // The bitmap font against the recording GL: loading the texture and its
 // failure boxes, the geometry of the 256 glyph lists, and PrintAt's calls,
 // the state it leaves and which list each byte of a text ends up calling.
+#include "bmp_file.h"
 #include "fake_platform.h"
 #include "gl_recorder.h"
 #include "system_state.h"
@@ -30,31 +31,10 @@ void ExpectFontBox(const FakeBox& box) {
     EXPECT_EQ(box.type, unsigned(V_MB_OK | V_MB_ICONERROR));
 }
 
-void WriteFile(const char* path, const std::vector<unsigned char>& bytes) {
-    FILE* f = std::fopen(path, "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-}
-
-void Put32(std::vector<unsigned char>& b, size_t at, uint32_t v) {
-    for (int i = 0; i < 4; i++) b[at + size_t(i)] = (v >> (8 * i)) & 0xFF;
-}
-
 // A 24-bit bottom-up file of one grey level.
-std::vector<unsigned char> GreyBmp(int width, int height) {
-    size_t stride = (size_t(width) * 3 + 3) / 4 * 4;
-    std::vector<unsigned char> file(54 + stride * size_t(height), 0x80);
-    file[0] = 'B';
-    file[1] = 'M';
-    Put32(file, 2, uint32_t(file.size()));
-    Put32(file, 10, 54);
-    Put32(file, 14, 40);
-    Put32(file, 18, uint32_t(width));
-    Put32(file, 22, uint32_t(height));
-    Put32(file, 26, 1 | 24 << 16);
-    Put32(file, 30, 0);
-    Put32(file, 46, 0);
-    return file;
+Bytes GreyBmp(int width, int height) {
+    return EncodeBmp(Picture{width, height, std::vector<Rgb>(size_t(width * height), {128, 128, 128})},
+                     24);
 }
 
 }  // namespace
