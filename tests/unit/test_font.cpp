@@ -199,25 +199,42 @@ TEST_F(FontTest, PrintAtPlacesTheCellAndPicksTheGlyphSet) {
 
 namespace {
 
+// How far each glyph list moves the pen: the x translations that
+// BuildGlyphLists compiles into list g, summed.
+std::vector<double> GlyphAdvances() {
+    GlLogClear();
+    GlSetNextListBase(0);
+    BuildGlyphLists();
+    std::vector<double> advances(256, 0.0);
+    int list = -1;
+    for (const GlCall& call : GlLog) {
+        if (call.name == "glNewList") list = int(call.args[0]);
+        if (call.name == "glEndList") list = -1;
+        if (call.name == "glTranslatef" && list >= 0) advances[size_t(list)] += call.args[0];
+    }
+    return advances;
+}
+
 // What GL draws for a PrintAt: list names are the list base plus each byte
 // taken as signed; names outside the glyph lists draw nothing and do not
 // move the pen. Each glyph is the code it draws and its pen x.
 struct Glyph {
     int code;
-    int penX;
+    double penX;
 };
 
 std::vector<Glyph> GlyphsDrawn(unsigned listBase) {
-    std::vector<Glyph> drawn;
     GlCall lists = GlCallsNamed("glCallLists").at(0);
     unsigned base = unsigned(GlCallsNamed("glListBase").at(0).args[0]);
-    int penX = int(GlCallsNamed("glTranslatef").at(0).args[0]);
+    double penX = GlCallsNamed("glTranslatef").at(0).args[0];
     EXPECT_EQ(lists.args[1], GL_BYTE);
+    static const std::vector<double> advances = GlyphAdvances();
+    std::vector<Glyph> drawn;
     for (unsigned char byte : lists.data) {
         unsigned name = base + unsigned(int(static_cast<signed char>(byte)));
         if (name - listBase < 256) {
             drawn.push_back(Glyph{int(name - listBase), penX});
-            penX += 11;
+            penX += advances[name - listBase];
         }
     }
     return drawn;
