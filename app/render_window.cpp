@@ -4,6 +4,7 @@
 #include "app/render_window.h"
 
 #include "app/window_proc.h"
+#include "platform/screen.h"
 #include "scene/frame_clock.h"
 #include "text/font.h"
 
@@ -95,7 +96,7 @@ int OpenRenderWindow(const char* title, int width, int height, int bits, unsigne
     BuildGlyphLists();
     ClockStart(ProgramClock);
     PlatformShowCursor(0);
-    PlatformSetCursorPos(400, 300);
+    PlatformSetCursorPos(ScreenCentreX, ScreenCentreY);
     return 1;
 }
 

@@ -26,7 +26,7 @@ static intptr_t SizeParam(int width, int height) {
 static void TranslateKey(const SDL_KeyboardEvent& key) {
     int vk = VirtualKeyOf(key.keysym.sym);
     if (vk < 0 || vk > 255) return;
-    bool system = vk == 18 || vk == V_VK_F10 || (key.keysym.mod & KMOD_ALT);
+    bool system = vk == V_VK_MENU || vk == V_VK_F10 || (key.keysym.mod & KMOD_ALT);
     bool down = key.type == SDL_KEYDOWN;
     unsigned message = system ? (down ? V_WM_SYSKEYDOWN : V_WM_SYSKEYUP) : (down ? V_WM_KEYDOWN : V_WM_KEYUP);
     Queue(SDL_GetWindowFromID(key.windowID), message, static_cast<uintptr_t>(vk), 0);
