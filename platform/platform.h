@@ -100,7 +100,8 @@ struct RgbImage {
 
 // ---- The services ----
 
-// Modal box without owner; answer V_IDOK, V_IDYES or V_IDNO. Text and caption are UTF-8.
+// Modal box without owner; answer V_IDOK, V_IDYES or V_IDNO, or 0 when no box could be
+// shown (the start then takes the default, fullscreen). Text and caption are UTF-8.
 int PlatformMessageBox(const char* text, const char* caption, unsigned type);
 
 // Register the window class with its procedure; 1 on success, 0 if there is no display.
