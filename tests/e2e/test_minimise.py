@@ -1,6 +1,7 @@
-"""Minimised under a window manager, the viewer draws no frames, so it stops
-pulling the pointer back to the look centre (400, 300) and its spinning scene
-stands still; restored, it pulls the pointer back and spins again. A window
+"""Minimised under a window manager, the viewer draws no frames: the camera,
+which pulls the pointer back to the look centre (400, 300) in every drawn
+frame, leaves it where it was moved. Restored, it pulls the pointer back and
+draws again (the spinning scene 12 changes between two screenshots). A window
 that only loses the focus to another window keeps running and still quits
 with Esc."""
 
@@ -24,7 +25,8 @@ def wait_pointer(s, want, timeout):
 
 
 def spins(s):
-    """True when two screenshots of the window's area a moment apart differ."""
+    """True when two screenshots a moment apart differ (the spiral turns and the
+    frame-rate readout changes only in drawn frames)."""
     first = s.pixels()[2]
     time.sleep(0.2)
     return s.pixels()[2] != first
