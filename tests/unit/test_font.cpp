@@ -200,8 +200,11 @@ TEST_F(FontTest, PrintAtPlacesTheCellAndPicksTheGlyphSet) {
 namespace {
 
 // How far each glyph list moves the pen: the x translations that
-// BuildGlyphLists compiles into list g, summed.
+// BuildGlyphLists compiles into list g, summed. The log and the font state
+// are left as they were.
 std::vector<double> GlyphAdvances() {
+    const std::vector<GlCall> log = GlLog;
+    const GlyphFontState font = GlyphFont;
     GlLogClear();
     GlSetNextListBase(0);
     BuildGlyphLists();
@@ -212,6 +215,8 @@ std::vector<double> GlyphAdvances() {
         if (call.name == "glEndList") list = -1;
         if (call.name == "glTranslatef" && list >= 0) advances[size_t(list)] += call.args[0];
     }
+    GlLog = log;
+    GlyphFont = font;
     return advances;
 }
 
