@@ -10,6 +10,8 @@
 # and the fuzzer for 30 minutes (VENDRASSO_SOAK_SECONDS, VENDRASSO_FUZZ_SECONDS
 # set them exactly).
 set -euo pipefail
+# The scripts run from the source tree: their compiled modules stay out of it.
+export PYTHONDONTWRITEBYTECODE=1
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 TEST_PACKAGES=(libgtest-dev python3 xvfb xdotool x11-utils imagemagick openbox
@@ -40,7 +42,6 @@ echo "== sanitizer build: unit tests, an end-to-end smoke run, the fault tests"
 cd "$ROOT"
 cmake -S "$ROOT" -B "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Release -DVENDRASSO_SANITIZE=ON
 cmake --build "$ROOT/build-asan" -j "$(nproc)"
-gcc -shared -fPIC -O2 -o "$ROOT/build-asan/keep_modules.so" "$ROOT/tests/sanitize/keep_modules.c"
 ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   "$ROOT/build-asan/tests/unit_tests" --gtest_brief=1
 python3 "$ROOT/tests/sanitize/smoke.py" "$ROOT/build-asan/vendrasso" \
@@ -63,12 +64,15 @@ cmake -S "$ROOT" -B "$FUZZ" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clan
   -DVENDRASSO_FUZZ=ON -DVENDRASSO_TESTS=OFF
 cmake --build "$FUZZ" --target fuzz_bmp_decode -j "$(nproc)"
 python3 "$ROOT/tests/fuzz/make_seeds.py" "$FUZZ/seeds"
-mkdir -p "$FUZZ/corpus" "$FUZZ/artifacts" "$ROOT/tests/fuzz/regression"
-# New inputs go to build-fuzz/corpus; the seeds and the regression corpus are
-# read (and every one of them run) first. Any finding ends the run non-zero.
+mkdir -p "$FUZZ/corpus" "$FUZZ/artifacts"
+# New inputs go to build-fuzz/corpus; the seeds and the regression corpus
+# (tests/fuzz/regression, when there is one) are read, and every one of them
+# run, first. Any finding ends the run non-zero.
+REGRESSION=()
+if [ -d "$ROOT/tests/fuzz/regression" ]; then REGRESSION=("$ROOT/tests/fuzz/regression"); fi
 if ! "$FUZZ/tests/fuzz/fuzz_bmp_decode" -max_total_time="$FUZZ_SECONDS" -timeout=10 \
     -max_len=8192 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$FUZZ/artifacts/" \
-    "$FUZZ/corpus" "$FUZZ/seeds" "$ROOT/tests/fuzz/regression" > "$FUZZ/last-run.log" 2>&1; then
+    "$FUZZ/corpus" "$FUZZ/seeds" "${REGRESSION[@]+"${REGRESSION[@]}"}" > "$FUZZ/last-run.log" 2>&1; then
   tail -n 60 "$FUZZ/last-run.log"
   echo "fuzzer finding; the input is in $FUZZ/artifacts/ (add it to tests/fuzz/regression/)"
   exit 1
