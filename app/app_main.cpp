@@ -1,6 +1,7 @@
 // Program entry and the frame loop. The loop never waits: it drains the
 // message queue, and whenever the queue is empty it runs one idle pass
-// (draw if active, present unless Esc, then the F1 switch).
+// (draw if active, a save on F12 from the frame just drawn, present unless
+// Esc, then the F1 switch).
 #include "app/app_main.h"
 
 #include "app/render_window.h"
@@ -8,6 +9,7 @@
 #include "platform/screen.h"
 #include "scene/key_table.h"
 #include "scene/render_frame.h"
+#include "scene/save_picture.h"
 
 static const char* const Title = "Vendrasso";
 
@@ -28,7 +30,10 @@ int AppMain() {
             PlatformDispatchMessage(&message);
             continue;
         }
-        if (ActiveFlag) RenderFrame();
+        if (ActiveFlag) {
+            RenderFrame();
+            SavePictureOnKey();
+        }
         if (KeyTable[V_VK_ESCAPE])
             quit = true;
         else

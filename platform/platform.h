@@ -8,6 +8,7 @@
 // header (windows.h defines the unprefixed names as macros).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // ---- Handles (opaque; each backend defines what they point to) ----
@@ -54,7 +55,7 @@ enum : int {
     V_VK_A = 65, V_VK_H = 72, V_VK_Q = 81, V_VK_R = 82, V_VK_W = 87,
     V_VK_NUMPAD0 = 96, V_VK_MULTIPLY = 106, V_VK_ADD = 107,
     V_VK_SUBTRACT = 109, V_VK_DECIMAL = 110, V_VK_DIVIDE = 111,
-    V_VK_F1 = 112, V_VK_F10 = 121,
+    V_VK_F1 = 112, V_VK_F10 = 121, V_VK_F12 = 123,
 };
 enum : int { V_WA_INACTIVE = 0, V_WA_ACTIVE = 1 };
 
@@ -165,3 +166,11 @@ uint32_t PlatformTimeGetTime();
 // Decode a BMP file into a new RgbImage; on failure shows its own box
 // (caption "Error") and returns null.
 RgbImage* PlatformLoadBmp(const char* path);
+
+// The user's pictures folder, an absolute path without a trailing separator,
+// into path (at most size bytes with the terminating zero); 1, or 0 when there
+// is none.
+int PlatformPicturesFolder(char* path, size_t size);
+// Give the written file at from the name to, never replacing a file of that
+// name; 0 on success, EEXIST when to exists, else the errno value of the failure.
+int PlatformRenameNew(const char* from, const char* to);

@@ -43,15 +43,24 @@ static void DrawSceneSpiral() {
     DrawSpiral(0.03f, 0.0f, static_cast<float>(DegToRad * 5400.0), 1000);
 }
 
+int MarkLineWidths;
+
+// The feedback buffer does not carry line widths: while it is filled, every
+// change leaves a marker at its place in the stream.
+static void SetLineWidth(float width) {
+    glLineWidth(width);
+    if (MarkLineWidths) glPassThrough(width);
+}
+
 static void DrawSpinningSpiral() {
-    glLineWidth(5.0f);
+    SetLineWidth(5.0f);
     glRotatef(SpinAngle, 0.0f, 0.0f, 1.0f);
     // Before the first measured frame the rate is 0: no step rather than a division by zero.
     // An infinite rate adds nothing of itself.
     if (FrameRate != 0.0f)
         SpinAngle = static_cast<float>(SpinAngle + static_cast<double>(SpinRate) / FrameRate);
     DrawSceneSpiral();
-    glLineWidth(1.0f);
+    SetLineWidth(1.0f);
 }
 
 void DrawScene(int32_t sceneId) {

@@ -10,3 +10,6 @@
 void DrawScene(int32_t sceneId);
 // Scene 0: every curve family once, small, at fixed places.
 void DrawGallery();
+// 1 while the scene is drawn into the feedback buffer: each line width change
+// then also passes its width through (glPassThrough).
+extern int MarkLineWidths;

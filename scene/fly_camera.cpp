@@ -24,8 +24,6 @@ static void Fly(double d, double sign) {
 }
 
 void UpdateCamera() {
-    glLoadIdentity();
-
     if (KeyTable[V_VK_R]) {
         FlyCamera = FlyCameraStart;
         KeyTable[V_VK_R] = 0;
@@ -58,7 +56,11 @@ void UpdateCamera() {
         FlyCamera.pitch = 90.0f;
     else if (FlyCamera.pitch < -90.0f)
         FlyCamera.pitch = -90.0f;
+    LoadCameraView();
+}
 
+void LoadCameraView() {
+    glLoadIdentity();
     glRotatef(FlyCamera.pitch, 1.0f, 0.0f, 0.0f);
     glRotatef(FlyCamera.yaw, 0.0f, 1.0f, 0.0f);
     glTranslatef(-FlyCamera.x, -FlyCamera.y, -FlyCamera.z);

@@ -18,3 +18,5 @@ extern int32_t CursorPointX, CursorPointY;  // last cursor position read
 
 // Apply this frame's input and load the view transform into the model-view matrix.
 void UpdateCamera();
+// Load the view transform of FlyCamera as it stands, without reading input.
+void LoadCameraView();

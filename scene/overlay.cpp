@@ -1,11 +1,12 @@
-// The overlay: the readout of FrameRate, the caption of the current scene and
-// the help screen, all through PrintAt. The readout is rounded half up from
+// The overlay: the readout of FrameRate, the caption of the current scene,
+// the help screen and the outcome of a save, all through PrintAt. The readout is rounded half up from
 // the float's exact decimal value, so it never depends on printf's rounding.
 #include "scene/overlay.h"
 
 #include "scene/frame_clock.h"
 #include "scene/key_table.h"
 #include "scene/render_frame.h"
+#include "scene/save_picture.h"
 #include "text/font.h"
 
 #include <GL/gl.h>
@@ -151,13 +152,13 @@ const HelpLine KeyLines[] = {
     {17, 15, 1, "+,- on numerical keyboard - change drawing object"},
 };
 
-void DrawHelp() {
-    PrintAt(13, 3, "Program: Vendrasso", 0);
+void DrawHelp(OverlayPrinter print) {
+    print(13, 3, "Program: Vendrasso", 0);
     glColor3f(0.9f, 0.9f, 1.0f);
-    PrintAt(13, 4, "Programer: the Vendrasso developers - Vendrasso", 0);
+    print(13, 4, "Programer: the Vendrasso developers - Vendrasso", 0);
     glColor3f(1.0f, 1.0f, 1.0f);
-    PrintAt(14, 6, "Control keys:", 0);
-    for (const HelpLine& line : KeyLines) PrintAt(line.column, line.row, line.text, line.set);
+    print(14, 6, "Control keys:", 0);
+    for (const HelpLine& line : KeyLines) print(line.column, line.row, line.text, line.set);
 }
 
 }  // namespace
@@ -179,7 +180,12 @@ void FormatRate(float rate, char* text, int size) {
 void DrawOverlay() {
     FormatRate(FrameRate, RateText, sizeof RateText);
     PrintAt(0, 0, RateText, 0);
+    DrawOverlayText(PrintAt);
+    DrawSaveMessage();
+}
+
+void DrawOverlayText(OverlayPrinter print) {
     for (const Caption& caption : Captions)
-        if (caption.scene == SceneId) PrintAt(6, caption.row, caption.text, 1);
-    if (KeyTable[V_VK_H]) DrawHelp();
+        if (caption.scene == SceneId) print(6, caption.row, caption.text, 1);
+    if (KeyTable[V_VK_H]) DrawHelp(print);
 }

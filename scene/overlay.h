@@ -9,3 +9,8 @@ void FormatRate(float rate, char* text, int size);
 // Readout at row 0, the caption of SceneId beside it, the help screen while
 // H is held. Expects texturing on and white; leaves the colour white.
 void DrawOverlay();
+
+typedef void (*OverlayPrinter)(int column, int row, const char* text, int set);
+// The overlay's captions and help screen (everything but the readout) through
+// print, with the colours set as for PrintAt.
+void DrawOverlayText(OverlayPrinter print);

@@ -41,6 +41,7 @@ void RenderFrame() {
     UpdateCamera();
     glColor3f(1.0f, 1.0f, 1.0f);
     SelectScene();
+    FrameSpinAngle = SpinAngle;
     DrawScene(SceneId);
     glEnable(GL_TEXTURE_2D);
     UpdateFrameRate();

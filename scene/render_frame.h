@@ -5,6 +5,7 @@
 
 extern int32_t SceneId;  // 0 (gallery) .. 12
 extern float SpinAngle;  // degrees, rotation of scene 12
+extern float FrameSpinAngle;  // SpinAngle as the last frame drew it
 
 void RenderFrame();
 // Turn the scene keys and numeric +/- into SceneId.

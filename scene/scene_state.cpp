@@ -7,6 +7,7 @@
 #include "scene/key_table.h"
 #include "scene/overlay.h"
 #include "scene/render_frame.h"
+#include "scene/save_picture.h"
 
 #include <cstring>
 
@@ -17,6 +18,7 @@ FrameClock ProgramClock;
 float FrameRate;
 int32_t SceneId;
 float SpinAngle;
+float FrameSpinAngle;
 char RateText[20];
 
 void ResetSceneState() {
@@ -27,5 +29,7 @@ void ResetSceneState() {
     FrameRate = 0.0f;
     SceneId = 0;
     SpinAngle = 0.0f;
+    FrameSpinAngle = 0.0f;
+    ClearSaveMessage();
     std::memset(RateText, 0, sizeof RateText);
 }

@@ -3,7 +3,9 @@
 
 #include "support_scope.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 FakePlatformState Fake;
 
@@ -192,4 +194,19 @@ int PlatformQueryPerformanceCounter(int64_t* count) {
 uint32_t PlatformTimeGetTime() {
     const SupportScope inside;
     return Fake.millis;
+}
+
+int PlatformPicturesFolder(char* path, size_t size) {
+    if (Fake.picturesFolder.empty() || Fake.picturesFolder.size() >= size) return 0;
+    std::strcpy(path, Fake.picturesFolder.c_str());
+    return 1;
+}
+
+// Checked, then renamed: the tests do not race themselves.
+int PlatformRenameNew(const char* from, const char* to) {
+    if (FILE* existing = std::fopen(to, "rb")) {
+        std::fclose(existing);
+        return EEXIST;
+    }
+    return std::rename(from, to) == 0 ? 0 : errno;
 }

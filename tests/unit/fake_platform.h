@@ -41,6 +41,7 @@ struct FakePlatformState {
     bool cursorReadFails = false;
     std::deque<PlatformMessage> queue;
     std::function<void()> onSwap;  // runs inside every PlatformSwapBuffers
+    std::string picturesFolder = "/nonexistent";  // "" : there is none
 
     // Records.
     std::vector<FakeBox> boxes;

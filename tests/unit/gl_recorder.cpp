@@ -17,7 +17,27 @@ std::vector<GlCall> GlLog;
 static unsigned nextListBase = 1000;
 static unsigned nextTexture = 7;
 
+static int readWidth, readHeight;
+static std::vector<unsigned char> readPixels;
+static std::vector<float> feedbackFixture;
+static GLfloat* feedbackBuffer;
+static GLsizei feedbackSize;
+static GLenum renderMode = GL_RENDER;
+static GLfloat currentColour[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+static GLfloat lineWidth = 1.0f;
+static GLint viewport[4];
+
 void GlLogClear() { GlLog.clear(); }
+void GlSetReadPixels(int width, int height, const std::vector<unsigned char>& pixels) {
+    const SupportScope inside;
+    readWidth = width;
+    readHeight = height;
+    readPixels = pixels;
+}
+void GlSetFeedback(const std::vector<float>& values) {
+    const SupportScope inside;
+    feedbackFixture = values;
+}
 void GlSetNextListBase(unsigned base) { nextListBase = base; }
 void GlSetNextTexture(unsigned name) { nextTexture = name; }
 
@@ -62,8 +82,16 @@ void glVertex3fv(const GLfloat* v) { Record("glVertex3fv", {v[0], v[1], v[2]}); 
 void glVertex3f(GLfloat x, GLfloat y, GLfloat z) { Record("glVertex3f", {x, y, z}); }
 void glVertex2i(GLint x, GLint y) { Record("glVertex2i", {double(x), double(y)}); }
 void glTexCoord2f(GLfloat s, GLfloat t) { Record("glTexCoord2f", {s, t}); }
-void glColor3f(GLfloat r, GLfloat g, GLfloat b) { Record("glColor3f", {r, g, b}); }
-void glLineWidth(GLfloat width) { Record("glLineWidth", {width}); }
+void glColor3f(GLfloat r, GLfloat g, GLfloat b) {
+    Record("glColor3f", {r, g, b});
+    currentColour[0] = r;
+    currentColour[1] = g;
+    currentColour[2] = b;
+}
+void glLineWidth(GLfloat width) {
+    Record("glLineWidth", {width});
+    lineWidth = width;
+}
 void glPushMatrix(void) { Record("glPushMatrix", {}); }
 void glPopMatrix(void) { Record("glPopMatrix", {}); }
 void glTranslatef(GLfloat x, GLfloat y, GLfloat z) { Record("glTranslatef", {x, y, z}); }
@@ -72,6 +100,47 @@ void glLoadIdentity(void) { Record("glLoadIdentity", {}); }
 void glMatrixMode(GLenum mode) { Record("glMatrixMode", {double(mode)}); }
 void glViewport(GLint x, GLint y, GLsizei w, GLsizei h) {
     Record("glViewport", {double(x), double(y), double(w), double(h)});
+    viewport[0] = x;
+    viewport[1] = y;
+    viewport[2] = w;
+    viewport[3] = h;
+}
+void glGetFloatv(GLenum name, GLfloat* values) {
+    Record("glGetFloatv", {double(name)});
+    if (name == GL_CURRENT_COLOR) std::memcpy(values, currentColour, sizeof currentColour);
+    if (name == GL_LINE_WIDTH) values[0] = lineWidth;
+}
+void glGetIntegerv(GLenum name, GLint* values) {
+    Record("glGetIntegerv", {double(name)});
+    if (name == GL_VIEWPORT) std::memcpy(values, viewport, sizeof viewport);
+}
+void glPixelStorei(GLenum name, GLint value) {
+    Record("glPixelStorei", {double(name), double(value)});
+}
+void glReadPixels(GLint x, GLint y, GLsizei w, GLsizei h, GLenum format, GLenum type,
+                  GLvoid* pixels) {
+    Record("glReadPixels", {double(x), double(y), double(w), double(h), double(format),
+                            double(type)});
+    size_t size = size_t(w) * size_t(h) * 3;
+    if (w == readWidth && h == readHeight && readPixels.size() == size)
+        std::memcpy(pixels, readPixels.data(), size);
+    else
+        std::memset(pixels, 0, size);
+}
+void glFeedbackBuffer(GLsizei size, GLenum type, GLfloat* buffer) {
+    Record("glFeedbackBuffer", {double(size), double(type)});
+    feedbackBuffer = buffer;
+    feedbackSize = size;
+}
+void glPassThrough(GLfloat token) { Record("glPassThrough", {token}); }
+GLint glRenderMode(GLenum mode) {
+    Record("glRenderMode", {double(mode)});
+    GLenum leaving = renderMode;
+    renderMode = mode;
+    if (leaving != GL_FEEDBACK) return 0;
+    if (feedbackFixture.size() > size_t(feedbackSize)) return -1;
+    std::memcpy(feedbackBuffer, feedbackFixture.data(), feedbackFixture.size() * sizeof(float));
+    return GLint(feedbackFixture.size());
 }
 void glClear(GLbitfield mask) { Record("glClear", {double(mask)}); }
 void glClearColor(GLclampf r, GLclampf g, GLclampf b, GLclampf a) {

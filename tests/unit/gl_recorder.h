@@ -24,3 +24,11 @@ std::string GlCallText(const GlCall& call);
 std::string GlLogText(size_t from = 0, size_t to = static_cast<size_t>(-1));
 // Calls with this name, in order.
 std::vector<GlCall> GlCallsNamed(const std::string& name);
+
+// What glReadPixels hands out: width x height RGB pixels, bottom row first,
+// rows without gaps. Copied for reads of exactly that size; other reads fill zeros.
+void GlSetReadPixels(int width, int height, const std::vector<unsigned char>& pixels);
+// What glRenderMode(GL_RENDER) returns when leaving feedback mode: this many
+// floats of the fixture are copied into the feedback buffer; a buffer smaller
+// than the fixture gets -1, as GL reports an overflow.
+void GlSetFeedback(const std::vector<float>& values);

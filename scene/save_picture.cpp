@@ -1,0 +1,157 @@
+// The two ways of saving the picture, and their message. The PNG is the back
+// buffer as read; the SVG is the scene drawn once more into the feedback
+// buffer, with the same camera, scene and spin as the frame just drawn.
+#include "scene/save_picture.h"
+
+#include "platform/platform.h"
+#include "scene/draw_scene.h"
+#include "scene/fly_camera.h"
+#include "scene/key_table.h"
+#include "scene/overlay.h"
+#include "scene/render_frame.h"
+#include "scene/save_file.h"
+#include "scene/save_png.h"
+#include "scene/save_svg.h"
+#include "text/font.h"
+
+#include <GL/gl.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+const uint32_t MessageMillis = 3000;
+const int MessageRow = 36;
+
+char Message[128];
+uint32_t MessageStart;
+
+void SetMessage(int failure, const char* name) {
+    if (failure)
+        std::snprintf(Message, sizeof Message, "Not saved: %s", std::strerror(failure));
+    else
+        std::snprintf(Message, sizeof Message, "Saved %s", name);
+    MessageStart = PlatformTimeGetTime();
+}
+
+struct Frame {
+    const unsigned char* pixels;
+    int width, height;
+};
+
+int WriteFramePng(std::FILE* file, void* content) {
+    const Frame* frame = static_cast<const Frame*>(content);
+    return WritePng(file, frame->pixels, frame->width, frame->height);
+}
+
+int WritePictureSvg(std::FILE* file, void* content) {
+    return WriteSvg(file, *static_cast<const SvgPicture*>(content));
+}
+
+const int MaxTexts = 32;
+SvgText Texts[MaxTexts];
+int TextCount;
+
+void CollectText(int column, int row, const char* text, int set) {
+    if (TextCount == MaxTexts) return;
+    float colour[4];
+    glGetFloatv(GL_CURRENT_COLOR, colour);
+    Texts[TextCount++] = SvgText{column, row, set, colour[0], colour[1], colour[2], text};
+}
+
+void DrawSceneLines() {
+    float width = 1.0f;
+    glGetFloatv(GL_LINE_WIDTH, &width);
+    glPassThrough(width);
+    MarkLineWidths = 1;
+    LoadCameraView();
+    glColor3f(1.0f, 1.0f, 1.0f);
+    // The frame has already advanced the spin: draw it as it was drawn.
+    float spin = SpinAngle;
+    SpinAngle = FrameSpinAngle;
+    DrawScene(SceneId);
+    SpinAngle = spin;
+    MarkLineWidths = 0;
+}
+
+// The scene's lines in window coordinates, in a new malloc block of *count
+// floats; null when memory runs out.
+float* CaptureLines(int* count) {
+    // Start small and grow, so ordinary scenes need one pass and none is cut.
+    for (size_t size = size_t(1) << 16; size <= size_t(1) << 26; size *= 4) {
+        float* buffer = static_cast<float*>(std::malloc(size * sizeof(float)));
+        if (!buffer) return nullptr;
+        glFeedbackBuffer(GLsizei(size), GL_3D_COLOR, buffer);
+        glRenderMode(GL_FEEDBACK);
+        DrawSceneLines();
+        int used = glRenderMode(GL_RENDER);
+        if (used >= 0) {
+            *count = used;
+            return buffer;
+        }
+        std::free(buffer);
+    }
+    return nullptr;
+}
+
+int SavePng(const char* folder, const std::tm& time, int width, int height, char* name,
+            size_t nameSize) {
+    unsigned char* pixels = ReadFrame(width, height);
+    if (!pixels) return ENOMEM;
+    Frame frame = {pixels, width, height};
+    int failure =
+        SavePictureFile(folder, SceneId, time, "png", WriteFramePng, &frame, name, nameSize);
+    std::free(pixels);
+    return failure;
+}
+
+int SaveSvg(const char* folder, const std::tm& time, int width, int height, char* name,
+            size_t nameSize) {
+    int count = 0;
+    float* lines = CaptureLines(&count);
+    if (!lines) return ENOMEM;
+    TextCount = 0;
+    glColor3f(1.0f, 1.0f, 1.0f);
+    DrawOverlayText(CollectText);
+    SvgPicture picture = {lines, count, width, height, Texts, TextCount};
+    int failure =
+        SavePictureFile(folder, SceneId, time, "svg", WritePictureSvg, &picture, name, nameSize);
+    std::free(lines);
+    return failure;
+}
+
+}  // namespace
+
+void SavePictureOnKey() {
+    if (!KeyTable[V_VK_F12]) return;
+    KeyTable[V_VK_F12] = 0;
+    int viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    std::time_t now = std::time(nullptr);
+    std::tm time = *std::localtime(&now);
+    char folder[4096];
+    char name[128] = "";
+    int failure = ENOENT;
+    if (PlatformPicturesFolder(folder, sizeof folder)) {
+        if (KeyTable[V_VK_SHIFT])
+            failure = SaveSvg(folder, time, viewport[2], viewport[3], name, sizeof name);
+        else
+            failure = SavePng(folder, time, viewport[2], viewport[3], name, sizeof name);
+    }
+    SetMessage(failure, name);
+}
+
+void DrawSaveMessage() {
+    if (!Message[0]) return;
+    if (PlatformTimeGetTime() - MessageStart >= MessageMillis) {
+        Message[0] = 0;
+        return;
+    }
+    PrintAt(0, MessageRow, Message, 0);
+}
+
+void ClearSaveMessage() { Message[0] = 0; }

@@ -1,0 +1,133 @@
+// Our own SVG writer over the feedback buffer, the single vector path of every
+// build: no backend has a library for it. A line strip arrives as a reset
+// token, then a line token per segment that starts where the last one ended.
+#include "scene/save_svg.h"
+
+#include <GL/gl.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+const int VertexFloats = 7;  // x, y, z, red, green, blue, alpha
+
+// The overlay's character grid: 11 x 16 cells on 800 x 600.
+const double GridWidth = 800.0, GridHeight = 600.0, CellWidth = 11.0, CellHeight = 16.0;
+
+int Channel(float value) {
+    if (!(value > 0.0f)) return 0;
+    if (value >= 1.0f) return 255;
+    return int(value * 255.0f + 0.5f);
+}
+
+struct Polyline {
+    bool open;
+    float lastX, lastY;
+    int red, green, blue;
+};
+
+void ClosePolyline(std::FILE* file, Polyline& line) {
+    if (line.open) std::fputs("\"/>\n", file);
+    line.open = false;
+}
+
+void Point(std::FILE* file, float x, float y, int height) {
+    std::fprintf(file, "%.6g,%.6g", double(x), double(height) - double(y));
+}
+
+// One segment; v0 and v1 point at whole vertices. The line takes the colour of
+// its second vertex, as flat shading draws it.
+void Segment(std::FILE* file, Polyline& line, bool reset, const float* v0, const float* v1,
+             float width, int height) {
+    int red = Channel(v1[3]), green = Channel(v1[4]), blue = Channel(v1[5]);
+    bool continues = !reset && line.open && v0[0] == line.lastX && v0[1] == line.lastY &&
+                     red == line.red && green == line.green && blue == line.blue;
+    if (continues) {
+        std::fputc(' ', file);
+    } else {
+        ClosePolyline(file, line);
+        std::fprintf(file,
+                     "<polyline fill=\"none\" stroke=\"rgb(%d,%d,%d)\" stroke-width=\"%g\" "
+                     "stroke-linecap=\"round\" stroke-linejoin=\"round\" points=\"",
+                     red, green, blue, double(width));
+        Point(file, v0[0], v0[1], height);
+        std::fputc(' ', file);
+        line = Polyline{true, 0.0f, 0.0f, red, green, blue};
+    }
+    Point(file, v1[0], v1[1], height);
+    line.lastX = v1[0];
+    line.lastY = v1[1];
+}
+
+void Escaped(std::FILE* file, const char* text) {
+    for (; *text; text++) {
+        if (*text == '&')
+            std::fputs("&amp;", file);
+        else if (*text == '<')
+            std::fputs("&lt;", file);
+        else if (*text == '>')
+            std::fputs("&gt;", file);
+        else
+            std::fputc(*text, file);
+    }
+}
+
+void Text(std::FILE* file, const SvgText& text, int width, int height) {
+    double sx = width / GridWidth, sy = height / GridHeight;
+    // The glyph's baseline sits three pixels above its cell's lower edge.
+    std::fprintf(file,
+                 "<text x=\"%g\" y=\"%g\" font-family=\"monospace\" font-size=\"%g\" "
+                 "textLength=\"%g\" lengthAdjust=\"spacing\" xml:space=\"preserve\" "
+                 "fill=\"rgb(%d,%d,%d)\">",
+                 CellWidth * text.column * sx, (CellHeight * text.row + 13.0) * sy,
+                 CellHeight * sy, CellWidth * double(std::strlen(text.text)) * sx,
+                 Channel(text.red), Channel(text.green), Channel(text.blue));
+    Escaped(file, text.text);
+    std::fputs("</text>\n", file);
+}
+
+}  // namespace
+
+int WriteSvg(std::FILE* file, const SvgPicture& picture) {
+    int w = picture.width, h = picture.height;
+    std::fprintf(file,
+                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" "
+                 "viewBox=\"0 0 %d %d\">\n"
+                 "<rect x=\"0\" y=\"0\" width=\"%d\" height=\"%d\" fill=\"rgb(0,0,0)\"/>\n",
+                 w, h, w, h, w, h);
+    Polyline line = {};
+    float width = 1.0f;
+    const float* at = picture.feedback;
+    const float* end = picture.feedback + picture.count;
+    while (at < end) {
+        int token = int(*at++);
+        if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
+            if (end - at < 2 * VertexFloats) break;
+            Segment(file, line, token == GL_LINE_RESET_TOKEN, at, at + VertexFloats, width, h);
+            at += 2 * VertexFloats;
+        } else if (token == GL_PASS_THROUGH_TOKEN) {
+            if (at == end) break;
+            if (*at != width) ClosePolyline(file, line);
+            width = *at++;
+        } else if (token == GL_POLYGON_TOKEN) {
+            // Polygons are only the glyphs' squares: the captions come as text.
+            if (at == end) break;
+            at += 1 + int(*at) * VertexFloats;
+        } else if (token == GL_POINT_TOKEN || token == GL_BITMAP_TOKEN ||
+                   token == GL_DRAW_PIXEL_TOKEN || token == GL_COPY_PIXEL_TOKEN) {
+            at += VertexFloats;
+        } else {
+            break;
+        }
+    }
+    ClosePolyline(file, line);
+    for (int i = 0; i < picture.textCount; i++) Text(file, picture.texts[i], w, h);
+    std::fputs("</svg>\n", file);
+    if (std::ferror(file)) {
+        if (!errno) errno = EIO;
+        return 0;
+    }
+    return 1;
+}
