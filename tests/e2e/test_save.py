@@ -1,0 +1,145 @@
+"""Saving the picture in scene 2: F12 writes a PNG equal to the window as shown
+(below the readout row, which changes every frame, and above the message row),
+Shift+F12 an SVG whose circle lies 103.5 px around the window's centre, each
+announced on the bottom row for three seconds; a folder the program cannot
+write to gives "Not saved: <reason>" and no file. The program draws on
+throughout and ends on Esc with 0. The pictures folder comes from
+xdg-user-dir, pointed at a folder of the test's own."""
+
+import math
+import os
+import re
+import subprocess
+import tempfile
+import time
+import xml.etree.ElementTree as ElementTree
+
+from glyph_reader import load_glyphs, read_text
+from harness import Session, check, run
+
+WHITE = (1.0, 1.0, 1.0)
+CIRCLE_RADIUS = 103.5
+MESSAGE_ROW = 36
+SVG = "{http://www.w3.org/2000/svg}"
+
+
+def pictures_env(folder):
+    home = tempfile.mkdtemp(prefix="vendrasso-home-")
+    return {"HOME": home, "XDG_CONFIG_HOME": os.path.join(home, "config"),
+            "XDG_PICTURES_DIR": folder}
+
+
+def wait_file(folder, pattern, timeout=10):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        names = [n for n in os.listdir(folder) if re.fullmatch(pattern, n)]
+        if names:
+            return names
+        time.sleep(0.1)
+    check(False, "no file %s in %s: %s" % (pattern, folder, os.listdir(folder)))
+
+
+def message(image, glyphs, length=60):
+    return read_text(image, glyphs, 0, MESSAGE_ROW, 0, WHITE, length).rstrip()
+
+
+def rgb(path):
+    raw = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], capture_output=True,
+                         check=True).stdout
+    size = subprocess.run(["identify", "-format", "%w %h", path], capture_output=True,
+                          check=True, text=True).stdout.split()
+    return int(size[0]), int(size[1]), raw
+
+
+def rows(image, first, last, width):
+    """Bytes of rows first..last-1, the leftmost width pixels of each."""
+    w, _, raw = image
+    return b"".join(raw[y * w * 3:(y * w + width) * 3] for y in range(first, last))
+
+
+def check_png(s, folder, glyphs):
+    s.key("F12")
+    name, = wait_file(folder, r"vendrasso-2-\d{8}-\d{6}\.png")
+    check(not [n for n in os.listdir(folder) if n.startswith(".")],
+          "temporary left: %s" % os.listdir(folder))
+    shown = s.pixels()
+    saved = rgb(os.path.join(folder, name))
+    check(saved[:2] == (800, 600), "PNG size %dx%d" % saved[:2])
+    # Rows 16..575: below the readout, above the message row.
+    check(rows(saved, 16, 576, 800) == rows(shown, 16, 576, 800),
+          "saved PNG differs from the window")
+    check(message(shown, glyphs) == "Saved " + name, "message row: %r" % message(shown, glyphs))
+    return name
+
+
+def check_svg(s, folder, glyphs):
+    s.key_down("Shift_L")
+    s.key("F12")
+    s.key_up("Shift_L")
+    name, = wait_file(folder, r"vendrasso-2-\d{8}-\d{6}(-\d+)?\.svg")
+    shown = s.pixels()
+    check(message(shown, glyphs) == "Saved " + name, "message row: %r" % message(shown, glyphs))
+    root = ElementTree.parse(os.path.join(folder, name)).getroot()
+    check((root.get("width"), root.get("height")) == ("800", "600"), "SVG size")
+    rect = root.find(SVG + "rect")
+    check(rect is not None and rect.get("fill") == "rgb(0,0,0)", "black background")
+    lines = root.findall(SVG + "polyline")
+    white = [l for l in lines if l.get("stroke") == "rgb(255,255,255)"]
+    check(len(white) == 1, "one white polyline (the circle), got %d of %d" % (len(white),
+                                                                           len(lines)))
+    points = [tuple(map(float, p.split(","))) for p in white[0].get("points").split()]
+    check(len(points) == 51, "circle points: %d" % len(points))
+    far = [p for p in points if abs(math.hypot(p[0] - 400, p[1] - 300) - CIRCLE_RADIUS) > 0.5]
+    check(not far, "circle points off the radius: %s" % far[:5])
+    check(points[0] == points[-1], "the circle closes")
+    others = [l for l in lines if l is not white[0]]
+    check(others and all(l.get("stroke") != "rgb(255,255,255)" for l in others),
+          "the construction lines in their own colour")
+    texts = [(t.get("x"), t.text) for t in root.findall(SVG + "text")]
+    check(texts == [("66", "Circle - x = r.cos (t), y = r.sin (t)")], "captions: %s" % texts)
+    return name
+
+
+def test(binary):
+    glyphs = load_glyphs()
+    folder = tempfile.mkdtemp(prefix="vendrasso-pictures-")
+    with Session("1024x768x24") as s:
+        s.start_windowed(binary, env=pictures_env(folder))
+        s.key("2")
+        time.sleep(1.0)
+        png = check_png(s, folder, glyphs)
+        svg = check_svg(s, folder, glyphs)
+        check(sorted(os.listdir(folder)) == sorted([png, svg]), "folder: %s" % os.listdir(folder))
+        # The message goes by itself: frames are drawn on after the saves.
+        time.sleep(3.5)
+        later = s.pixels()
+        check(message(later, glyphs) == "", "message after three seconds: %r"
+              % message(later, glyphs))
+        s.key("Escape")
+        check(s.wait_exit() == 0, "Esc exit status")
+
+    # A folder nobody can create files in, not even root.
+    locked = "/sys"
+    try:
+        open(os.path.join(locked, "vendrasso-probe"), "wb").close()
+        check(False, "%s is writable here" % locked)
+    except OSError as error:
+        reason = os.strerror(error.errno)
+    before = sorted(os.listdir(locked))
+    with Session("1024x768x24") as s:
+        s.start_windowed(binary, env=pictures_env(locked))
+        s.key("2")
+        time.sleep(0.5)
+        s.key("F12")
+        time.sleep(0.5)
+        first = s.pixels()
+        check(message(first, glyphs) == "Not saved: " + reason,
+              "message row: %r" % message(first, glyphs))
+        check(sorted(os.listdir(locked)) == before, "a file appeared in %s" % locked)
+        time.sleep(3.5)
+        check(message(s.pixels(), glyphs) == "", "message after three seconds")
+        s.key("Escape")
+        check(s.wait_exit() == 0, "Esc exit status")
+
+
+run(test)
