@@ -170,8 +170,8 @@ std::vector<float> Tokens(std::initializer_list<std::vector<float>> parts) {
 const float Reset = GL_LINE_RESET_TOKEN, Line = GL_LINE_TOKEN, Pass = GL_PASS_THROUGH_TOKEN;
 
 // The fixture: a strip of three points, a separate line, a colour change on a
-// continuing segment, a width change, a reset where the strip would go on,
-// and a glyph square that must not show.
+// continuing segment, a width change, a reset where the strip would go on, a
+// segment starting beside the last point, and a glyph square that must not show.
 std::vector<float> FixtureTokens() {
     return Tokens({
         {Pass, 1.0f},
@@ -182,6 +182,7 @@ std::vector<float> FixtureTokens() {
         {Pass, 5.0f},
         {Line}, Vertex(40, 20, 1, 0, 0.5f), Vertex(50, 25.25f, 1, 0, 0.5f),
         {Reset}, Vertex(50, 25.25f, 1, 0, 0.5f), Vertex(60, 30, 1, 0, 0.5f),
+        {Line}, Vertex(60, 31, 1, 0, 0.5f), Vertex(70, 31, 1, 0, 0.5f),
         {float(GL_POLYGON_TOKEN), 4}, Vertex(1, 1, 1, 1, 1), Vertex(2, 1, 1, 1, 1),
         Vertex(2, 2, 1, 1, 1), Vertex(1, 2, 1, 1, 1),
     });
@@ -193,6 +194,7 @@ const std::vector<std::string> FixturePolylines = {
     "rgb(255,0,128) 1 30,580 40,580",
     "rgb(255,0,128) 5 40,580 50,574.75",
     "rgb(255,0,128) 5 50,574.75 60,570",
+    "rgb(255,0,128) 5 60,569 70,569",
 };
 
 std::vector<std::string> Polylines(const std::string& svg) {
