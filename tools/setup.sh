@@ -5,5 +5,6 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/install_packages.sh"
 
-BUILD_PACKAGES=(g++ cmake make pkg-config libsdl2-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri)
+BUILD_PACKAGES=(g++ cmake make pkg-config libsdl2-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri
+                libstb-dev xdg-user-dirs)
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
