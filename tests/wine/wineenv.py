@@ -17,7 +17,9 @@ From the shell, `python3 tests/wine/wineenv.py PROGRAM.exe ARGS...` runs one
 program that way and exits with its exit code.
 
 Programs get DISPLAY=wine.display, WINEDEBUG=-all (no Wine diagnostics in
-their stderr) and WINEDLLOVERRIDES="mscoree,mshtml=".
+their stderr) and WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+(no menu entries or file associations written to the user's desktop when an
+installer makes shortcuts).
 """
 
 import os
@@ -71,7 +73,7 @@ class WineEnv:
         env = dict(os.environ)
         env.pop("WAYLAND_DISPLAY", None)
         env.update({"WINEPREFIX": self.prefix, "WINEARCH": "win64", "WINEDEBUG": "-all",
-                    "WINEDLLOVERRIDES": "mscoree,mshtml="})
+                    "WINEDLLOVERRIDES": "mscoree,mshtml=;winemenubuilder.exe=d"})
         if self.display is not None:
             env["DISPLAY"] = self.display
         if extra:
