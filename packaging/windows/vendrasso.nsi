@@ -3,8 +3,9 @@
 ; the relative path data\font.bmp), and an entry in Add/Remove Programs.
 ; Built by the CMake target "installer", which passes VERSION, EXE, FONT,
 ; DOCS (the folder with README.txt and the licences) and OUTFILE.
-Unicode true
-!include x64.nsh
+; A 64-bit installer for a 64-bit program: it runs where the program runs
+; (and under a Wine without 32-bit support).
+Target amd64-unicode
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Vendrasso"
 !define PUBLISHER "the Vendrasso developers"
@@ -22,10 +23,6 @@ UninstPage uninstConfirm
 UninstPage instfiles
 
 Function .onInit
-  ${IfNot} ${RunningX64}
-    MessageBox MB_OK|MB_ICONSTOP "Vendrasso needs 64-bit Windows."
-    Abort
-  ${EndIf}
   SetRegView 64
   SetShellVarContext all
 FunctionEnd
