@@ -15,6 +15,7 @@ In a prefix of its own (with its own Xvfb):
 """
 
 import os
+import re
 import struct
 import subprocess
 import sys
@@ -105,6 +106,8 @@ def run_program(wine, folder, exe):
 
 
 def test_installer(wine, setup_exe):
+    version = re.fullmatch(r"Vendrasso-(.+)-win64-setup\.exe", os.path.basename(setup_exe))
+    check(version is not None, "installer name %r" % os.path.basename(setup_exe))
     code, out, err = wine.run([setup_exe, "/S"])
     check(code == 0, "installer /S exited with %r: %s %s" % (code, out, err))
     folder = unix_path(wine, INSTALL_DIR)
@@ -122,7 +125,7 @@ def test_installer(wine, setup_exe):
 
     values = reg_values(wine, UNINSTALL_KEY)
     check(values is not None, "no uninstall entry")
-    want = {"DisplayName": "Vendrasso", "DisplayVersion": "1.0.0",
+    want = {"DisplayName": "Vendrasso", "DisplayVersion": version.group(1),
             "Publisher": "the Vendrasso developers", "InstallLocation": INSTALL_DIR,
             "UninstallString": '"%s\\uninstall.exe"' % INSTALL_DIR}
     for name, value in want.items():
