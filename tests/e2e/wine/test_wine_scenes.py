@@ -1,6 +1,7 @@
-"""Every scene key and the camera under Wine: the Linux scene test as it is
-(its probe points, keys and camera checks), on the Windows program, with
-pictures of the client area."""
+"""Scenes, camera and overlay under Wine: the Linux scene test (its probe
+points, keys and camera checks) and overlay test (readout, caption and the
+help screen while H is held, read glyph by glyph) as they are, on the
+Windows program, with pictures of the client area."""
 
 from winesession import linux_test, main, under_wine
 
@@ -9,7 +10,11 @@ def test_scenes(wine, exe):
     under_wine(linux_test("test_scenes"), wine, exe)
 
 
-TESTS = [test_scenes]
+def test_overlay(wine, exe):
+    under_wine(linux_test("test_overlay"), wine, exe)
+
+
+TESTS = [test_scenes, test_overlay]
 
 if __name__ == "__main__":
     main(TESTS)
