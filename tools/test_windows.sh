@@ -45,7 +45,7 @@ VERSION="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache
 python3 tests/wine/test_installer.py "$WIN/Vendrasso-$VERSION-win64-setup.exe" \
   "$WIN/Vendrasso-$VERSION-win64.zip"
 
-if [ -f tests/e2e/wine/run_all.sh ]; then
+if [ -f tests/e2e/wine/run_all.py ]; then
   echo "== end-to-end tests under Wine"
-  bash tests/e2e/wine/run_all.sh build-windows
+  python3 tests/e2e/wine/run_all.py build-windows
 fi
