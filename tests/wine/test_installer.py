@@ -16,6 +16,7 @@ In a prefix of its own (with its own Xvfb):
 
 import os
 import re
+import shutil
 import struct
 import subprocess
 import sys
@@ -84,6 +85,13 @@ def run_program(wine, folder, exe):
     """Start exe in folder, answer No, see a frame, quit with Esc: exit status 0."""
     driver = Session()  # its X helpers, on the prefix's display
     driver.display = wine.display
+    try:
+        drive(wine, driver, folder, exe)
+    finally:
+        shutil.rmtree(driver.tmp, ignore_errors=True)
+
+
+def drive(wine, driver, folder, exe):
     driver.program = wine.start([exe], cwd=folder, stdout=open(driver.stdout_path, "wb"),
                                 stderr=open(driver.stderr_path, "wb"))
     # Wine's Yes/No box takes n for No (Escape, with no Cancel button, is not No).
