@@ -19,6 +19,8 @@ install_packages cmake make g++ python3 g++-mingw-w64-x86-64 binutils-mingw-w64-
 
 JOBS="$(( $(nproc) < 4 ? 2 : 4 ))"
 WIN="$ROOT/build-windows"
+# Compiled test modules go to the build tree, not beside the scripts.
+export PYTHONPYCACHEPREFIX="$WIN/pycache"
 
 echo "== Windows cross build"
 cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release
