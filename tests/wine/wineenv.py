@@ -13,8 +13,13 @@ Xvfb by its PID; then it removes the prefix.
         program = wine.start(["vendrasso.exe"], cwd=folder)  # a Popen
         ... drive it on wine.display ...
 
+From the shell, `python3 tests/wine/wineenv.py PROGRAM.exe ARGS...` runs one
+program that way and exits with its exit code.
+
 Programs get DISPLAY=wine.display, WINEDEBUG=-all (no Wine diagnostics in
-their stderr) and WINEDLLOVERRIDES="mscoree,mshtml=".
+their stderr) and WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+(no menu entries or file associations written to the user's desktop when an
+installer makes shortcuts).
 """
 
 import os
@@ -68,7 +73,7 @@ class WineEnv:
         env = dict(os.environ)
         env.pop("WAYLAND_DISPLAY", None)
         env.update({"WINEPREFIX": self.prefix, "WINEARCH": "win64", "WINEDEBUG": "-all",
-                    "WINEDLLOVERRIDES": "mscoree,mshtml="})
+                    "WINEDLLOVERRIDES": "mscoree,mshtml=;winemenubuilder.exe=d"})
         if self.display is not None:
             env["DISPLAY"] = self.display
         if extra:
@@ -104,3 +109,15 @@ def stop(process):
             process.wait(timeout=10)
         except subprocess.TimeoutExpired:
             pass
+
+
+if __name__ == "__main__":
+    # wineenv.py PROGRAM.exe [ARGS...]: run one program in a fresh prefix,
+    # pass its output on and exit with its exit code.
+    if len(sys.argv) < 2:
+        sys.exit("usage: wineenv.py PROGRAM.exe [ARGS...]")
+    with WineEnv() as wine:
+        code, out, err = wine.run(sys.argv[1:], timeout=600)
+    sys.stdout.write(out.replace("\r\n", "\n"))
+    sys.stderr.write(err.replace("\r\n", "\n"))
+    sys.exit(code)
