@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+static_assert(sizeof(PIXELFORMATDESCRIPTOR) == 40, "the descriptor's nSize is 40");
+
 static PIXELFORMATDESCRIPTOR Descriptor(const PlatformPixelFormat* format) {
     PIXELFORMATDESCRIPTOR descriptor = {};
     descriptor.nSize = sizeof descriptor;

@@ -1,7 +1,7 @@
 """Windowed start under Wine: the question answered No opens a window titled
-"Vendrasso" with an 800 x 600 client area that shows the gallery and pulls
-the pointer back to (400, 300); Esc ends the program with status 0, and so
-does closing the window."""
+"Vendrasso" at the screen's top-left corner with an 800 x 600 client area
+that shows the gallery and pulls the pointer back to (400, 300); Esc ends
+the program with status 0, and so does closing the window."""
 
 import time
 
@@ -21,6 +21,10 @@ def test_esc(wine, exe):
         s.answer("Start FullScreen?", yes=False)
         x, y, width, height = s.client()
         check((width, height) == (800, 600), "client area %dx%d" % (width, height))
+        # The frame's outer corner is at (0, 0): the client sits inside it by the
+        # frame's width across and by the frame and title bar down (no window
+        # manager draws them here, Wine keeps their room).
+        check(0 < x < y <= 40, "client area at (%d, %d)" % (x, y))
         deadline = time.time() + 10
         count = 0
         while time.time() < deadline and count < 2000:
