@@ -1,6 +1,5 @@
-// The window class "OpenGL" and the instance handle it is registered under.
-// The registered procedure hands every message, untouched, to the system's
-// window procedure (our message and key constants have the Windows values).
+// The window class "OpenGL" and the instance handle it is registered under;
+// the class's procedure (win32_messages.cpp) calls the one given here.
 #include "platform/platform.h"
 #include "platform/win32/win32_handles.h"
 
@@ -11,15 +10,13 @@ static PlatformWindowProc WindowProc;
 
 HINSTANCE Win32Instance() { return GetModuleHandleA(nullptr); }
 
-static LRESULT CALLBACK ForwardMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return WindowProc(ToPlatform(window), message, wParam, lParam);
-}
+PlatformWindowProc Win32WindowProc() { return WindowProc; }
 
 int PlatformRegisterClass(PlatformWindowProc proc) {
     WNDCLASSEXA windowClass = {};
     windowClass.cbSize = sizeof windowClass;
     windowClass.style = CS_VREDRAW | CS_HREDRAW | CS_OWNDC;
-    windowClass.lpfnWndProc = ForwardMessage;
+    windowClass.lpfnWndProc = Win32ForwardMessage;
     windowClass.cbClsExtra = 0;
     windowClass.cbWndExtra = 0;
     windowClass.hInstance = Win32Instance();

@@ -1,11 +1,17 @@
 // The message queue: read without waiting, translate and dispatch to the
-// window procedure of the class, default handling, the quit request.
+// window procedure of the class, default handling, the quit request. The
+// class's procedure hands every message, untouched, to the system's window
+// procedure: our message and key constants have the Windows values.
 #include "platform/platform.h"
 #include "platform/win32/win32_handles.h"
 
 #include <windows.h>
 
-// The MSG the record came from, for TranslateMessage (it needs the time and point too).
+LRESULT CALLBACK Win32ForwardMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return Win32WindowProc()(ToPlatform(window), message, wParam, lParam);
+}
+
+// The MSG the record came from, dispatched whole (with its time and point).
 static MSG LastMessage;
 
 int PlatformPeekMessage(PlatformMessage* message) {

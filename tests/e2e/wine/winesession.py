@@ -20,10 +20,8 @@ coordinates.
 """
 
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 E2E = os.path.dirname(HERE)
@@ -94,17 +92,6 @@ class WineSession(Session):
                              capture_output=True, check=True).stdout
         check(len(raw) == width * height * 3, "cropped picture has %d bytes" % len(raw))
         return width, height, raw
-
-
-def folder_with(exe, font=True):
-    """A new folder holding the program (and data/font.bmp when font is true),
-    as a user unpacks it; the caller removes it."""
-    folder = tempfile.mkdtemp(prefix="vendrasso-win-")
-    shutil.copy(exe, os.path.join(folder, "vendrasso.exe"))
-    if font:
-        os.mkdir(os.path.join(folder, "data"))
-        shutil.copy(os.path.join(ROOT, "data", "font.bmp"), os.path.join(folder, "data"))
-    return folder
 
 
 def main(tests):
