@@ -82,3 +82,6 @@ echo "corpus: $(ls "$FUZZ/corpus" | wc -l) inputs"
 
 echo "== Debian package"
 bash "$ROOT/tools/test_packages.sh"
+
+echo "== Windows build under Wine"
+bash "$ROOT/tools/test_windows.sh"

@@ -378,9 +378,10 @@ TEST_F(Save, FailuresLeaveNothingAndGiveTheReason) {
     std::ofstream(file) << "x";
     char name[96] = "";
     char content[] = "picture";
-    EXPECT_EQ(SavePictureFile(file.string().c_str(), 1, SomeTime(), "png", WriteText, content,
-                              name, sizeof name),
-              ENOTDIR);
+    // Not a directory (ENOTDIR) here, no such path (ENOENT) on Windows.
+    const int throughFile = SavePictureFile(file.string().c_str(), 1, SomeTime(), "png",
+                                            WriteText, content, name, sizeof name);
+    EXPECT_TRUE(throughFile == ENOTDIR || throughFile == ENOENT) << throughFile;
     EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"not-a-folder"});
 
     EXPECT_EQ(SavePictureFile(folder.string().c_str(), 1, SomeTime(), "png", WriteHalfThenFail,
@@ -394,7 +395,7 @@ TEST_F(Save, FailuresLeaveNothingAndGiveTheReason) {
     GlLogClear();
     DrawSaveMessage();
     EXPECT_EQ(PrintedRows(), std::vector<std::string>{"36 Not saved: " +
-                                                      std::string(std::strerror(ENOTDIR))});
+                                                      std::string(std::strerror(throughFile))});
     Fake.picturesFolder = "";
     PressSave(true, 2, 2);
     GlLogClear();
