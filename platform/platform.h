@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 // ---- Handles (opaque; each backend defines what they point to) ----
 struct PlatformWindow;
@@ -171,6 +172,10 @@ RgbImage* PlatformLoadBmp(const char* path);
 // into path (at most size bytes with the terminating zero); 1, or 0 when there
 // is none.
 int PlatformPicturesFolder(char* path, size_t size);
+// Files by UTF-8 path: create (or empty) one for writing bytes, null with errno
+// set on failure; remove one, 0 on success.
+std::FILE* PlatformCreateFile(const char* path);
+int PlatformRemoveFile(const char* path);
 // Give the written file at from the name to, never replacing a file of that
 // name; 0 on success, EEXIST when to exists, else the errno value of the failure.
 int PlatformRenameNew(const char* from, const char* to);

@@ -20,7 +20,7 @@ void PictureName(char* name, size_t size, int scene, const std::tm& time, int co
 }
 
 static int WriteAll(const char* path, PictureWriter write, void* content) {
-    std::FILE* file = std::fopen(path, "wb");
+    std::FILE* file = PlatformCreateFile(path);
     if (!file) return errno;
     errno = 0;
     int written = write(file, content);
@@ -50,6 +50,6 @@ int SavePictureFile(const char* folder, int scene, const std::tm& time, const ch
         }
         if (failure == EEXIST) failure = copy < MaxCopies ? 0 : EEXIST;
     }
-    std::remove(temporary);
+    PlatformRemoveFile(temporary);
     return failure;
 }

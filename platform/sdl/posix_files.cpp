@@ -1,4 +1,4 @@
-// The pictures folder and the no-replace rename on Linux, with POSIX calls:
+// The pictures folder and the files of a save on Linux, with POSIX calls:
 // xdg-user-dir names the folder (run without a shell), and the rename is
 // atomic, so two saves in the same second never take the same name.
 #include "platform/platform.h"
@@ -67,6 +67,10 @@ int PlatformPicturesFolder(char* path, size_t size) {
     written = std::snprintf(path, size, "%s", home);
     return written > 0 && size_t(written) < size;
 }
+
+std::FILE* PlatformCreateFile(const char* path) { return std::fopen(path, "wb"); }
+
+int PlatformRemoveFile(const char* path) { return unlink(path) == 0 ? 0 : errno; }
 
 int PlatformRenameNew(const char* from, const char* to) {
     if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;

@@ -202,6 +202,10 @@ int PlatformPicturesFolder(char* path, size_t size) {
     return 1;
 }
 
+// The test's own files, through the C library.
+std::FILE* PlatformCreateFile(const char* path) { return std::fopen(path, "wb"); }
+int PlatformRemoveFile(const char* path) { return std::remove(path) == 0 ? 0 : errno; }
+
 // Checked, then renamed: the tests do not race themselves.
 int PlatformRenameNew(const char* from, const char* to) {
     if (FILE* existing = std::fopen(to, "rb")) {

@@ -1,0 +1,58 @@
+// The pictures folder (the known folder FOLDERID_Pictures) and the files of a
+// save, by UTF-8 path converted to UTF-16, so that any user name works.
+#include "platform/platform.h"
+
+#include <windows.h>
+
+#include <knownfolders.h>
+#include <shlobj.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include <wchar.h>
+
+static std::wstring Wide(const char* text) {
+    int length = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
+    if (length <= 0) return std::wstring();
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text, -1, &wide[0], length);
+    wide.resize(static_cast<size_t>(length - 1));
+    return wide;
+}
+
+// The errno value closest to a Win32 error code.
+static int ErrnoOf(DWORD error) {
+    switch (error) {
+        case ERROR_FILE_EXISTS:
+        case ERROR_ALREADY_EXISTS: return EEXIST;
+        case ERROR_ACCESS_DENIED:
+        case ERROR_WRITE_PROTECT: return EACCES;
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL: return ENOSPC;
+        case ERROR_NOT_ENOUGH_MEMORY:
+        case ERROR_OUTOFMEMORY: return ENOMEM;
+        default: return ENOENT;
+    }
+}
+
+int PlatformPicturesFolder(char* path, size_t size) {
+    PWSTR folder = nullptr;
+    if (FAILED(SHGetKnownFolderPath(FOLDERID_Pictures, 0, nullptr, &folder))) return 0;
+    int written = WideCharToMultiByte(CP_UTF8, 0, folder, -1, path, static_cast<int>(size),
+                                      nullptr, nullptr);
+    CoTaskMemFree(folder);
+    return written > 1;
+}
+
+std::FILE* PlatformCreateFile(const char* path) { return _wfopen(Wide(path).c_str(), L"wb"); }
+
+int PlatformRemoveFile(const char* path) {
+    return DeleteFileW(Wide(path).c_str()) ? 0 : ErrnoOf(GetLastError());
+}
+
+// Without MOVEFILE_REPLACE_EXISTING the move fails when the name is taken.
+int PlatformRenameNew(const char* from, const char* to) {
+    if (MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), 0)) return 0;
+    return ErrnoOf(GetLastError());
+}
