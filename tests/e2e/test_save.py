@@ -100,46 +100,65 @@ def check_svg(s, folder, glyphs):
     return name
 
 
+def check_saves(s, folder, glyphs):
+    """In a started, focused session: both saves in scene 2 into folder, the
+    message rows, and the message gone after three seconds."""
+    s.key("2")
+    time.sleep(1.0)
+    png = check_png(s, folder, glyphs)
+    svg = check_svg(s, folder, glyphs)
+    check(sorted(os.listdir(folder)) == sorted([png, svg]), "folder: %s" % os.listdir(folder))
+    # The message goes by itself: frames are drawn on after the saves.
+    time.sleep(3.5)
+    later = s.pixels()
+    check(message(later, glyphs) == "", "message after three seconds: %r"
+          % message(later, glyphs))
+    s.key("Escape")
+    check(s.wait_exit() == 0, "Esc exit status")
+
+
+def refusal_reason(locked):
+    """The system's reason for refusing a new file in locked (which must refuse it)."""
+    try:
+        open(os.path.join(locked, "vendrasso-probe"), "wb").close()
+    except OSError as error:
+        return os.strerror(error.errno)
+    os.remove(os.path.join(locked, "vendrasso-probe"))
+    check(False, "%s is writable here" % locked)
+
+
+def check_refused(s, locked, reason, glyphs):
+    """In a started, focused session whose pictures folder is locked: F12 gives
+    "Not saved: <reason>", leaves no file, and the program draws on."""
+    before = sorted(os.listdir(locked))
+    s.key("2")
+    time.sleep(0.5)
+    s.key("F12")
+    time.sleep(0.5)
+    shown = s.pixels()
+    check(message(shown, glyphs) == "Not saved: " + reason,
+          "message row: %r" % message(shown, glyphs))
+    check(sorted(os.listdir(locked)) == before, "a file appeared in %s" % locked)
+    time.sleep(3.5)
+    check(message(s.pixels(), glyphs) == "", "message after three seconds")
+    s.key("Escape")
+    check(s.wait_exit() == 0, "Esc exit status")
+
+
+# A folder nobody can create files in, not even root.
+LOCKED = "/sys"
+
+
 def test(binary):
     glyphs = load_glyphs()
     folder = tempfile.mkdtemp(prefix="vendrasso-pictures-")
     with Session("1024x768x24") as s:
         s.start_windowed(binary, env=pictures_env(folder))
-        s.key("2")
-        time.sleep(1.0)
-        png = check_png(s, folder, glyphs)
-        svg = check_svg(s, folder, glyphs)
-        check(sorted(os.listdir(folder)) == sorted([png, svg]), "folder: %s" % os.listdir(folder))
-        # The message goes by itself: frames are drawn on after the saves.
-        time.sleep(3.5)
-        later = s.pixels()
-        check(message(later, glyphs) == "", "message after three seconds: %r"
-              % message(later, glyphs))
-        s.key("Escape")
-        check(s.wait_exit() == 0, "Esc exit status")
-
-    # A folder nobody can create files in, not even root.
-    locked = "/sys"
-    try:
-        open(os.path.join(locked, "vendrasso-probe"), "wb").close()
-        check(False, "%s is writable here" % locked)
-    except OSError as error:
-        reason = os.strerror(error.errno)
-    before = sorted(os.listdir(locked))
+        check_saves(s, folder, glyphs)
+    reason = refusal_reason(LOCKED)
     with Session("1024x768x24") as s:
-        s.start_windowed(binary, env=pictures_env(locked))
-        s.key("2")
-        time.sleep(0.5)
-        s.key("F12")
-        time.sleep(0.5)
-        first = s.pixels()
-        check(message(first, glyphs) == "Not saved: " + reason,
-              "message row: %r" % message(first, glyphs))
-        check(sorted(os.listdir(locked)) == before, "a file appeared in %s" % locked)
-        time.sleep(3.5)
-        check(message(s.pixels(), glyphs) == "", "message after three seconds")
-        s.key("Escape")
-        check(s.wait_exit() == 0, "Esc exit status")
+        s.start_windowed(binary, env=pictures_env(LOCKED))
+        check_refused(s, LOCKED, reason, glyphs)
 
 
 run(test)
