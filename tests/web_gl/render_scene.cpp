@@ -19,7 +19,7 @@ extern "C" int RenderScenePage(int context, int scene, int help) {
     BuildGlyphLists();
     ClockStart(ProgramClock);
     SceneId = scene;
-    KeyTable[static_cast<unsigned char>('H')] = help ? 1 : 0;
+    KeyTable[V_VK_H] = help ? 1 : 0;
     for (int frame = 0; frame < 3; frame++) {
         RenderFrame();
         GlSubsetFlush();  // as the backend does before it presents a frame
