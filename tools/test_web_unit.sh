@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The browser build's tests under Node; non-zero when any step fails:
-#   1. the unit tests and the GL subset's tests built with emcc
+#   1. the unit tests, the allocation test and the GL subset's tests built with emcc
 #      (build-web-tests/, apart from the program's build-web/), run by ctest
 #      under Node, and the subset's pictures of the scenes in headless
 #      Chromium against the Linux pictures;
@@ -17,10 +17,10 @@ install_packages cmake make g++ python3 emscripten nodejs googletest libbenchmar
 # Debian's emcc runs its JavaScript tools with Node and finds acorn only here.
 export NODE_PATH=/usr/share/nodejs
 
-echo "== browser build: unit tests, GL subset tests, the subset's pictures"
+echo "== browser build: unit, allocation and GL subset tests; the subset's pictures"
 emcmake cmake -S . -B build-web-tests -DCMAKE_BUILD_TYPE=Release -DVENDRASSO_BENCH=ON > /dev/null
-cmake --build build-web-tests --target unit_tests gl_subset_tests render_scene bench_scene_dump \
-  -j "$(nproc)"
+cmake --build build-web-tests --target unit_tests frame_allocations_test gl_subset_tests render_scene \
+  bench_scene_dump -j "$(nproc)"
 (cd build-web-tests && ctest --output-on-failure --no-tests=error)
 
 echo "== scene dump: browser build against Linux build"

@@ -1,7 +1,7 @@
 # The browser build's tests: the unit tests and the GL subset's tests as
-# Node programs, with GoogleTest built from its sources by emcc. The
-# end-to-end tests drive a Linux program and the allocation test needs GNU
-# ld's --wrap, which wasm-ld does not have: neither is built here.
+# Node programs, with GoogleTest built from its sources by emcc, and the
+# allocation test (wasm-ld wraps symbols as GNU ld does). The end-to-end
+# tests drive the Linux program: none here.
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
@@ -18,6 +18,17 @@ target_link_libraries(unit_tests PRIVATE app GTest::gtest GTest::gtest_main)
 target_include_directories(unit_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/unit)
 target_link_options(unit_tests PRIVATE ${NODE_TEST_LINK_OPTIONS})
 add_test(NAME unit_tests COMMAND ${NODE} --no-experimental-fetch $<TARGET_FILE:unit_tests>)
+
+set(FRAME_ALLOCATION_WRAPS
+  malloc calloc realloc free aligned_alloc posix_memalign memalign strdup strndup)
+list(TRANSFORM FRAME_ALLOCATION_WRAPS PREPEND "LINKER:--wrap=")
+add_executable(frame_allocations_test alloc/test_frame_allocations.cpp unit/gl_recorder.cpp
+               unit/fake_platform.cpp unit/system_state.cpp unit/bmp_file.cpp)
+target_link_libraries(frame_allocations_test PRIVATE app GTest::gtest GTest::gtest_main)
+target_include_directories(frame_allocations_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/unit)
+target_link_options(frame_allocations_test PRIVATE ${FRAME_ALLOCATION_WRAPS} ${NODE_TEST_LINK_OPTIONS})
+add_test(NAME frame_allocations_test
+         COMMAND ${NODE} --no-experimental-fetch $<TARGET_FILE:frame_allocations_test>)
 
 include(${CMAKE_CURRENT_SOURCE_DIR}/web_gl/gl_subset_tests.cmake)
 target_link_options(gl_subset_tests PRIVATE ${NODE_TEST_LINK_OPTIONS})
