@@ -76,6 +76,7 @@ struct GsState {
     int texturing, depthTest, blending;
 
     int primitive;  // the mode of the open glBegin, 0 outside one
+    float modelViewProjection[16];  // P x MV, taken at glBegin
     std::vector<GsVertex> primitiveVertices;
     std::vector<GsVertex> batch;
     std::vector<GsDraw> draws;

@@ -57,15 +57,17 @@ void GsBegin(GsState* state, int mode) {
     if (state->primitive) return;  // GL_INVALID_OPERATION
     state->primitive = mode;
     state->primitiveVertices.clear();
+    // GL allows no matrix change inside glBegin/glEnd: one product serves
+    // every vertex. P x MV in float, as a GL that folds the two matrices.
+    std::memcpy(state->modelViewProjection, state->projection[state->projectionDepth - 1],
+                sizeof state->modelViewProjection);
+    GsMultMatrix(state->modelViewProjection, state->modelview[state->modelviewDepth - 1]);
 }
 
 void GsVertex3(GsState* state, float x, float y, float z) {
     if (GsRecord(state, GS_OP_VERTEX, x, y, z)) return;
     if (!state->primitive) return;
-    // clip = (P x MV) x v, all in float, as a GL that folds the two matrices.
-    float m[16];
-    std::memcpy(m, state->projection[state->projectionDepth - 1], sizeof m);
-    GsMultMatrix(m, state->modelview[state->modelviewDepth - 1]);
+    const float* m = state->modelViewProjection;
     GsVertex v;
     v.x = m[0] * x + m[4] * y + m[8] * z + m[12];
     v.y = m[1] * x + m[5] * y + m[9] * z + m[13];
