@@ -1,12 +1,7 @@
 # The browser build's tests: the unit tests and the GL subset's tests as
-# Node programs, with GoogleTest built from its sources by emcc, and the
+# Node programs (GoogleTest built from its sources by emcc), and the
 # allocation test (wasm-ld wraps symbols as GNU ld does). The end-to-end
 # tests drive the Linux program: none here.
-set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
-set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
-add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
-
 find_program(NODE node REQUIRED)
 # The tests write font files into temporary folders: Node's own file system,
 # not an in-memory one. Node's fetch clashes with this emscripten's loader.
@@ -47,6 +42,6 @@ target_link_options(render_scene PRIVATE -sINVOKE_RUN=0 -sEXPORTED_FUNCTIONS=_Re
 set_property(TARGET render_scene APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/web_gl/render_page.html ${CMAKE_SOURCE_DIR}/data/font.bmp)
 add_test(NAME web_render_scenes
-         COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/web_gl/test_render_scenes.py
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/web_gl/test_render_scenes.py
                  $<TARGET_FILE:render_scene>)
 set_tests_properties(web_render_scenes PROPERTIES TIMEOUT 600)
