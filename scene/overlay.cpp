@@ -183,5 +183,5 @@ void DrawOverlay() {
     PrintAt(0, 0, RateText, 0);
     for (const Caption& caption : Captions)
         if (caption.scene == SceneId) PrintAt(6, caption.row, caption.text, 1);
-    if (KeyTable['H']) DrawHelp();
+    if (KeyTable[static_cast<unsigned char>('H')]) DrawHelp();
 }
