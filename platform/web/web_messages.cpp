@@ -39,6 +39,7 @@ static EM_BOOL OnKey(int eventType, const EmscriptenKeyboardEvent* key, void*) {
     bool down = eventType == EMSCRIPTEN_EVENT_KEYDOWN;
     unsigned message = system ? (down ? V_WM_SYSKEYDOWN : V_WM_SYSKEYUP) : (down ? V_WM_KEYDOWN : V_WM_KEYUP);
     WebQueue(message, static_cast<uintptr_t>(vk), 0);
+    if (down) WebNoteGesture();
     // The browser keeps its shortcuts (with Ctrl, Alt or Meta) and the keys we do not read.
     return !system && !key->ctrlKey && !key->metaKey && KeyIsUsed(vk);
 }
@@ -53,7 +54,10 @@ static EM_BOOL OnButton(int eventType, const EmscriptenMouseEvent* mouse, void*)
     else
         return EM_FALSE;
     WebQueue(message, 0, 0);
-    if (down) WebRequestPointerLock();
+    if (down) {
+        WebNoteGesture();
+        WebRequestPointerLock();
+    }
     return EM_TRUE;
 }
 

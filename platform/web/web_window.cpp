@@ -1,9 +1,11 @@
 // Window, display mode, device, pixel format and GL context in the browser.
 // The "window class" is the page's canvas being there; the window is that
 // canvas at 800 x 600 with our input attached; the display mode is the
-// Fullscreen API, which the browser grants only right after a user gesture
-// (a click or a key), so a request without one is refused like a mode the
-// display cannot set. The device is the canvas, the only pixel format is the
+// Fullscreen API, which the browser grants only right after a user gesture,
+// so a request that does not follow a key or button press on the canvas is
+// refused like a mode the display cannot set. (Answering a dialog may or may
+// not count as a gesture, depending on timing; the start therefore always
+// falls back to the question, and F1 switches.) The device is the canvas, the only pixel format is the
 // WebGL context's (RGBA with a depth buffer; the colour depth is the
 // browser's), and the context is a WebGL 1 context that the GL subset draws on.
 #include "platform/platform.h"
@@ -28,6 +30,12 @@ static bool ModeChanged;
 static PlatformWindow Canvas;
 static PlatformDevice CanvasDevice;
 static bool WindowExists;
+// When the last key or button press reached the canvas (performance.now(), ms).
+static double LastGesture = -1e300;
+// Well inside the few seconds for which the browser honours a gesture.
+static const double GestureLifetime = 1000.0;
+
+void WebNoteGesture() { LastGesture = emscripten_get_now(); }
 
 PlatformWindow* WebCurrentWindow() { return WindowExists ? &Canvas : nullptr; }
 PlatformWindowProc WebWindowProc() { return WindowProc; }
@@ -87,7 +95,8 @@ int PlatformUnregisterClass() {
 int PlatformChangeDisplayMode(int, int, int) {
     // The canvas keeps its 800 x 600 pixels in fullscreen (the browser
     // scales it); the colour depth is the browser's.
-    if (!WebMaySetFullscreen()) return V_DISP_CHANGE_BADMODE;
+    bool gesture = emscripten_get_now() - LastGesture < GestureLifetime;
+    if (!gesture || !WebMaySetFullscreen()) return V_DISP_CHANGE_BADMODE;
     ModeChanged = true;
     return V_DISP_CHANGE_SUCCESSFUL;
 }

@@ -91,6 +91,7 @@ export function stopServer(server) {
 export async function openProgram(browser, url, answers) {
     const page = await browser.newPage();
     const run = { page, dialogs: [], console: [], errors: [] };
+    openProgram.last = run;
     page.on('console', (message) => run.console.push(message.text()));
     page.on('pageerror', (error) => run.errors.push(String(error)));
     page.on('dialog', async (dialog) => {

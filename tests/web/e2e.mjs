@@ -188,6 +188,7 @@ function readText(image, glyphs, column, row, length) {  // glyph set 0, white
 
 async function testHelp({ browser, url }) {
     const { page } = await startWindowed(browser, url);
+    await press(page, 'Digit9');  // the lemniscate keeps clear of the help's rows
     const glyphs = loadGlyphs();
     const line = 'Program: Vendrasso';
     const before = readText(await canvasPixels(page), glyphs, 13, 3, line.length);
@@ -251,7 +252,7 @@ async function testEscAndRestart({ browser, url }) {
     const run = await startWindowed(browser, url, [no]);
     const { page } = run;
     await press(page, 'Digit5');
-    await page.keyboard.press('Escape');
+    await press(page, 'Escape', 100);
     const status = await ended(page);
     check(status === 'Vendrasso has ended (exit status 0).', 'status: ' + status);
     await Promise.all([page.waitForNavigation(), page.click('#restart')]);
@@ -298,18 +299,14 @@ async function testRefusedThenYesAndF1({ browser, url }) {
     check(run.dialogs.length === 3, 'dialogs after F1: ' + JSON.stringify(run.dialogs));
 }
 
-async function testNoWebGl({ url }) {
-    const session = await launchBrowser(['--disable-3d-apis']);
-    try {
-        const run = await openProgram(session.browser, url, [no, yes]);
-        await ended(run.page);
-        const expected = [START, 'alert: ERROR\n\nNejde vytvorit GL Rendering Context.'];
-        check(JSON.stringify(run.dialogs) === JSON.stringify(expected), 'dialogs: ' + JSON.stringify(run.dialogs));
-    } finally {
-        await session.close();
-    }
+async function testNoWebGl({ browser, url }) {
+    const run = await openProgram(browser, url, [no, yes]);
+    await ended(run.page);
+    const expected = [START, 'alert: ERROR\n\nNejde vytvorit GL Rendering Context.'];
+    check(JSON.stringify(run.dialogs) === JSON.stringify(expected), 'dialogs: ' + JSON.stringify(run.dialogs));
 }
 
+// Name, test, Chromium's extra arguments. Each test has a browser of its own.
 const TESTS = [
     ['No at start: the gallery, every scene key, keypad + and -', testScenes],
     ['H shows the help screen while held', testHelp],
@@ -317,33 +314,33 @@ const TESTS = [
     ['Esc ends the program, the page says so and starts it again', testEscAndRestart],
     ['Yes at start: the refusal, the question, No ends', testRefusedThenNo],
     ['Yes at start, then Yes: windowed; F1 to fullscreen and back', testRefusedThenYesAndF1],
-    ['without WebGL the rendering context fails with its message', testNoWebGl],
+    ['without WebGL the rendering context fails with its message', testNoWebGl, ['--disable-3d-apis']],
 ];
 
 async function main() {
     check(fs.existsSync(path.join(BUILD, 'vendrasso.html')), 'no ' + path.join(BUILD, 'vendrasso.html'));
     const only = process.argv[2];
     const server = await startServer();
-    const session = await launchBrowser();
     let passed = 0, failed = 0;
     try {
-        for (const [name, test] of TESTS) {
+        for (const [name, test, args] of TESTS) {
             if (only && !name.includes(only)) continue;
-            const context = await session.browser.createBrowserContext();
             const started = Date.now();
+            const session = await launchBrowser(args);
             try {
-                await test({ browser: context, url: server.url });
+                await test({ browser: session.browser, url: server.url });
                 passed++;
                 console.log(`ok   ${name} (${Date.now() - started} ms)`);
             } catch (error) {
                 failed++;
                 console.log(`FAIL ${name}: ${error instanceof TestFailure ? error.message : error.stack}`);
+                const run = openProgram.last;
+                if (process.env.DEBUG && run) { console.log(run.dialogs, run.console, run.errors, await statusLine(run.page)); await run.page.screenshot({path: '/tmp/fail-' + passed + failed + '.png'}); }
             } finally {
-                await context.close();
+                await session.close();
             }
         }
     } finally {
-        await session.close();
         stopServer(server);
     }
     console.log(`${passed} passed, ${failed} failed`);
