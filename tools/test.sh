@@ -4,7 +4,9 @@
 #   2. the sanitizer build (build-asan/: AddressSanitizer, leak check and
 #      UndefinedBehaviorSanitizer): its unit tests, one end-to-end smoke run
 #      with 20 F1 switches, and the fault tests (tests/e2e/test_faults_*.py);
-#   3. the BMP decoder fuzzer (build-fuzz/, clang and libFuzzer) for about 60 s.
+#   3. the BMP decoder fuzzer (build-fuzz/, clang and libFuzzer) for about 60 s;
+#   4. the browser build (build-web/, Emscripten) and its end-to-end tests in
+#      headless Chromium (tools/test_web.sh).
 # VENDRASSO_LONG=1 makes the long runs: the soak for 20 minutes instead of 3
 # and the fuzzer for 30 minutes (VENDRASSO_SOAK_SECONDS, VENDRASSO_FUZZ_SECONDS
 # set them exactly).
@@ -66,3 +68,6 @@ if ! "$FUZZ/tests/fuzz/fuzz_bmp_decode" -max_total_time="$FUZZ_SECONDS" -timeout
 fi
 grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$FUZZ/last-run.log" || true
 echo "corpus: $(ls "$FUZZ/corpus" | wc -l) inputs"
+
+echo "== browser build and its end-to-end tests (headless Chromium)"
+bash "$ROOT/tools/test_web.sh"
