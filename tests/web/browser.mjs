@@ -85,13 +85,19 @@ export function stopServer(server) {
     stop(server.child);
 }
 
+let latest = null;
+// The run openProgram made last, for the report of a failed test.
+export function lastRun() {
+    return latest;
+}
+
 // Opens the program. answers: one function per expected dialog, in order,
 // given the dialog's text and returning true to accept (OK) or false to
 // dismiss (Cancel). Every dialog and console line is recorded.
 export async function openProgram(browser, url, answers) {
     const page = await browser.newPage();
     const run = { page, dialogs: [], console: [], errors: [] };
-    openProgram.last = run;
+    latest = run;
     page.on('console', (message) => run.console.push(message.text()));
     page.on('pageerror', (error) => run.errors.push(String(error)));
     page.on('dialog', async (dialog) => {

@@ -6,7 +6,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-    BUILD, ROOT, TestFailure, canvasPixels, check, launchBrowser, openProgram, pixel, sleep,
+    BUILD, ROOT, TestFailure, canvasPixels, check, lastRun, launchBrowser, openProgram, pixel, sleep,
     startServer, statusLine, stopServer, waitFor,
 } from './browser.mjs';
 
@@ -317,6 +317,21 @@ const TESTS = [
     ['without WebGL the rendering context fails with its message', testNoWebGl, ['--disable-3d-apis']],
 ];
 
+// What the page showed and said, for a failed test.
+async function reportRun(run, shot) {
+    if (!run) return;
+    console.log('  dialogs: ' + JSON.stringify(run.dialogs));
+    console.log('  console: ' + JSON.stringify(run.console));
+    if (run.errors.length) console.log('  page errors: ' + JSON.stringify(run.errors));
+    try {
+        console.log('  status line: ' + await statusLine(run.page));
+        await run.page.screenshot({ path: shot });
+        console.log('  page screenshot: ' + shot);
+    } catch (error) {
+        console.log('  page gone: ' + error.message);
+    }
+}
+
 async function main() {
     check(fs.existsSync(path.join(BUILD, 'vendrasso.html')), 'no ' + path.join(BUILD, 'vendrasso.html'));
     const only = process.argv[2];
@@ -334,8 +349,7 @@ async function main() {
             } catch (error) {
                 failed++;
                 console.log(`FAIL ${name}: ${error instanceof TestFailure ? error.message : error.stack}`);
-                const run = openProgram.last;
-                if (process.env.DEBUG && run) { console.log(run.dialogs, run.console, run.errors, await statusLine(run.page)); await run.page.screenshot({path: '/tmp/fail-' + passed + failed + '.png'}); }
+                await reportRun(lastRun(), path.join(BUILD, `e2e-failure-${failed}.png`));
             } finally {
                 await session.close();
             }
