@@ -54,10 +54,9 @@ static EM_BOOL OnButton(int eventType, const EmscriptenMouseEvent* mouse, void*)
     else
         return EM_FALSE;
     WebQueue(message, 0, 0);
-    if (down) {
-        WebNoteGesture();
-        WebRequestPointerLock();
-    }
+    if (!down) return EM_FALSE;
+    WebNoteGesture();
+    WebRequestPointerLock();
     return EM_TRUE;
 }
 
@@ -91,7 +90,9 @@ void WebAttachInput() {
     emscripten_set_keydown_callback(CanvasSelector, nullptr, EM_TRUE, OnKey);
     emscripten_set_keyup_callback(CanvasSelector, nullptr, EM_TRUE, OnKey);
     emscripten_set_mousedown_callback(CanvasSelector, nullptr, EM_TRUE, OnButton);
-    emscripten_set_mouseup_callback(CanvasSelector, nullptr, EM_TRUE, OnButton);
+    // A release is taken anywhere on the page, as a desktop window captures
+    // the mouse while a button is held on it.
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, OnButton);
     emscripten_set_focus_callback(CanvasSelector, nullptr, EM_TRUE, OnFocus);
     emscripten_set_blur_callback(CanvasSelector, nullptr, EM_TRUE, OnFocus);
     emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, OnVisibility);
@@ -101,7 +102,7 @@ void WebDetachInput() {
     emscripten_set_keydown_callback(CanvasSelector, nullptr, EM_TRUE, nullptr);
     emscripten_set_keyup_callback(CanvasSelector, nullptr, EM_TRUE, nullptr);
     emscripten_set_mousedown_callback(CanvasSelector, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mouseup_callback(CanvasSelector, nullptr, EM_TRUE, nullptr);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, nullptr);
     emscripten_set_focus_callback(CanvasSelector, nullptr, EM_TRUE, nullptr);
     emscripten_set_blur_callback(CanvasSelector, nullptr, EM_TRUE, nullptr);
     emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, nullptr);
