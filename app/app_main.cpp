@@ -5,6 +5,7 @@
 
 #include "app/render_window.h"
 #include "app/window_proc.h"
+#include "platform/screen.h"
 #include "scene/key_table.h"
 #include "scene/render_frame.h"
 
@@ -17,7 +18,7 @@ int AppMain() {
     if (PlatformMessageBox("Would You Like To Run In Fullscreen Mode?", "Start FullScreen?",
                            V_MB_YESNO | V_MB_ICONQUESTION) == V_IDNO)
         FullscreenFlag = 0;
-    if (!OpenRenderWindow(Title, 800, 600, 16, FullscreenFlag)) return OpenFailed;
+    if (!OpenRenderWindow(Title, ScreenWidth, ScreenHeight, 16, FullscreenFlag)) return OpenFailed;
 
     PlatformMessage message = {};
     bool quit = false;
@@ -36,7 +37,7 @@ int AppMain() {
             KeyTable[V_VK_F1] = 0;
             CloseRenderWindow();
             FullscreenFlag = !FullscreenFlag;
-            if (!OpenRenderWindow(Title, 800, 600, 16, FullscreenFlag)) return OpenFailed;
+            if (!OpenRenderWindow(Title, ScreenWidth, ScreenHeight, 16, FullscreenFlag)) return OpenFailed;
         }
         if (quit) break;
     }

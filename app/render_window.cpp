@@ -4,20 +4,12 @@
 #include "app/render_window.h"
 
 #include "app/window_proc.h"
+#include "platform/screen.h"
 #include "scene/frame_clock.h"
 #include "text/font.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
-
-unsigned char FullscreenFlag = 1;
-PlatformWindow* RenderWindow;
-PlatformDevice* RenderDevice;
-PlatformContext* RenderContext;
-
-// Filled by the first open; every later open reuses it unchanged.
-static PlatformPixelFormat PixelFormat;
-static bool PixelFormatFilled;
 
 static void Warn(const char* text) { PlatformMessageBox(text, "ERROR", V_MB_ICONWARNING); }
 static void Inform(const char* text) { PlatformMessageBox(text, "ERROR", V_MB_ICONINFORMATION); }
@@ -72,16 +64,16 @@ int OpenRenderWindow(const char* title, int width, int height, int bits, unsigne
     // The platform fixes the pixel format when it makes the window, so the
     // descriptor is ready before the window rather than after it.
     if (!PixelFormatFilled) {
-        PixelFormat = PlatformPixelFormat{1, bits, 16};
+        RenderPixelFormat = PlatformPixelFormat{1, bits, 16};
         PixelFormatFilled = true;
     }
-    RenderWindow = PlatformCreateWindow(title, width, height, style, &PixelFormat);
+    RenderWindow = PlatformCreateWindow(title, width, height, style, &RenderPixelFormat);
     if (!RenderWindow) return FailOpen("Chyba pri tvorbe okna.");
     RenderDevice = PlatformGetDevice(RenderWindow);
     if (!RenderDevice) return FailOpen("Nejde vytvorit GL Device Context.");
-    int format = PlatformChoosePixelFormat(RenderDevice, &PixelFormat);
+    int format = PlatformChoosePixelFormat(RenderDevice, &RenderPixelFormat);
     if (!format) return FailOpen("Nejde nájst PixelFormat.");
-    if (!PlatformSetPixelFormat(RenderDevice, format, &PixelFormat))
+    if (!PlatformSetPixelFormat(RenderDevice, format, &RenderPixelFormat))
         return FailOpen("Nejde nastavit PixelFormat.");
     RenderContext = PlatformCreateContext(RenderDevice);
     if (!RenderContext) return FailOpen("Nejde vytvorit GL Rendering Context.");
@@ -104,7 +96,7 @@ int OpenRenderWindow(const char* title, int width, int height, int bits, unsigne
     BuildGlyphLists();
     ClockStart(ProgramClock);
     PlatformShowCursor(0);
-    PlatformSetCursorPos(400, 300);
+    PlatformSetCursorPos(ScreenCentreX, ScreenCentreY);
     return 1;
 }
 

@@ -8,6 +8,9 @@ extern unsigned char FullscreenFlag;  // 1 at start
 extern PlatformWindow* RenderWindow;
 extern PlatformDevice* RenderDevice;
 extern PlatformContext* RenderContext;
+// Filled by the first open; every later open reuses it unchanged.
+extern PlatformPixelFormat RenderPixelFormat;
+extern bool PixelFormatFilled;
 
 int OpenRenderWindow(const char* title, int width, int height, int bits, unsigned char fullscreen);
 void CloseRenderWindow();

@@ -5,8 +5,6 @@
 #include "app/render_window.h"
 #include "scene/key_table.h"
 
-unsigned char ActiveFlag = 1;
-
 static void SetKey(uintptr_t code, unsigned char down) {
     if (code < 256) KeyTable[code] = down;
 }

@@ -1,14 +1,13 @@
 // What every curve generator shares: the normalisation of its segment count,
-// the degree-to-radian factor and the full-turn angle, and the scratch point
-// through which vertices reach GL.
+// the full-turn angle and the parameter step, and the scratch point through
+// which vertices reach GL.
 #pragma once
+
+#include "curves/angle.h"
 
 #include <GL/gl.h>
 
 #include <cstdint>
-
-// The 32-bit float factor; fixed angles are degrees times this, in double.
-constexpr float DegToRad = 0.017453292f;
 
 struct NormalisedSteps {
     int32_t n;                   // segments; negative only for -2147483648
@@ -27,6 +26,11 @@ inline NormalisedSteps NormaliseSteps(int32_t count) {
 // It ends at 6.283185258507729, a little short of 2 pi.
 inline double FullTurnAngle(int64_t i, float nf) {
     return ((static_cast<double>(i) / nf) * DegToRad) * 360.0f;
+}
+
+// Parameter of vertex i of n_f over [t0, t0 + w]: t0 + (i / n_f) * w in double.
+inline double ParameterAt(float t0, int64_t i, float nf, float w) {
+    return t0 + (static_cast<double>(i) / nf) * w;
 }
 
 // Every vertex goes out as a point of three floats with z = 0.

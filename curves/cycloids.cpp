@@ -65,7 +65,7 @@ void DrawInvolute(float a, float t0, float t1, int32_t stepCount) {
     const float w = static_cast<float>(static_cast<double>(t1) - t0);
     glBegin(GL_LINE_STRIP);
     for (int64_t i = 0; i <= steps.n; i++) {
-        const double t = t0 + (static_cast<double>(i) / nf) * w;
+        const double t = ParameterAt(t0, i, nf, w);
         // Plus in both coordinates: this is the curve the viewer shows as the involute.
         EmitPoint(static_cast<float>((std::sin(t) * t + std::cos(t)) * a),
                   static_cast<float>((std::cos(t) * t + std::sin(t)) * a));

@@ -20,7 +20,7 @@ void DrawParabola(float x0, float x1, float a, int32_t stepCount) {
     glBegin(GL_LINE_STRIP);
     for (int64_t i = 0; i <= steps.n; i++) {
         // The height multiplies the unrounded x by its stored float.
-        const double x = x0 + (static_cast<double>(i) / nf) * w;
+        const double x = ParameterAt(x0, i, nf, w);
         const float xs = static_cast<float>(x);
         EmitPoint(xs, static_cast<float>((x * xs) * a));
     }
@@ -53,7 +53,7 @@ static void DrawHyperbolaArc(float a, float b, float from, float to, const Norma
     const float w = static_cast<float>(static_cast<double>(to) - from);
     glBegin(GL_LINE_STRIP);
     for (int64_t i = 0; i <= steps.n; i++) {
-        const double t = from + (static_cast<double>(i) / nf) * w;
+        const double t = ParameterAt(from, i, nf, w);
         EmitPoint(static_cast<float>(a / std::cos(t)), static_cast<float>(std::tan(t) * b));
     }
     glEnd();

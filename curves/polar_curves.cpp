@@ -15,7 +15,7 @@ static void DrawLemniscateLobe(float a, float t0, float w, const NormalisedSteps
     // step grows by one each time the index reaches the next power of ten.
     int64_t step = 1, stepGrowsAt = 10;
     for (int64_t i = 0; i <= steps.n; i += step) {
-        const double t = t0 + (static_cast<double>(i) / nf) * w;
+        const double t = ParameterAt(t0, i, nf, w);
         const double t2 = t * t;
         const double D = t2 * t * t + 4.0;
         EmitPoint(static_cast<float>((((t2 + 2.0) / D) * t * a) * mirror),
@@ -80,7 +80,7 @@ void DrawSpiral(float a, float t0, float t1, int32_t stepCount) {
     const float w = static_cast<float>(static_cast<double>(t1) - t0);
     glBegin(GL_LINE_STRIP);
     for (int64_t i = 0; i <= steps.n; i++) {
-        const double t = t0 + (static_cast<double>(i) / nf) * w;
+        const double t = ParameterAt(t0, i, nf, w);
         EmitPoint(static_cast<float>((std::cos(t) * t) * a), static_cast<float>((std::sin(t) * t) * a));
     }
     glEnd();

@@ -2,9 +2,9 @@
 // and transforms, and the spin of scene 12.
 #include "scene/draw_scene.h"
 
+#include "curves/angle.h"
 #include "curves/bezier.h"
 #include "curves/circle_ellipse.h"
-#include "curves/curve_common.h"
 #include "curves/cycloids.h"
 #include "curves/parabola_hyperbola.h"
 #include "curves/polar_curves.h"

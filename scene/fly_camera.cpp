@@ -2,7 +2,9 @@
 // the step length is the per-second speed divided by the previous frame's rate.
 #include "scene/fly_camera.h"
 
+#include "curves/angle.h"
 #include "platform/platform.h"
+#include "platform/screen.h"
 #include "scene/frame_clock.h"
 #include "scene/key_table.h"
 
@@ -10,10 +12,6 @@
 
 #include <cmath>
 
-FlyCameraState FlyCamera = {0.0f, 0.0f, 0.0f, 0.0f, 7.0f};
-int32_t CursorPointX, CursorPointY;
-
-static const float DegToRad = 0.017453292f;
 static const float LookSensitivity = 0.1f;
 
 static void Fly(double d, double sign) {
@@ -28,9 +26,9 @@ static void Fly(double d, double sign) {
 void UpdateCamera() {
     glLoadIdentity();
 
-    if (KeyTable[82]) {
-        FlyCamera = FlyCameraState{0.0f, 0.0f, 0.0f, 0.0f, 7.0f};
-        KeyTable[82] = 0;
+    if (KeyTable[V_VK_R]) {
+        FlyCamera = FlyCameraStart;
+        KeyTable[V_VK_R] = 0;
     }
 
     // Before the first measured frame the rate is 0: no flight then.
@@ -40,10 +38,11 @@ void UpdateCamera() {
     if (KeyTable[V_VK_DOWN] || KeyTable[V_VK_RBUTTON]) Fly(d, -1.0);
 
     PlatformGetCursorPos(&CursorPointX, &CursorPointY);
-    PlatformSetCursorPos(400, 300);
+    PlatformSetCursorPos(ScreenCentreX, ScreenCentreY);
 
-    double yawStep = static_cast<double>(CursorPointX - 400) * LookSensitivity;
-    float pitchStep = static_cast<float>(static_cast<double>(CursorPointY - 300) * LookSensitivity);
+    double yawStep = static_cast<double>(CursorPointX - ScreenCentreX) * LookSensitivity;
+    float pitchStep =
+        static_cast<float>(static_cast<double>(CursorPointY - ScreenCentreY) * LookSensitivity);
     if (KeyTable[V_VK_NEXT])
         pitchStep = 1.0f;
     else if (KeyTable[V_VK_PRIOR])

@@ -10,6 +10,9 @@ struct FlyCameraState {
     float x, y, z;
 };
 
+// The start pose, also the pose R resets to: 7 units in front of the origin.
+constexpr FlyCameraState FlyCameraStart = {0.0f, 0.0f, 0.0f, 0.0f, 7.0f};
+
 extern FlyCameraState FlyCamera;
 extern int32_t CursorPointX, CursorPointY;  // last cursor position read
 

@@ -5,9 +5,6 @@
 
 #include "platform/platform.h"
 
-FrameClock ProgramClock;
-float FrameRate;
-
 void ClockStart(FrameClock& clock) {
     clock = FrameClock{};
     if (PlatformQueryPerformanceFrequency(&clock.frequency)) {

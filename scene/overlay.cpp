@@ -15,8 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-char RateText[20];
-
 namespace {
 
 // The exact value of a finite positive float as 0.d1 d2 ... dn x 10^point.
@@ -183,5 +181,5 @@ void DrawOverlay() {
     PrintAt(0, 0, RateText, 0);
     for (const Caption& caption : Captions)
         if (caption.scene == SceneId) PrintAt(6, caption.row, caption.text, 1);
-    if (KeyTable[static_cast<unsigned char>('H')]) DrawHelp();
+    if (KeyTable[V_VK_H]) DrawHelp();
 }

@@ -11,16 +11,13 @@
 
 #include <GL/gl.h>
 
-int32_t SceneId;
-float SpinAngle;
-
 // Scene keys in the order in which they win over each other.
 static const struct {
     int key;
     int32_t scene;
 } SceneKeys[] = {
-    {'1', 1}, {'2', 2}, {'3', 3}, {'4', 4}, {'5', 5}, {'6', 6}, {'7', 7},
-    {'8', 8}, {'9', 9}, {'0', 10}, {'Q', 11}, {'W', 12}, {'A', 0},
+    {V_VK_1, 1}, {V_VK_2, 2}, {V_VK_3, 3}, {V_VK_4, 4}, {V_VK_5, 5},  {V_VK_6, 6},  {V_VK_7, 7},
+    {V_VK_8, 8}, {V_VK_9, 9}, {V_VK_0, 10}, {V_VK_Q, 11}, {V_VK_W, 12}, {V_VK_A, 0},
 };
 
 void SelectScene() {

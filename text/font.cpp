@@ -3,6 +3,8 @@
 // characters 32-127 in codes 0-95, set 1 the same in codes 128-223.
 #include "text/font.h"
 
+#include "platform/screen.h"
+
 #include <GL/gl.h>
 
 #include <cstdint>
@@ -10,6 +12,8 @@
 #include <cstring>
 
 GlyphFontState GlyphFont;
+
+void ResetFontState() { GlyphFont = GlyphFontState{}; }
 
 static const char* const FontPath = "data/font.bmp";
 
@@ -81,7 +85,7 @@ void PrintAt(int column, int row, const char* text, int set) {
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();
-    glOrtho(0, 800, 0, 600, -1, 1);
+    glOrtho(0, ScreenWidth, 0, ScreenHeight, -1, 1);
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glLoadIdentity();

@@ -12,6 +12,9 @@ struct GlyphFontState {
 
 extern GlyphFontState GlyphFont;
 
+// The glyph-set state back at its start value (no texture, no lists).
+void ResetFontState();
+
 // Probe the file with fopen, then decode it; null when missing or undecodable.
 RgbImage* LoadImageFile(const char* path);
 // Upload data/font.bmp as the font texture; 1, or 0 after its message box.

@@ -5,13 +5,24 @@
 #      UndefinedBehaviorSanitizer): its unit tests, one end-to-end smoke run
 #      with 20 F1 switches, and the fault tests (tests/e2e/test_faults_*.py);
 #   3. the BMP decoder fuzzer (build-fuzz/, clang and libFuzzer) for about 60 s;
-#   4. the browser build (build-web/, Emscripten) and its end-to-end tests in
+#   4. the Debian package (tools/test_packages.sh);
+#   5. the browser build (build-web/, Emscripten) and its end-to-end tests in
 #      headless Chromium (tools/test_web.sh).
 # VENDRASSO_LONG=1 makes the long runs: the soak for 20 minutes instead of 3
 # and the fuzzer for 30 minutes (VENDRASSO_SOAK_SECONDS, VENDRASSO_FUZZ_SECONDS
 # set them exactly).
 set -euo pipefail
+# The scripts run from the source tree: their compiled modules stay out of it.
+export PYTHONDONTWRITEBYTECODE=1
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+
+TEST_PACKAGES=(libgtest-dev python3 xvfb xdotool x11-utils imagemagick openbox
+               gcc libxtst6 clang-14 libclang-rt-14-dev)
+TEST_PACKAGES+=("${EXTRA_PACKAGES[@]+"${EXTRA_PACKAGES[@]}"}")
+install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=Release -DVENDRASSO_TESTS=ON \
+  ${CMAKE_EXTRA_ARGS:-}
+cmake --build "$ROOT/build" -j "$(nproc)"
 
 LONG="${VENDRASSO_LONG:-0}"
 JOBS="$(( $(nproc) < 4 ? 2 : 4 ))"
@@ -33,7 +44,6 @@ echo "== sanitizer build: unit tests, an end-to-end smoke run, the fault tests"
 cd "$ROOT"
 cmake -S "$ROOT" -B "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Release -DVENDRASSO_SANITIZE=ON
 cmake --build "$ROOT/build-asan" -j "$(nproc)"
-gcc -shared -fPIC -O2 -o "$ROOT/build-asan/keep_modules.so" "$ROOT/tests/sanitize/keep_modules.c"
 ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   "$ROOT/build-asan/tests/unit_tests" --gtest_brief=1
 python3 "$ROOT/tests/sanitize/smoke.py" "$ROOT/build-asan/vendrasso" \
@@ -56,18 +66,26 @@ cmake -S "$ROOT" -B "$FUZZ" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clan
   -DVENDRASSO_FUZZ=ON -DVENDRASSO_TESTS=OFF
 cmake --build "$FUZZ" --target fuzz_bmp_decode -j "$(nproc)"
 python3 "$ROOT/tests/fuzz/make_seeds.py" "$FUZZ/seeds"
-mkdir -p "$FUZZ/corpus" "$FUZZ/artifacts" "$ROOT/tests/fuzz/regression"
-# New inputs go to build-fuzz/corpus; the seeds and the regression corpus are
-# read (and every one of them run) first. Any finding ends the run non-zero.
+mkdir -p "$FUZZ/corpus" "$FUZZ/artifacts"
+# New inputs go to build-fuzz/corpus; the seeds and the regression corpus
+# (tests/fuzz/regression, when there is one) are read, and every one of them
+# run, first. Any finding ends the run non-zero.
+REGRESSION=()
+if [ -d "$ROOT/tests/fuzz/regression" ]; then REGRESSION=("$ROOT/tests/fuzz/regression"); fi
 if ! "$FUZZ/tests/fuzz/fuzz_bmp_decode" -max_total_time="$FUZZ_SECONDS" -timeout=10 \
     -max_len=8192 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$FUZZ/artifacts/" \
-    "$FUZZ/corpus" "$FUZZ/seeds" "$ROOT/tests/fuzz/regression" > "$FUZZ/last-run.log" 2>&1; then
+    "$FUZZ/corpus" "$FUZZ/seeds" "${REGRESSION[@]+"${REGRESSION[@]}"}" > "$FUZZ/last-run.log" 2>&1; then
   tail -n 60 "$FUZZ/last-run.log"
   echo "fuzzer finding; the input is in $FUZZ/artifacts/ (add it to tests/fuzz/regression/)"
   exit 1
 fi
 grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$FUZZ/last-run.log" || true
 echo "corpus: $(ls "$FUZZ/corpus" | wc -l) inputs"
+
+echo "== Debian package"
+bash "$ROOT/tools/test_packages.sh"
+
+bash "$ROOT/tools/test_web_unit.sh"
 
 echo "== browser build and its end-to-end tests (headless Chromium)"
 bash "$ROOT/tools/test_web.sh"

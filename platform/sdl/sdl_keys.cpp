@@ -2,68 +2,70 @@
 // indexed by. Letters and digits map to their upper-case ASCII codes.
 #include "platform/sdl/sdl_keys.h"
 
+#include "platform/platform.h"
+
 #include <SDL.h>
 
 static const struct {
     SDL_Keycode sdl;
     int vk;
 } KeyMap[] = {
-    {SDLK_BACKSPACE, 8},      // Backspace
-    {SDLK_TAB, 9},            // Tab
-    {SDLK_RETURN, 13},        // Return
-    {SDLK_KP_ENTER, 13},      // keypad Enter
-    {SDLK_LSHIFT, 16},        // left Shift
-    {SDLK_RSHIFT, 16},        // right Shift
-    {SDLK_LCTRL, 17},         // left Ctrl
-    {SDLK_RCTRL, 17},         // right Ctrl
-    {SDLK_PAUSE, 19},         // Pause
-    {SDLK_CAPSLOCK, 20},      // Caps Lock
-    {SDLK_ESCAPE, 27},        // Esc
-    {SDLK_SPACE, 32},         // Space
-    {SDLK_PAGEUP, 33},        // Page Up
-    {SDLK_PAGEDOWN, 34},      // Page Down
-    {SDLK_END, 35},           // End
-    {SDLK_HOME, 36},          // Home
-    {SDLK_LEFT, 37},          // Left arrow
-    {SDLK_UP, 38},            // Up arrow
-    {SDLK_RIGHT, 39},         // Right arrow
-    {SDLK_DOWN, 40},          // Down arrow
-    {SDLK_INSERT, 45},        // Insert
-    {SDLK_DELETE, 46},        // Delete
-    {SDLK_KP_0, 96},          // keypad 0
-    {SDLK_KP_1, 97},          // keypad 1
-    {SDLK_KP_2, 98},          // keypad 2
-    {SDLK_KP_3, 99},          // keypad 3
-    {SDLK_KP_4, 100},         // keypad 4
-    {SDLK_KP_5, 101},         // keypad 5
-    {SDLK_KP_6, 102},         // keypad 6
-    {SDLK_KP_7, 103},         // keypad 7
-    {SDLK_KP_8, 104},         // keypad 8
-    {SDLK_KP_9, 105},         // keypad 9
-    {SDLK_KP_MULTIPLY, 106},  // keypad *
-    {SDLK_KP_PLUS, 107},      // keypad +
-    {SDLK_KP_MINUS, 109},     // keypad -
-    {SDLK_KP_PERIOD, 110},    // keypad .
-    {SDLK_KP_DIVIDE, 111},    // keypad /
-    {SDLK_F1, 112},           // F1
-    {SDLK_F2, 113},           // F2
-    {SDLK_F3, 114},           // F3
-    {SDLK_F4, 115},           // F4
-    {SDLK_F5, 116},           // F5
-    {SDLK_F6, 117},           // F6
-    {SDLK_F7, 118},           // F7
-    {SDLK_F8, 119},           // F8
-    {SDLK_F9, 120},           // F9
-    {SDLK_F10, 121},          // F10
-    {SDLK_F11, 122},          // F11
-    {SDLK_F12, 123},          // F12
-    {SDLK_LALT, 18},          // left Alt
-    {SDLK_RALT, 18},          // right Alt
+    {SDLK_BACKSPACE, V_VK_BACK},        // Backspace
+    {SDLK_TAB, V_VK_TAB},               // Tab
+    {SDLK_RETURN, V_VK_RETURN},         // Return
+    {SDLK_KP_ENTER, V_VK_RETURN},       // keypad Enter
+    {SDLK_LSHIFT, V_VK_SHIFT},          // left Shift
+    {SDLK_RSHIFT, V_VK_SHIFT},          // right Shift
+    {SDLK_LCTRL, V_VK_CONTROL},         // left Ctrl
+    {SDLK_RCTRL, V_VK_CONTROL},         // right Ctrl
+    {SDLK_PAUSE, V_VK_PAUSE},           // Pause
+    {SDLK_CAPSLOCK, V_VK_CAPITAL},      // Caps Lock
+    {SDLK_ESCAPE, V_VK_ESCAPE},         // Esc
+    {SDLK_SPACE, V_VK_SPACE},           // Space
+    {SDLK_PAGEUP, V_VK_PRIOR},          // Page Up
+    {SDLK_PAGEDOWN, V_VK_NEXT},         // Page Down
+    {SDLK_END, V_VK_END},               // End
+    {SDLK_HOME, V_VK_HOME},             // Home
+    {SDLK_LEFT, V_VK_LEFT},             // Left arrow
+    {SDLK_UP, V_VK_UP},                 // Up arrow
+    {SDLK_RIGHT, V_VK_RIGHT},           // Right arrow
+    {SDLK_DOWN, V_VK_DOWN},             // Down arrow
+    {SDLK_INSERT, V_VK_INSERT},         // Insert
+    {SDLK_DELETE, V_VK_DELETE},         // Delete
+    {SDLK_KP_0, V_VK_NUMPAD0},          // keypad 0
+    {SDLK_KP_1, V_VK_NUMPAD0 + 1},      // keypad 1
+    {SDLK_KP_2, V_VK_NUMPAD0 + 2},      // keypad 2
+    {SDLK_KP_3, V_VK_NUMPAD0 + 3},      // keypad 3
+    {SDLK_KP_4, V_VK_NUMPAD0 + 4},      // keypad 4
+    {SDLK_KP_5, V_VK_NUMPAD0 + 5},      // keypad 5
+    {SDLK_KP_6, V_VK_NUMPAD0 + 6},      // keypad 6
+    {SDLK_KP_7, V_VK_NUMPAD0 + 7},      // keypad 7
+    {SDLK_KP_8, V_VK_NUMPAD0 + 8},      // keypad 8
+    {SDLK_KP_9, V_VK_NUMPAD0 + 9},      // keypad 9
+    {SDLK_KP_MULTIPLY, V_VK_MULTIPLY},  // keypad *
+    {SDLK_KP_PLUS, V_VK_ADD},           // keypad +
+    {SDLK_KP_MINUS, V_VK_SUBTRACT},     // keypad -
+    {SDLK_KP_PERIOD, V_VK_DECIMAL},     // keypad .
+    {SDLK_KP_DIVIDE, V_VK_DIVIDE},      // keypad /
+    {SDLK_F1, V_VK_F1},                 // F1
+    {SDLK_F2, V_VK_F1 + 1},             // F2
+    {SDLK_F3, V_VK_F1 + 2},             // F3
+    {SDLK_F4, V_VK_F1 + 3},             // F4
+    {SDLK_F5, V_VK_F1 + 4},             // F5
+    {SDLK_F6, V_VK_F1 + 5},             // F6
+    {SDLK_F7, V_VK_F1 + 6},             // F7
+    {SDLK_F8, V_VK_F1 + 7},             // F8
+    {SDLK_F9, V_VK_F1 + 8},             // F9
+    {SDLK_F10, V_VK_F10},               // F10
+    {SDLK_F11, V_VK_F1 + 10},           // F11
+    {SDLK_F12, V_VK_F1 + 11},           // F12
+    {SDLK_LALT, V_VK_MENU},             // left Alt
+    {SDLK_RALT, V_VK_MENU},             // right Alt
 };
 
 int VirtualKeyOf(int sdlKeycode) {
-    if (sdlKeycode >= SDLK_a && sdlKeycode <= SDLK_z) return 'A' + (sdlKeycode - SDLK_a);
-    if (sdlKeycode >= SDLK_0 && sdlKeycode <= SDLK_9) return '0' + (sdlKeycode - SDLK_0);
+    if (sdlKeycode >= SDLK_a && sdlKeycode <= SDLK_z) return V_VK_A + (sdlKeycode - SDLK_a);
+    if (sdlKeycode >= SDLK_0 && sdlKeycode <= SDLK_9) return V_VK_0 + (sdlKeycode - SDLK_0);
     for (const auto& entry : KeyMap)
         if (entry.sdl == sdlKeycode) return entry.vk;
     return -1;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+// SDL has no question icon: a question shows the information icon.
 static Uint32 IconFlag(unsigned type) {
     switch (type & 0xF0) {
         case V_MB_ICONERROR: return SDL_MESSAGEBOX_ERROR;

@@ -26,7 +26,7 @@ static intptr_t SizeParam(int width, int height) {
 static void TranslateKey(const SDL_KeyboardEvent& key) {
     int vk = VirtualKeyOf(key.keysym.sym);
     if (vk < 0 || vk > 255) return;
-    bool system = vk == 18 || vk == V_VK_F10 || (key.keysym.mod & KMOD_ALT);
+    bool system = vk == V_VK_MENU || vk == V_VK_F10 || (key.keysym.mod & KMOD_ALT);
     bool down = key.type == SDL_KEYDOWN;
     unsigned message = system ? (down ? V_WM_SYSKEYDOWN : V_WM_SYSKEYUP) : (down ? V_WM_KEYDOWN : V_WM_KEYUP);
     Queue(SDL_GetWindowFromID(key.windowID), message, static_cast<uintptr_t>(vk), 0);
@@ -44,6 +44,14 @@ static void TranslateButton(const SDL_MouseButtonEvent& button) {
     Queue(SDL_GetWindowFromID(button.windowID), message, 0, 0);
 }
 
+// WM_ACTIVATE with the window's real minimised state in the high word, as on
+// Windows: SDL reports the focus loss after the minimise, and a plain
+// "inactive" there would start the frames again.
+static void QueueActivate(SDL_Window* window, unsigned state) {
+    uintptr_t minimised = (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) ? 1 : 0;
+    Queue(window, V_WM_ACTIVATE, minimised << 16 | state, 0);
+}
+
 static void TranslateWindowEvent(const SDL_WindowEvent& event) {
     SDL_Window* window = SDL_GetWindowFromID(event.windowID);
     if (!window) return;
@@ -56,16 +64,16 @@ static void TranslateWindowEvent(const SDL_WindowEvent& event) {
             Queue(window, V_WM_SIZE, 0, SizeParam(event.data1, event.data2));
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
-            Queue(window, V_WM_ACTIVATE, uintptr_t(1) << 16 | V_WA_INACTIVE, 0);
+            QueueActivate(window, V_WA_INACTIVE);
             Queue(window, V_WM_SIZE, 0, 0);
             break;
         case SDL_WINDOWEVENT_RESTORED:
             SDL_GL_GetDrawableSize(window, &width, &height);
-            Queue(window, V_WM_ACTIVATE, V_WA_ACTIVE, 0);
+            QueueActivate(window, V_WA_ACTIVE);
             Queue(window, V_WM_SIZE, 0, SizeParam(width, height));
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            Queue(window, V_WM_ACTIVATE, V_WA_INACTIVE, 0);
+            QueueActivate(window, V_WA_INACTIVE);
             break;
         default:
             break;

@@ -4,63 +4,65 @@
 // the table is also tested natively.
 #include "platform/web/web_keys.h"
 
+#include "platform/platform.h"
+
 #include <cstring>
 
 static const struct {
     const char* code;
     int vk;
 } KeyMap[] = {
-    {"Backspace", 8},        // Backspace
-    {"Tab", 9},              // Tab
-    {"Enter", 13},           // Return
-    {"NumpadEnter", 13},     // keypad Enter
-    {"ShiftLeft", 16},       // left Shift
-    {"ShiftRight", 16},      // right Shift
-    {"ControlLeft", 17},     // left Ctrl
-    {"ControlRight", 17},    // right Ctrl
-    {"AltLeft", 18},         // left Alt
-    {"AltRight", 18},        // right Alt
-    {"Pause", 19},           // Pause
-    {"CapsLock", 20},        // Caps Lock
-    {"Escape", 27},          // Esc
-    {"Space", 32},           // Space
-    {"PageUp", 33},          // Page Up
-    {"PageDown", 34},        // Page Down
-    {"End", 35},             // End
-    {"Home", 36},            // Home
-    {"ArrowLeft", 37},       // Left arrow
-    {"ArrowUp", 38},         // Up arrow
-    {"ArrowRight", 39},      // Right arrow
-    {"ArrowDown", 40},       // Down arrow
-    {"Insert", 45},          // Insert
-    {"Delete", 46},          // Delete
-    {"Numpad0", 96},         // keypad 0
-    {"Numpad1", 97},         // keypad 1
-    {"Numpad2", 98},         // keypad 2
-    {"Numpad3", 99},         // keypad 3
-    {"Numpad4", 100},        // keypad 4
-    {"Numpad5", 101},        // keypad 5
-    {"Numpad6", 102},        // keypad 6
-    {"Numpad7", 103},        // keypad 7
-    {"Numpad8", 104},        // keypad 8
-    {"Numpad9", 105},        // keypad 9
-    {"NumpadMultiply", 106}, // keypad *
-    {"NumpadAdd", 107},      // keypad +
-    {"NumpadSubtract", 109}, // keypad -
-    {"NumpadDecimal", 110},  // keypad .
-    {"NumpadDivide", 111},   // keypad /
-    {"F1", 112},             // F1
-    {"F2", 113},             // F2
-    {"F3", 114},             // F3
-    {"F4", 115},             // F4
-    {"F5", 116},             // F5
-    {"F6", 117},             // F6
-    {"F7", 118},             // F7
-    {"F8", 119},             // F8
-    {"F9", 120},             // F9
-    {"F10", 121},            // F10
-    {"F11", 122},            // F11
-    {"F12", 123},            // F12
+    {"Backspace", V_VK_BACK},              // Backspace
+    {"Tab", V_VK_TAB},                     // Tab
+    {"Enter", V_VK_RETURN},                // Return
+    {"NumpadEnter", V_VK_RETURN},          // keypad Enter
+    {"ShiftLeft", V_VK_SHIFT},             // left Shift
+    {"ShiftRight", V_VK_SHIFT},            // right Shift
+    {"ControlLeft", V_VK_CONTROL},         // left Ctrl
+    {"ControlRight", V_VK_CONTROL},        // right Ctrl
+    {"AltLeft", V_VK_MENU},                // left Alt
+    {"AltRight", V_VK_MENU},               // right Alt
+    {"Pause", V_VK_PAUSE},                 // Pause
+    {"CapsLock", V_VK_CAPITAL},            // Caps Lock
+    {"Escape", V_VK_ESCAPE},               // Esc
+    {"Space", V_VK_SPACE},                 // Space
+    {"PageUp", V_VK_PRIOR},                // Page Up
+    {"PageDown", V_VK_NEXT},               // Page Down
+    {"End", V_VK_END},                     // End
+    {"Home", V_VK_HOME},                   // Home
+    {"ArrowLeft", V_VK_LEFT},              // Left arrow
+    {"ArrowUp", V_VK_UP},                  // Up arrow
+    {"ArrowRight", V_VK_RIGHT},            // Right arrow
+    {"ArrowDown", V_VK_DOWN},              // Down arrow
+    {"Insert", V_VK_INSERT},               // Insert
+    {"Delete", V_VK_DELETE},               // Delete
+    {"Numpad0", V_VK_NUMPAD0},             // keypad 0
+    {"Numpad1", V_VK_NUMPAD0 + 1},         // keypad 1
+    {"Numpad2", V_VK_NUMPAD0 + 2},         // keypad 2
+    {"Numpad3", V_VK_NUMPAD0 + 3},         // keypad 3
+    {"Numpad4", V_VK_NUMPAD0 + 4},         // keypad 4
+    {"Numpad5", V_VK_NUMPAD0 + 5},         // keypad 5
+    {"Numpad6", V_VK_NUMPAD0 + 6},         // keypad 6
+    {"Numpad7", V_VK_NUMPAD0 + 7},         // keypad 7
+    {"Numpad8", V_VK_NUMPAD0 + 8},         // keypad 8
+    {"Numpad9", V_VK_NUMPAD0 + 9},         // keypad 9
+    {"NumpadMultiply", V_VK_MULTIPLY},     // keypad *
+    {"NumpadAdd", V_VK_ADD},               // keypad +
+    {"NumpadSubtract", V_VK_SUBTRACT},     // keypad -
+    {"NumpadDecimal", V_VK_DECIMAL},       // keypad .
+    {"NumpadDivide", V_VK_DIVIDE},         // keypad /
+    {"F1", V_VK_F1},                       // F1
+    {"F2", V_VK_F1 + 1},                   // F2
+    {"F3", V_VK_F1 + 2},                   // F3
+    {"F4", V_VK_F1 + 3},                   // F4
+    {"F5", V_VK_F1 + 4},                   // F5
+    {"F6", V_VK_F1 + 5},                   // F6
+    {"F7", V_VK_F1 + 6},                   // F7
+    {"F8", V_VK_F1 + 7},                   // F8
+    {"F9", V_VK_F1 + 8},                   // F9
+    {"F10", V_VK_F1 + 9},                  // F10
+    {"F11", V_VK_F1 + 10},                 // F11
+    {"F12", V_VK_F1 + 11},                 // F12
 };
 
 int VirtualKeyOfCode(const char* code) {
@@ -76,8 +78,11 @@ int VirtualKeyOfCode(const char* code) {
 
 int KeyIsUsed(int vk) {
     // The slots the program reads; every other key keeps its browser meaning.
-    static const int Used[] = {16, 27, 33, 34, 37, 38, 39, 40, 'A', 'H', 'Q', 'R', 'W', 107, 109, 112};
-    if (vk >= '0' && vk <= '9') return 1;
+    static const int Used[] = {V_VK_SHIFT, V_VK_ESCAPE, V_VK_PRIOR, V_VK_NEXT, V_VK_LEFT,
+                               V_VK_UP,    V_VK_RIGHT,  V_VK_DOWN,  V_VK_A,    V_VK_H,
+                               V_VK_Q,     V_VK_R,      V_VK_W,     V_VK_ADD,  V_VK_SUBTRACT,
+                               V_VK_F1};
+    if (vk >= V_VK_0 && vk <= V_VK_9) return 1;
     for (int used : Used)
         if (used == vk) return 1;
     return 0;

@@ -35,7 +35,7 @@ static intptr_t SizeParam(int width, int height) {
 static EM_BOOL OnKey(int eventType, const EmscriptenKeyboardEvent* key, void*) {
     int vk = VirtualKeyOfCode(key->code);
     if (vk < 0 || vk > 255) return EM_FALSE;
-    bool system = vk == 18 || vk == V_VK_F10 || key->altKey;
+    bool system = vk == V_VK_MENU || vk == V_VK_F10 || key->altKey;
     bool down = eventType == EMSCRIPTEN_EVENT_KEYDOWN;
     unsigned message = system ? (down ? V_WM_SYSKEYDOWN : V_WM_SYSKEYUP) : (down ? V_WM_KEYDOWN : V_WM_KEYUP);
     WebQueue(message, static_cast<uintptr_t>(vk), 0);

@@ -6,10 +6,11 @@
 // Counting: operator new and delete are replaced here; the malloc family is
 // reached through the linker's --wrap (tests/CMakeLists.txt). Allocations made
 // inside the recording GL and the scripted platform are test support, not the
-// system's: their entry points are wrapped too, and nothing is counted while
-// one of them runs.
+// system's: those mark their own entry points (support_scope.h), and nothing
+// is counted while one of them runs.
 #include "fake_platform.h"
 #include "gl_recorder.h"
+#include "support_scope.h"
 #include "system_state.h"
 
 #include "scene/frame_clock.h"
@@ -17,7 +18,6 @@
 #include "scene/render_frame.h"
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -29,7 +29,6 @@
 namespace {
 
 bool Counting;
-int SupportDepth;  // > 0 while the recording GL or the scripted platform runs
 int EventsLost;
 
 struct RawEvent {
@@ -42,18 +41,13 @@ RawEvent Raw[256];
 int RawCount;
 
 void Record(char op, const char* kind, size_t size, const void* pointer) {
-    if (!Counting || SupportDepth > 0) return;
+    if (!Counting || TestSupportDepth > 0) return;
     if (RawCount == int(sizeof Raw / sizeof Raw[0])) {
         EventsLost++;
         return;
     }
     Raw[RawCount++] = RawEvent{op, kind, size, pointer};
 }
-
-struct SupportCall {
-    SupportCall() { SupportDepth++; }
-    ~SupportCall() { SupportDepth--; }
-};
 
 }  // namespace
 
@@ -144,58 +138,6 @@ void operator delete(void* p, size_t, std::align_val_t alignment) noexcept {
     operator delete(p, alignment);
 }
 
-// ---- Test support entry points: nothing counted inside them ----
-
-#define SUPPORT(ret, name, params, args)   \
-    extern "C" ret __real_##name params;   \
-    extern "C" ret __wrap_##name params {  \
-        SupportCall inSupport;             \
-        return __real_##name args;         \
-    }
-
-SUPPORT(void, glBegin, (GLenum a), (a))
-SUPPORT(void, glEnd, (void), ())
-SUPPORT(void, glVertex3fv, (const GLfloat* v), (v))
-SUPPORT(void, glVertex2i, (GLint x, GLint y), (x, y))
-SUPPORT(void, glTexCoord2f, (GLfloat s, GLfloat t), (s, t))
-SUPPORT(void, glColor3f, (GLfloat r, GLfloat g, GLfloat b), (r, g, b))
-SUPPORT(void, glLineWidth, (GLfloat w), (w))
-SUPPORT(void, glPushMatrix, (void), ())
-SUPPORT(void, glPopMatrix, (void), ())
-SUPPORT(void, glTranslatef, (GLfloat x, GLfloat y, GLfloat z), (x, y, z))
-SUPPORT(void, glRotatef, (GLfloat a, GLfloat x, GLfloat y, GLfloat z), (a, x, y, z))
-SUPPORT(void, glLoadIdentity, (void), ())
-SUPPORT(void, glMatrixMode, (GLenum m), (m))
-SUPPORT(void, glViewport, (GLint x, GLint y, GLsizei w, GLsizei h), (x, y, w, h))
-SUPPORT(void, glClear, (GLbitfield m), (m))
-SUPPORT(void, glClearColor, (GLclampf r, GLclampf g, GLclampf b, GLclampf a), (r, g, b, a))
-SUPPORT(void, glShadeModel, (GLenum m), (m))
-SUPPORT(void, glEnable, (GLenum c), (c))
-SUPPORT(void, glDisable, (GLenum c), (c))
-SUPPORT(void, glBlendFunc, (GLenum s, GLenum d), (s, d))
-SUPPORT(void, glBindTexture, (GLenum t, GLuint n), (t, n))
-SUPPORT(void, glGenTextures, (GLsizei n, GLuint* names), (n, names))
-SUPPORT(void, glTexParameteri, (GLenum t, GLenum n, GLint v), (t, n, v))
-SUPPORT(void, glTexImage2D,
-        (GLenum t, GLint l, GLint i, GLsizei w, GLsizei h, GLint b, GLenum f, GLenum ty,
-         const GLvoid* p),
-        (t, l, i, w, h, b, f, ty, p))
-SUPPORT(GLuint, glGenLists, (GLsizei r), (r))
-SUPPORT(void, glNewList, (GLuint l, GLenum m), (l, m))
-SUPPORT(void, glEndList, (void), ())
-SUPPORT(void, glListBase, (GLuint b), (b))
-SUPPORT(void, glCallLists, (GLsizei n, GLenum t, const GLvoid* l), (n, t, l))
-SUPPORT(void, glDeleteLists, (GLuint l, GLsizei r), (l, r))
-SUPPORT(void, glOrtho, (GLdouble l, GLdouble r, GLdouble b, GLdouble t, GLdouble n, GLdouble f),
-        (l, r, b, t, n, f))
-SUPPORT(void, gluPerspective, (GLdouble f, GLdouble a, GLdouble n, GLdouble z), (f, a, n, z))
-// The platform services a frame uses, by their C++ symbol names.
-SUPPORT(int, _Z20PlatformGetCursorPosPiS_, (int32_t* x, int32_t* y), (x, y))
-SUPPORT(int, _Z20PlatformSetCursorPosii, (int32_t x, int32_t y), (x, y))
-SUPPORT(int, _Z31PlatformQueryPerformanceCounterPl, (int64_t* c), (c))
-SUPPORT(int, _Z33PlatformQueryPerformanceFrequencyPl, (int64_t* f), (f))
-SUPPORT(uint32_t, _Z19PlatformTimeGetTimev, (void), ())
-
 namespace {
 
 // One frame's heap events as text: "malloc 12 #1", "free #1", with #k the
@@ -270,7 +212,7 @@ TEST_P(FrameAllocations, OnlyTheBezierScratchArraysAreTakenFromTheHeap) {
     // The first frame of a context, two later ones (the spin and the flight
     // then use a measured rate), and one with the help screen held.
     for (int frame = 0; frame < 4; frame++) {
-        KeyTable['H'] = frame == 3;
+        KeyTable[V_VK_H] = frame == 3;
         GlLogClear();
         const std::vector<std::string> seen = CountedFrame();
         Fake.counter += 16667;  // about 60 frames per second on the fake counter
@@ -286,7 +228,8 @@ TEST_P(FrameAllocations, OnlyTheBezierScratchArraysAreTakenFromTheHeap) {
 INSTANTIATE_TEST_SUITE_P(EveryScene, FrameAllocations, ::testing::Range(0, 13));
 
 // The counting itself sees what it must: a block taken and released by the
-// system code's own kind of call, and nothing from inside the recording GL.
+// system code's own kind of call, and nothing from inside the recording GL or
+// the scripted platform.
 TEST(FrameAllocationCounting, SeesTheHeapAndIgnoresTheRecorder) {
     ResetSystemState();
     RawCount = 0;
@@ -300,6 +243,7 @@ TEST(FrameAllocationCounting, SeesTheHeapAndIgnoresTheRecorder) {
         const std::vector<float> point{1, 2, 3};  // allocates here, then again inside the recorder
         glVertex3fv(point.data());
     }
+    PlatformSetCursorPos(400, 300);  // the scripted platform logs a built string
     Counting = false;
     ASSERT_EQ(RawCount, 6);
     EXPECT_STREQ(Raw[0].kind, "malloc");
@@ -312,6 +256,7 @@ TEST(FrameAllocationCounting, SeesTheHeapAndIgnoresTheRecorder) {
     EXPECT_EQ(Raw[4].size, 3 * sizeof(float));
     EXPECT_EQ(Raw[5].op, 'f');
     EXPECT_EQ(GlLog.size(), 1u);
+    EXPECT_EQ(Fake.calls.back(), "SetCursorPos 400,300");
     ResetSystemState();
 }
 

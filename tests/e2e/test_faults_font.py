@@ -1,10 +1,10 @@
-"""Hostile font files: data/font.bmp empty, truncated, not a BMP, claiming
-huge dimensions, or decodable but with rows the texture cannot take. Each is
+"""Missing and hostile font files: data/font.bmp absent, empty, truncated, not
+a BMP, claiming huge dimensions, or decodable but with rows the texture
+cannot take. Each is
 tried at start (windowed) and in place of a good file just before an F1
 switch (from fullscreen on 800 x 600 x 16). Every case shows its boxes in
 order (the loader's box, when the loader is reached, then the font's box,
-then the open's), nothing else, and ends with status 1. A missing file is
-test_font_missing.py."""
+then the open's), nothing else, and ends with status 1."""
 
 import os
 import shutil
@@ -37,8 +37,11 @@ def small_bmp(width, height):
     return struct.pack("<2sIHHI", b"BM", 54 + len(pixels), 0, 0, 54) + header + pixels
 
 
-# name, the file's bytes, the boxes before the font's own ("caption: text" lines).
+# name, the file's bytes (None: no file), the boxes before the font's own
+# ("caption: text" lines).
 CASES = [
+    # Never there to decode, so the loader says nothing.
+    ("missing", lambda font: None, []),
     ("empty", lambda font: b"", ["Error: Failed to open DIB file data/font.bmp."]),
     ("truncated in the header", lambda font: font[:30], ["Error: Unknown DIB file format."]),
     ("truncated in the pixels", lambda font: font[:len(font) // 2],
@@ -52,6 +55,16 @@ CASES = [
     # Decodes, but 5 pixels of 3 bytes make rows that are no multiple of 4 bytes.
     ("rows of 15 bytes", lambda font: small_bmp(5, 4), []),
 ]
+
+
+def place(path, data):
+    """Put data at path, or remove the file for None."""
+    if data is None:
+        if os.path.exists(path):
+            os.remove(path)
+        return
+    with open(path, "wb") as f:
+        f.write(data)
 
 
 def tap(s, key):
@@ -79,21 +92,18 @@ def test(binary):
         os.mkdir(os.path.join(work, "data"))
         path = os.path.join(work, "data", "font.bmp")
         for name, make, boxes in CASES:
-            with open(path, "wb") as f:
-                f.write(make(font))
+            place(path, make(font))
             with Session("1024x768x24") as s:
                 s.start(binary, cwd=work)
                 s.answer("Start FullScreen?", yes=False)
                 expect_failure(s, "%s, at start" % name, boxes)
 
-            with open(path, "wb") as f:
-                f.write(font)
+            place(path, font)
             with Session("800x600x16") as s:
                 s.start(binary, cwd=work)
                 s.answer("Start FullScreen?", yes=True)
                 s.wait_window("Vendrasso")
-                with open(path, "wb") as f:
-                    f.write(make(font))
+                place(path, make(font))
                 s.focus("Vendrasso")
                 tap(s, "F1")
                 expect_failure(s, "%s, on F1" % name, boxes)

@@ -118,10 +118,9 @@ def circle_geometry(s):
 
 def look_with_pointer(s, x, y):
     """Move the pointer to (x, y) and return the circle geometry once the view has
-    turned. The program reads the pointer once per frame and warps it back; a
-    move that lands between the event drain and that read is warped away unseen
-    (the platform layer reads a cached pointer position), so a move that leaves
-    the view unchanged is sent again."""
+    turned. The program reads the pointer once per frame and then warps it back;
+    a move that lands between that read and the warp is overwritten unseen, so a
+    move that leaves the view unchanged is sent again."""
     for _ in range(5):
         s.mouse_move(x, y)
         time.sleep(0.3)

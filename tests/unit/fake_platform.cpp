@@ -1,6 +1,8 @@
 // Scripted implementation of platform.h for the unit tests.
 #include "fake_platform.h"
 
+#include "support_scope.h"
+
 #include <cstdio>
 
 FakePlatformState Fake;
@@ -15,6 +17,7 @@ void FakeReset() { Fake = FakePlatformState(); }
 static void Log(const std::string& call) { Fake.calls.push_back(call); }
 
 int PlatformMessageBox(const char* text, const char* caption, unsigned type) {
+    const SupportScope inside;
     Fake.boxes.push_back(FakeBox{text, caption, type});
     Log(std::string("MessageBox: ") + text);
     if (!Fake.boxAnswers.empty()) {
@@ -26,28 +29,33 @@ int PlatformMessageBox(const char* text, const char* caption, unsigned type) {
 }
 
 int PlatformRegisterClass(PlatformWindowProc proc) {
+    const SupportScope inside;
     Log("RegisterClass");
     if (Fake.registerResult) Fake.windowProc = proc;
     return Fake.registerResult;
 }
 int PlatformUnregisterClass() {
+    const SupportScope inside;
     Log("UnregisterClass");
     return Fake.unregisterResult;
 }
 
 int PlatformChangeDisplayMode(int width, int height, int bits) {
+    const SupportScope inside;
     Log("ChangeDisplayMode " + std::to_string(width) + "x" + std::to_string(height) + "x" +
         std::to_string(bits));
     if (Fake.displayModeResult == V_DISP_CHANGE_SUCCESSFUL) Fake.displayModeChanged = true;
     return Fake.displayModeResult;
 }
 void PlatformRestoreDisplayMode() {
+    const SupportScope inside;
     Log("RestoreDisplayMode");
     Fake.displayModeChanged = false;
 }
 
 PlatformWindow* PlatformCreateWindow(const char* title, int clientWidth, int clientHeight,
                                      PlatformWindowStyle style, const PlatformPixelFormat* format) {
+    const SupportScope inside;
     Log(std::string("CreateWindow ") + (style == STYLE_FULLSCREEN ? "fullscreen" : "windowed"));
     Fake.lastTitle = title;
     Fake.lastStyle = style;
@@ -56,41 +64,58 @@ PlatformWindow* PlatformCreateWindow(const char* title, int clientWidth, int cli
     Fake.lastFormat = *format;
     return Fake.createWindowFails ? nullptr : FakeWindow();
 }
-void PlatformShowWindow(PlatformWindow*) { Log("ShowWindow"); }
-void PlatformSetForegroundWindow(PlatformWindow*) { Log("SetForegroundWindow"); }
-void PlatformSetFocus(PlatformWindow*) { Log("SetFocus"); }
+void PlatformShowWindow(PlatformWindow*) {
+    const SupportScope inside;
+    Log("ShowWindow");
+}
+void PlatformSetForegroundWindow(PlatformWindow*) {
+    const SupportScope inside;
+    Log("SetForegroundWindow");
+}
+void PlatformSetFocus(PlatformWindow*) {
+    const SupportScope inside;
+    Log("SetFocus");
+}
 int PlatformDestroyWindow(PlatformWindow*) {
+    const SupportScope inside;
     Log("DestroyWindow");
     return Fake.destroyWindowResult;
 }
 void PlatformGetClientSize(PlatformWindow*, int* width, int* height) {
+    const SupportScope inside;
     Log("GetClientSize");
     *width = Fake.clientWidth;
     *height = Fake.clientHeight;
 }
 
 PlatformDevice* PlatformGetDevice(PlatformWindow*) {
+    const SupportScope inside;
     Log("GetDevice");
     return Fake.getDeviceFails ? nullptr : FakeDevice();
 }
 int PlatformReleaseDevice(PlatformWindow*, PlatformDevice*) {
+    const SupportScope inside;
     Log("ReleaseDevice");
     return Fake.releaseDeviceResult;
 }
 int PlatformChoosePixelFormat(PlatformDevice*, const PlatformPixelFormat*) {
+    const SupportScope inside;
     Log("ChoosePixelFormat");
     return Fake.choosePixelFormatResult;
 }
 int PlatformSetPixelFormat(PlatformDevice*, int, const PlatformPixelFormat*) {
+    const SupportScope inside;
     Log("SetPixelFormat");
     return Fake.setPixelFormatResult;
 }
 
 PlatformContext* PlatformCreateContext(PlatformDevice*) {
+    const SupportScope inside;
     Log("CreateContext");
     return Fake.createContextFails ? nullptr : FakeContext();
 }
 int PlatformMakeCurrent(PlatformDevice* device, PlatformContext* context) {
+    const SupportScope inside;
     if (!device && !context) {
         Log("MakeCurrent null");
         if (Fake.releaseCurrentResult) Fake.contextCurrent = false;
@@ -101,44 +126,53 @@ int PlatformMakeCurrent(PlatformDevice* device, PlatformContext* context) {
     return Fake.makeCurrentResult;
 }
 int PlatformDeleteContext(PlatformContext*) {
+    const SupportScope inside;
     Log("DeleteContext");
     return Fake.deleteContextResult;
 }
+// The test's swap hook may run system code: outside the support scope.
 void PlatformSwapBuffers(PlatformDevice*) {
     Fake.swaps++;
     if (Fake.onSwap) Fake.onSwap();
 }
 
 int PlatformPeekMessage(PlatformMessage* message) {
+    const SupportScope inside;
     if (Fake.queue.empty()) return 0;
     *message = Fake.queue.front();
     Fake.queue.pop_front();
     return 1;
 }
+// Runs system code (the window procedure): outside the support scope.
 intptr_t PlatformDispatchMessage(const PlatformMessage* message) {
     if (!Fake.windowProc) return 0;
     return Fake.windowProc(message->window, message->message, message->wParam, message->lParam);
 }
 intptr_t PlatformDefWindowProc(PlatformWindow*, unsigned message, uintptr_t, intptr_t) {
+    const SupportScope inside;
     Log("DefWindowProc " + std::to_string(message));
     return 0;
 }
 void PlatformPostQuitMessage(int exitCode) {
+    const SupportScope inside;
     Log("PostQuitMessage " + std::to_string(exitCode));
     Fake.queue.push_back(PlatformMessage{nullptr, V_WM_QUIT, uintptr_t(exitCode), 0});
 }
 
 void PlatformShowCursor(int show) {
+    const SupportScope inside;
     Log(show ? "ShowCursor 1" : "ShowCursor 0");
     Fake.cursorShown += show ? 1 : -1;
 }
 int PlatformGetCursorPos(int32_t* x, int32_t* y) {
+    const SupportScope inside;
     if (Fake.cursorReadFails) return 0;
     *x = Fake.cursorX;
     *y = Fake.cursorY;
     return 1;
 }
 int PlatformSetCursorPos(int32_t x, int32_t y) {
+    const SupportScope inside;
     Log("SetCursorPos " + std::to_string(x) + "," + std::to_string(y));
     Fake.cursorX = x;
     Fake.cursorY = y;
@@ -146,11 +180,16 @@ int PlatformSetCursorPos(int32_t x, int32_t y) {
 }
 
 int PlatformQueryPerformanceFrequency(int64_t* frequency) {
+    const SupportScope inside;
     *frequency = Fake.counterFrequency;
     return Fake.counterFrequency != 0;
 }
 int PlatformQueryPerformanceCounter(int64_t* count) {
+    const SupportScope inside;
     *count = Fake.counter;
     return Fake.counterFrequency != 0;
 }
-uint32_t PlatformTimeGetTime() { return Fake.millis; }
+uint32_t PlatformTimeGetTime() {
+    const SupportScope inside;
+    return Fake.millis;
+}

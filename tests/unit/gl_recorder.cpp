@@ -3,11 +3,14 @@
 // names the test chose.
 #include "gl_recorder.h"
 
+#include "support_scope.h"
+
 #include <GL/gl.h>
 #include <GL/glu.h>
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 std::vector<GlCall> GlLog;
 
@@ -18,9 +21,13 @@ void GlLogClear() { GlLog.clear(); }
 void GlSetNextListBase(unsigned base) { nextListBase = base; }
 void GlSetNextTexture(unsigned name) { nextTexture = name; }
 
-static void Record(const char* name, std::vector<double> args,
-                   std::vector<unsigned char> data = {}) {
-    GlLog.push_back(GlCall{name, std::move(args), std::move(data)});
+// Every entry point records through here; the log's own allocations happen
+// inside the support scope.
+static void Record(const char* name, std::initializer_list<double> args,
+                   const unsigned char* data = nullptr, size_t size = 0) {
+    const SupportScope inside;
+    GlLog.push_back(GlCall{name, std::vector<double>(args),
+                           std::vector<unsigned char>(data, data + size)});
 }
 
 std::string GlCallText(const GlCall& call) {
@@ -86,14 +93,12 @@ void glTexParameteri(GLenum target, GLenum name, GLint value) {
 }
 void glTexImage2D(GLenum target, GLint level, GLint internal, GLsizei w, GLsizei h, GLint border,
                   GLenum format, GLenum type, const GLvoid* pixels) {
-    std::vector<unsigned char> data;
-    if (pixels && format == GL_RGB && type == GL_UNSIGNED_BYTE && w > 0 && h > 0) {
-        const unsigned char* p = static_cast<const unsigned char*>(pixels);
-        data.assign(p, p + size_t(w) * size_t(h) * 3);
-    }
+    size_t size = 0;
+    if (pixels && format == GL_RGB && type == GL_UNSIGNED_BYTE && w > 0 && h > 0)
+        size = size_t(w) * size_t(h) * 3;
     Record("glTexImage2D", {double(target), double(level), double(internal), double(w), double(h),
                             double(border), double(format), double(type)},
-           std::move(data));
+           static_cast<const unsigned char*>(pixels), size);
 }
 GLuint glGenLists(GLsizei range) {
     Record("glGenLists", {double(range)});
@@ -105,12 +110,10 @@ void glNewList(GLuint list, GLenum mode) { Record("glNewList", {double(list), do
 void glEndList(void) { Record("glEndList", {}); }
 void glListBase(GLuint base) { Record("glListBase", {double(base)}); }
 void glCallLists(GLsizei n, GLenum type, const GLvoid* lists) {
-    std::vector<unsigned char> data;
-    if (lists && n > 0 && (type == GL_BYTE || type == GL_UNSIGNED_BYTE)) {
-        const unsigned char* p = static_cast<const unsigned char*>(lists);
-        data.assign(p, p + n);
-    }
-    Record("glCallLists", {double(n), double(type)}, std::move(data));
+    size_t size = 0;
+    if (lists && n > 0 && (type == GL_BYTE || type == GL_UNSIGNED_BYTE)) size = size_t(n);
+    Record("glCallLists", {double(n), double(type)}, static_cast<const unsigned char*>(lists),
+           size);
 }
 void glDeleteLists(GLuint list, GLsizei range) {
     Record("glDeleteLists", {double(list), double(range)});

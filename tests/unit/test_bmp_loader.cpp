@@ -1,6 +1,7 @@
 // PlatformLoadBmp against small BMP files written by the test: every accepted
 // depth and header, top-down rows, and malformed files, each with the image
 // or the one message box it must give.
+#include "bmp_file.h"
 #include "fake_platform.h"
 #include "platform/platform.h"
 
@@ -16,19 +17,6 @@
 
 namespace {
 
-using Bytes = std::vector<unsigned char>;
-
-struct Rgb {
-    unsigned char r, g, b;
-    bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
-};
-
-// A picture as the loader must return it: rows bottom first.
-struct Picture {
-    int width, height;
-    std::vector<Rgb> pixels;
-};
-
 // Six colours that 16-bit 5-5-5 pixels can hold exactly.
 const Picture SixColours = {3, 2,
                             {{255, 0, 0}, {0, 255, 0}, {0, 0, 255},
@@ -40,86 +28,6 @@ const Picture TwoColours = {9, 2,
                              {200, 100, 50}, {200, 100, 50}, {10, 20, 30}, {10, 20, 30},
                              {10, 20, 30}, {10, 20, 30}, {200, 100, 50}, {10, 20, 30},
                              {10, 20, 30}}};
-
-void Put16(Bytes& b, size_t at, uint32_t v) {
-    b[at] = v & 0xFF;
-    b[at + 1] = (v >> 8) & 0xFF;
-}
-void Put32(Bytes& b, size_t at, uint32_t v) {
-    Put16(b, at, v & 0xFFFF);
-    Put16(b, at + 2, v >> 16);
-}
-
-uint32_t Five(unsigned char c) { return c >> 3; }
-
-// The file for a picture at a depth, with a 40- or 12-byte header, rows
-// bottom-up or top-down, and a colour table of only the colours used or of
-// every index the depth allows.
-Bytes EncodeBmp(const Picture& picture, unsigned bits, uint32_t headerBytes = 40,
-                bool topDown = false, bool fullTable = false) {
-    std::vector<Rgb> palette;
-    std::vector<unsigned> index;
-    for (const Rgb& c : picture.pixels) {
-        size_t i = 0;
-        while (i < palette.size() && !(palette[i] == c)) i++;
-        if (i == palette.size()) palette.push_back(c);
-        index.push_back(unsigned(i));
-    }
-    if (bits > 8) palette.clear();
-    unsigned entryBytes = headerBytes == 12 ? 3 : 4;
-    // A 12-byte header has no colour count: its table is always full.
-    if (headerBytes == 12) fullTable = true;
-    size_t entries = bits <= 8 && fullTable ? (size_t(1) << bits) : palette.size();
-    size_t stride = (size_t(picture.width) * bits + 31) / 32 * 4;
-    size_t offset = 14 + headerBytes + entries * entryBytes;
-    Bytes file(offset + stride * size_t(picture.height), 0);
-    file[0] = 'B';
-    file[1] = 'M';
-    Put32(file, 2, uint32_t(file.size()));
-    Put32(file, 10, uint32_t(offset));
-    Put32(file, 14, headerBytes);
-    if (headerBytes == 12) {
-        Put16(file, 18, uint32_t(picture.width));
-        Put16(file, 20, uint32_t(picture.height));
-        Put16(file, 22, 1);
-        Put16(file, 24, bits);
-    } else {
-        Put32(file, 18, uint32_t(picture.width));
-        Put32(file, 22, uint32_t(topDown ? -picture.height : picture.height));
-        Put16(file, 26, 1);
-        Put16(file, 28, bits);
-        Put32(file, 46, fullTable ? 0 : uint32_t(palette.size()));
-    }
-    for (size_t i = 0; i < palette.size(); i++) {
-        unsigned char* entry = &file[14 + headerBytes + i * entryBytes];
-        entry[0] = palette[i].b;
-        entry[1] = palette[i].g;
-        entry[2] = palette[i].r;
-    }
-    for (int y = 0; y < picture.height; y++) {
-        int stored = topDown ? picture.height - 1 - y : y;
-        unsigned char* row = &file[offset + stride * size_t(stored)];
-        for (int x = 0; x < picture.width; x++) {
-            size_t p = size_t(y) * size_t(picture.width) + size_t(x);
-            const Rgb& c = picture.pixels[p];
-            if (bits <= 8) {
-                size_t bit = size_t(x) * bits;
-                row[bit / 8] |= static_cast<unsigned char>(index[p] << (8 - bits - bit % 8));
-            } else if (bits == 16) {
-                uint32_t v = Five(c.r) << 10 | Five(c.g) << 5 | Five(c.b);
-                row[x * 2] = v & 0xFF;
-                row[x * 2 + 1] = static_cast<unsigned char>(v >> 8);
-            } else {
-                unsigned char* px = row + size_t(x) * (bits / 8);
-                px[0] = c.b;
-                px[1] = c.g;
-                px[2] = c.r;
-                if (bits == 32) px[3] = 0xEE;  // unused byte, must be ignored
-            }
-        }
-    }
-    return file;
-}
 
 // A valid 24-bit file changed by a test.
 Bytes With(Bytes file, size_t at, uint32_t value, int width = 4) {
@@ -148,9 +56,7 @@ protected:
     }
     std::string Write(const Bytes& bytes) {
         std::string path = dir + "/f" + std::to_string(written.size()) + ".bmp";
-        FILE* f = std::fopen(path.c_str(), "wb");
-        if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
+        WriteFile(path, bytes);
         written.push_back(path);
         return path;
     }

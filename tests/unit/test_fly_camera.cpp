@@ -35,18 +35,21 @@ TEST_F(FlyCameraTest, FlightFollowsTheLineOfSight) {
         const char* name;
         float pitch, yaw;
         int key;
+        bool shift;
         float rate;
         float x, y, z;  // expected position after one frame from (0, 0, 7)
     };
     const Row rows[] = {
-        {"forward", 0, 0, V_VK_UP, 25.0f, 0.0f, 0.0f, 6.0f},
-        {"left button", 0, 0, V_VK_LBUTTON, 25.0f, 0.0f, 0.0f, 6.0f},
-        {"backward", 0, 0, V_VK_DOWN, 25.0f, 0.0f, 0.0f, 8.0f},
-        {"right button", 0, 0, V_VK_RBUTTON, 50.0f, 0.0f, 0.0f, 7.5f},
-        {"turned right", 0, 90, V_VK_UP, 25.0f, 1.0f, 0.0f, 7.0f},
+        {"forward", 0, 0, V_VK_UP, false, 25.0f, 0.0f, 0.0f, 6.0f},
+        {"left button", 0, 0, V_VK_LBUTTON, false, 25.0f, 0.0f, 0.0f, 6.0f},
+        {"backward", 0, 0, V_VK_DOWN, false, 25.0f, 0.0f, 0.0f, 8.0f},
+        {"right button", 0, 0, V_VK_RBUTTON, false, 50.0f, 0.0f, 0.0f, 7.5f},
+        {"turned right", 0, 90, V_VK_UP, false, 25.0f, 1.0f, 0.0f, 7.0f},
         // Looking straight down: flight sinks; cos(90 degrees) is not quite 0.
-        {"looking down", 90, 0, V_VK_UP, 25.0f, 0.0f, -1.0f, 7.0f},
-        {"slow", 0, 0, V_VK_UP, 25.0f, 0.0f, 0.0f, static_cast<float>(7.0 - 0.2)},
+        {"looking down", 90, 0, V_VK_UP, false, 25.0f, 0.0f, -1.0f, 7.0f},
+        {"slow", 0, 0, V_VK_UP, true, 25.0f, 0.0f, 0.0f, static_cast<float>(7.0 - 0.2)},
+        {"slow backward", 0, 0, V_VK_DOWN, true, 50.0f, 0.0f, 0.0f, static_cast<float>(7.0 + 0.1)},
+        {"slow, turned right", 0, 90, V_VK_LBUTTON, true, 5.0f, 1.0f, 0.0f, 7.0f},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -55,7 +58,7 @@ TEST_F(FlyCameraTest, FlightFollowsTheLineOfSight) {
         FlyCamera.pitch = row.pitch;
         FlyCamera.yaw = row.yaw;
         KeyTable[row.key] = 1;
-        if (std::string(row.name) == "slow") KeyTable[V_VK_SHIFT] = 1;
+        KeyTable[V_VK_SHIFT] = row.shift;
         UpdateCamera();
         EXPECT_EQ(FlyCamera.x, row.x);
         EXPECT_EQ(FlyCamera.y, row.y);
@@ -171,11 +174,11 @@ TEST_F(FlyCameraTest, PitchIsClampedYawIsNot) {
 
 TEST_F(FlyCameraTest, ResetRestoresTheStartAndTheFrameStillMoves) {
     FlyCamera = FlyCameraState{40.0f, 500.0f, 3.0f, 4.0f, -5.0f};
-    KeyTable['R'] = 1;
+    KeyTable[V_VK_R] = 1;
     KeyTable[V_VK_UP] = 1;
     KeyTable[V_VK_LEFT] = 1;
     UpdateCamera();
-    EXPECT_EQ(KeyTable['R'], 0);
+    EXPECT_EQ(KeyTable[V_VK_R], 0);
     EXPECT_EQ(FlyCamera.pitch, 0.0f);
     EXPECT_EQ(FlyCamera.yaw, -1.0f);
     EXPECT_EQ(FlyCamera.x, 0.0f);

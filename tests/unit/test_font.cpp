@@ -1,6 +1,7 @@
 // The bitmap font against the recording GL: loading the texture and its
 // failure boxes, the geometry of the 256 glyph lists, and PrintAt's calls,
 // the state it leaves and which list each byte of a text ends up calling.
+#include "bmp_file.h"
 #include "fake_platform.h"
 #include "gl_recorder.h"
 #include "system_state.h"
@@ -21,7 +22,6 @@ class FontTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetSystemState();
-        GlyphFont = GlyphFontState{};
     }
 };
 
@@ -31,31 +31,10 @@ void ExpectFontBox(const FakeBox& box) {
     EXPECT_EQ(box.type, unsigned(V_MB_OK | V_MB_ICONERROR));
 }
 
-void WriteFile(const char* path, const std::vector<unsigned char>& bytes) {
-    FILE* f = std::fopen(path, "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-}
-
-void Put32(std::vector<unsigned char>& b, size_t at, uint32_t v) {
-    for (int i = 0; i < 4; i++) b[at + size_t(i)] = (v >> (8 * i)) & 0xFF;
-}
-
 // A 24-bit bottom-up file of one grey level.
-std::vector<unsigned char> GreyBmp(int width, int height) {
-    size_t stride = (size_t(width) * 3 + 3) / 4 * 4;
-    std::vector<unsigned char> file(54 + stride * size_t(height), 0x80);
-    file[0] = 'B';
-    file[1] = 'M';
-    Put32(file, 2, uint32_t(file.size()));
-    Put32(file, 10, 54);
-    Put32(file, 14, 40);
-    Put32(file, 18, uint32_t(width));
-    Put32(file, 22, uint32_t(height));
-    Put32(file, 26, 1 | 24 << 16);
-    Put32(file, 30, 0);
-    Put32(file, 46, 0);
-    return file;
+Bytes GreyBmp(int width, int height) {
+    return EncodeBmp(Picture{width, height, std::vector<Rgb>(size_t(width * height), {128, 128, 128})},
+                     24);
 }
 
 }  // namespace
@@ -220,25 +199,47 @@ TEST_F(FontTest, PrintAtPlacesTheCellAndPicksTheGlyphSet) {
 
 namespace {
 
+// How far each glyph list moves the pen: the x translations that
+// BuildGlyphLists compiles into list g, summed. The log and the font state
+// are left as they were.
+std::vector<double> GlyphAdvances() {
+    const std::vector<GlCall> log = GlLog;
+    const GlyphFontState font = GlyphFont;
+    GlLogClear();
+    GlSetNextListBase(0);
+    BuildGlyphLists();
+    std::vector<double> advances(256, 0.0);
+    int list = -1;
+    for (const GlCall& call : GlLog) {
+        if (call.name == "glNewList") list = int(call.args[0]);
+        if (call.name == "glEndList") list = -1;
+        if (call.name == "glTranslatef" && list >= 0) advances[size_t(list)] += call.args[0];
+    }
+    GlLog = log;
+    GlyphFont = font;
+    return advances;
+}
+
 // What GL draws for a PrintAt: list names are the list base plus each byte
 // taken as signed; names outside the glyph lists draw nothing and do not
 // move the pen. Each glyph is the code it draws and its pen x.
 struct Glyph {
     int code;
-    int penX;
+    double penX;
 };
 
 std::vector<Glyph> GlyphsDrawn(unsigned listBase) {
-    std::vector<Glyph> drawn;
     GlCall lists = GlCallsNamed("glCallLists").at(0);
     unsigned base = unsigned(GlCallsNamed("glListBase").at(0).args[0]);
-    int penX = int(GlCallsNamed("glTranslatef").at(0).args[0]);
+    double penX = GlCallsNamed("glTranslatef").at(0).args[0];
     EXPECT_EQ(lists.args[1], GL_BYTE);
+    static const std::vector<double> advances = GlyphAdvances();
+    std::vector<Glyph> drawn;
     for (unsigned char byte : lists.data) {
         unsigned name = base + unsigned(int(static_cast<signed char>(byte)));
         if (name - listBase < 256) {
             drawn.push_back(Glyph{int(name - listBase), penX});
-            penX += 11;
+            penX += advances[name - listBase];
         }
     }
     return drawn;

@@ -27,55 +27,45 @@ const float SetD[5][3] = {{-0.5f, -2.6f, 0}, {-2.5f, 2.5f, 0}, {0, -2, 0}, {1.5f
 
 const float FifteenTurns = 94.2477798461914f;
 
+// The gallery's items 1 to 10 in their order: the translation after the push
+// and the generator calls, with the arguments each family's uses list.
+const struct {
+    float x, y;
+    std::function<void()> calls;
+} GalleryItems[] = {
+    {-3, 2, [] { DrawCircle(0.5f, 50); }},
+    {-1.7999999523162842f, 2, [] { DrawEllipse(0.5f, 0.25f, 50); }},
+    {-2.5f, 1, [] { DrawParabola(-1, 1, 0.5f, 50); }},
+    {-2.5f, 0.5f, [] { DrawHyperbola(0.3f, 0.3f, -1, 1, 20); }},
+    {-1, 2, [] {
+         const float quarterTurn = 1.5707963705062866f;
+         for (float d : {1.0f, 1.6f, 0.4f}) DrawCycloid(0.25f, d, 40);
+         glTranslatef(quarterTurn, 0, 0);
+         for (float d : {1.0f, 1.6f, 0.4f}) DrawCycloid(0.25f, d, 40);
+         glTranslatef(quarterTurn, 0, 0);
+         for (float d : {1.0f, 1.6f, 0.4f}) DrawCycloid(0.25f, d, 40);
+     }},
+    {0, 0.5f, [] {
+         DrawEpicycloid(-0.0333333f, 0.2f, 3.0f, 80);
+         DrawEpicycloid(-0.0666666f, 0.4f, 0.5f, 80);
+         DrawEpicycloid(0.08333333f, 0.5f, 1.8f, 80);
+         DrawEpicycloid(0.11666666f, 0.7f, 0.5f, 80);
+     }},
+    {2, 0.5f, [] { DrawInvolute(0.2f, -8.9f, 8.9f, 100); }},
+    {-2.4000000953674316f, -2, [] { DrawLemniscate(1.0f, 0.0f, 100.0f, 2000); }},
+    {0, -1.5f, [] { DrawFolium(0.3f, 100); }},
+    {2, -1.7999999523162842f, [] { DrawSpiral(0.02f, 0.0f, 50.26548385620117f, 300); }},
+};
+
+// Items 1 to 10 each in a pushed frame with one translation; items 11 and 12,
+// the Bezier curves over sets C and D, after the last pop.
 void ExpectedGallery() {
-    glPushMatrix();
-    glTranslatef(-3, 2, 0);
-    DrawCircle(0.5f, 50);
-    glPopMatrix();
-    glPushMatrix();
-    glTranslatef(-1.7999999523162842f, 2, 0);
-    DrawEllipse(0.5f, 0.25f, 50);
-    glPopMatrix();
-    glPushMatrix();
-    glTranslatef(-2.5f, 1, 0);
-    DrawParabola(-1, 1, 0.5f, 50);
-    glPopMatrix();
-    glPushMatrix();
-    glTranslatef(-2.5f, 0.5f, 0);
-    DrawHyperbola(0.3f, 0.3f, -1, 1, 20);
-    glPopMatrix();
-    glPushMatrix();
-    glTranslatef(-1, 2, 0);
-    for (int arch = 0; arch < 3; arch++) {
-        if (arch > 0) glTranslatef(1.5707963705062866f, 0, 0);
-        DrawCycloid(0.25f, 1.0f, 40);
-        DrawCycloid(0.25f, 1.6f, 40);
-        DrawCycloid(0.25f, 0.4f, 40);
+    for (const auto& item : GalleryItems) {
+        glPushMatrix();
+        glTranslatef(item.x, item.y, 0);
+        item.calls();
+        glPopMatrix();
     }
-    glPopMatrix();
-    glPushMatrix();
-    glTranslatef(0, 0.5f, 0);
-    DrawEpicycloid(-0.0333333f, 0.2f, 3.0f, 80);
-    DrawEpicycloid(-0.0666666f, 0.4f, 0.5f, 80);
-    DrawEpicycloid(0.08333333f, 0.5f, 1.8f, 80);
-    DrawEpicycloid(0.11666666f, 0.7f, 0.5f, 80);
-    glPopMatrix();
-    glPushMatrix();
-    glTranslatef(2, 0.5f, 0);
-    DrawInvolute(0.2f, -8.9f, 8.9f, 100);
-    glPopMatrix();
-    glPushMatrix();
-    glTranslatef(-2.4000000953674316f, -2, 0);
-    DrawLemniscate(1.0f, 0.0f, 100.0f, 2000);
-    glPopMatrix();
-    glPushMatrix();
-    glTranslatef(0, -1.5f, 0);
-    DrawFolium(0.3f, 100);
-    glPopMatrix();
-    glPushMatrix();
-    glTranslatef(2, -1.7999999523162842f, 0);
-    DrawSpiral(0.02f, 0.0f, 50.26548385620117f, 300);
-    glPopMatrix();
     DrawBezier(4, &SetC[0][0], 50);
     DrawBezier(5, &SetD[0][0], 50);
 }

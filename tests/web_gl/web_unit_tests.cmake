@@ -22,3 +22,20 @@ add_test(NAME unit_tests COMMAND ${NODE} --no-experimental-fetch $<TARGET_FILE:u
 include(${CMAKE_CURRENT_SOURCE_DIR}/web_gl/gl_subset_tests.cmake)
 target_link_options(gl_subset_tests PRIVATE ${NODE_TEST_LINK_OPTIONS})
 add_test(NAME gl_subset_tests COMMAND ${NODE} --no-experimental-fetch $<TARGET_FILE:gl_subset_tests>)
+
+# One page that draws a chosen scene through the GL subset, for the
+# screenshot comparison with the Linux pictures (test_render_scenes.py).
+add_executable(render_scene ${CMAKE_CURRENT_SOURCE_DIR}/web_gl/render_scene.cpp
+               ${CMAKE_CURRENT_SOURCE_DIR}/unit/fake_platform.cpp)
+set_target_properties(render_scene PROPERTIES SUFFIX .html)
+target_include_directories(render_scene PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/unit)
+target_link_libraries(render_scene PRIVATE app gl_subset)
+target_link_options(render_scene PRIVATE -sINVOKE_RUN=0 -sEXPORTED_FUNCTIONS=_RenderScenePage
+  -sSINGLE_FILE=1 -sMINIFY_HTML=0 --embed-file ${CMAKE_SOURCE_DIR}/data/font.bmp@data/font.bmp
+  --shell-file ${CMAKE_CURRENT_SOURCE_DIR}/web_gl/render_page.html)
+set_property(TARGET render_scene APPEND PROPERTY LINK_DEPENDS
+  ${CMAKE_CURRENT_SOURCE_DIR}/web_gl/render_page.html ${CMAKE_SOURCE_DIR}/data/font.bmp)
+add_test(NAME web_render_scenes
+         COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/web_gl/test_render_scenes.py
+                 $<TARGET_FILE:render_scene>)
+set_tests_properties(web_render_scenes PROPERTIES TIMEOUT 600)

@@ -1,0 +1,68 @@
+// The resets put every piece of process-wide state back at its start value,
+// so each test starts as the program does.
+#include "app/render_window.h"
+#include "app/window_proc.h"
+#include "scene/fly_camera.h"
+#include "scene/frame_clock.h"
+#include "scene/key_table.h"
+#include "scene/overlay.h"
+#include "scene/render_frame.h"
+#include "system_state.h"
+#include "text/font.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+void Scribble() {
+    std::memset(KeyTable, 1, sizeof KeyTable);
+    ActiveFlag = 0;
+    FullscreenFlag = 0;
+    RenderWindow = reinterpret_cast<PlatformWindow*>(16);
+    RenderDevice = reinterpret_cast<PlatformDevice*>(32);
+    RenderContext = reinterpret_cast<PlatformContext*>(48);
+    RenderPixelFormat = PlatformPixelFormat{2, 32, 24};
+    PixelFormatFilled = true;
+    FlyCamera = FlyCameraState{1.0f, 2.0f, 3.0f, 4.0f, 5.0f};
+    CursorPointX = 7;
+    CursorPointY = 8;
+    ProgramClock.frequency = 99;
+    ProgramClock.highResolution = 1;
+    FrameRate = 60.0f;
+    SceneId = 12;
+    SpinAngle = 45.0f;
+    std::strcpy(RateText, "60.");
+    GlyphFont = GlyphFontState{9, 1000};
+}
+
+TEST(StateReset, EveryGlobalIsBackAtItsStartValue) {
+    Scribble();
+    ResetSystemState();
+    for (int slot = 0; slot < 256; slot++) EXPECT_EQ(KeyTable[slot], 0) << "slot " << slot;
+    EXPECT_EQ(ActiveFlag, 1);
+    EXPECT_EQ(FullscreenFlag, 1);
+    EXPECT_EQ(RenderWindow, nullptr);
+    EXPECT_EQ(RenderDevice, nullptr);
+    EXPECT_EQ(RenderContext, nullptr);
+    EXPECT_EQ(RenderPixelFormat.colorBits, 0);
+    EXPECT_FALSE(PixelFormatFilled);
+    EXPECT_EQ(FlyCamera.pitch, 0.0f);
+    EXPECT_EQ(FlyCamera.yaw, 0.0f);
+    EXPECT_EQ(FlyCamera.x, 0.0f);
+    EXPECT_EQ(FlyCamera.y, 0.0f);
+    EXPECT_EQ(FlyCamera.z, 7.0f);
+    EXPECT_EQ(CursorPointX, 0);
+    EXPECT_EQ(CursorPointY, 0);
+    EXPECT_EQ(ProgramClock.frequency, 0);
+    EXPECT_EQ(ProgramClock.highResolution, 0);
+    EXPECT_EQ(FrameRate, 0.0f);
+    EXPECT_EQ(SceneId, 0);
+    EXPECT_EQ(SpinAngle, 0.0f);
+    EXPECT_STREQ(RateText, "");
+    EXPECT_EQ(GlyphFont.texture, 0u);
+    EXPECT_EQ(GlyphFont.listBase, 0u);
+}
+
+}  // namespace

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds tools/make_icon.cpp with the curve generators and writes the icon:
+# packaging/linux/vendrasso.svg and the 256 x 256 packaging/linux/vendrasso.png
+# (drawn by ImageMagick from the same vertices). Needs g++, libgl-dev and
+# ImageMagick. Run from anywhere.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+WORK="$(mktemp -d)"
+trap 'rm -rf "$WORK"' EXIT
+g++ -std=c++17 -O2 -Wall -Wextra -Werror -ffp-contract=off -I"$ROOT" \
+    "$ROOT/tools/make_icon.cpp" "$ROOT/curves/cycloids.cpp" "$ROOT/curves/circle_ellipse.cpp" -o "$WORK/make_icon"
+"$WORK/make_icon" "$ROOT/packaging/linux/vendrasso.svg" "$WORK/icon.mvg" 256
+convert -background none "mvg:$WORK/icon.mvg" -strip "png32:$ROOT/packaging/linux/vendrasso.png"
