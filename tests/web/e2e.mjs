@@ -260,6 +260,27 @@ async function testEscAndRestart({ browser, url }) {
     check(run.dialogs.length === 2 && run.dialogs[1] === START, 'dialogs: ' + JSON.stringify(run.dialogs));
 }
 
+// Keys the program reads lose the browser's action for them (scrolling,
+// help, ...); other keys and browser shortcuts keep it.
+async function testDefaultActions({ browser, url }) {
+    const { page } = await startWindowed(browser, url);
+    await page.evaluate(() => {
+        window.keyLog = [];
+        window.addEventListener('keydown', (event) => window.keyLog.push(
+            (event.ctrlKey ? 'Control+' : '') + event.code + ':' + event.defaultPrevented));
+    });
+    for (const key of ['ArrowDown', 'PageDown', 'Digit3', 'KeyW', 'NumpadAdd', 'F1', 'KeyB', 'F2', 'AltLeft'])
+        await page.keyboard.press(key);
+    await page.keyboard.down('ControlLeft');
+    await page.keyboard.press('Digit1');
+    await page.keyboard.up('ControlLeft');
+    const log = await page.evaluate(() => window.keyLog);
+    const expected = ['ArrowDown:true', 'PageDown:true', 'Digit3:true', 'KeyW:true', 'NumpadAdd:true',
+                      'F1:true', 'KeyB:false', 'F2:false', 'AltLeft:false', 'Control+ControlLeft:false',
+                      'Control+Digit1:false'];
+    check(JSON.stringify(log) === JSON.stringify(expected), 'keydown default actions: ' + JSON.stringify(log));
+}
+
 const REFUSAL = [
     START,
     'alert: Chyba pri inicializacii grafickeho rezimu\n\nThe graphics mode is not supported.',
@@ -311,6 +332,7 @@ const TESTS = [
     ['No at start: the gallery, every scene key, keypad + and -', testScenes],
     ['H shows the help screen while held', testHelp],
     ['the pointer turns the view, over the canvas and locked', testPointer],
+    ['keys the program reads lose their browser action, others keep it', testDefaultActions],
     ['Esc ends the program, the page says so and starts it again', testEscAndRestart],
     ['Yes at start: the refusal, the question, No ends', testRefusedThenNo],
     ['Yes at start, then Yes: windowed; F1 to fullscreen and back', testRefusedThenYesAndF1],
