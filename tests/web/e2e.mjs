@@ -151,7 +151,36 @@ async function testScenes({ browser, url }) {
         await press(page, key, 50);
         await checkScene(page, id);
     }
+    // Focus elsewhere on the page: the canvas keeps drawing (scene 12 still
+    // turns) but its keys no longer reach the program.
+    await press(page, 'KeyW');
+    await page.mouse.click(1100, 600);
+    check(await page.evaluate(() => document.activeElement !== document.getElementById('canvas')),
+          'the canvas kept the focus');
+    await press(page, 'KeyA');
+    const blurred = pixelsWhere(await canvasPixels(page), white);
+    await sleep(130);
+    const blurredLater = pixelsWhere(await canvasPixels(page), white);
+    check(blurred.length > 3 * thin, 'a key reached the canvas without the focus');
+    check(JSON.stringify(blurred) !== JSON.stringify(blurredLater), 'no drawing without the focus');
     check(run.errors.length === 0, 'page errors: ' + run.errors.join('; '));
+}
+
+// A hidden page is a minimised window: no frames; shown again, the canvas
+// gets its size back with the activation and draws the whole picture.
+async function testHiddenPage({ browser, url }) {
+    const { page } = await startWindowed(browser, url);
+    await press(page, 'Digit2');
+    const other = await browser.newPage();
+    await other.bringToFront();
+    await waitFor('the hidden page', () => page.evaluate(() => document.visibilityState === 'hidden'));
+    await sleep(300);
+    await page.bringToFront();
+    await waitFor('the shown page', () => page.evaluate(() => document.visibilityState === 'visible'));
+    await sleep(300);
+    const c = await circle(page);
+    check(centred(c) && Math.abs(c.radius - SCALE) <= 2, 'circle after showing the page ' + JSON.stringify(c));
+    await checkScene(page, 2);
 }
 
 // The help screen's first line, read back glyph by glyph against data/font.bmp.
@@ -333,6 +362,7 @@ const TESTS = [
     ['H shows the help screen while held', testHelp],
     ['the pointer turns the view, over the canvas and locked', testPointer],
     ['keys the program reads lose their browser action, others keep it', testDefaultActions],
+    ['a hidden page draws nothing; shown again it draws the whole canvas', testHiddenPage],
     ['Esc ends the program, the page says so and starts it again', testEscAndRestart],
     ['Yes at start: the refusal, the question, No ends', testRefusedThenNo],
     ['Yes at start, then Yes: windowed; F1 to fullscreen and back', testRefusedThenYesAndF1],
