@@ -166,7 +166,7 @@ async function testScenes({ browser, url }) {
     check(run.errors.length === 0, 'page errors: ' + run.errors.join('; '));
 }
 
-// A hidden page is a minimised window: no frames; shown again, the canvas
+// A hidden page is a minimised window; shown again, the canvas
 // gets its size back with the activation and draws the whole picture.
 async function testHiddenPage({ browser, url }) {
     const { page } = await startWindowed(browser, url);
@@ -362,7 +362,7 @@ const TESTS = [
     ['H shows the help screen while held', testHelp],
     ['the pointer turns the view, over the canvas and locked', testPointer],
     ['keys the program reads lose their browser action, others keep it', testDefaultActions],
-    ['a hidden page draws nothing; shown again it draws the whole canvas', testHiddenPage],
+    ['a page hidden and shown again draws the whole canvas', testHiddenPage],
     ['Esc ends the program, the page says so and starts it again', testEscAndRestart],
     ['Yes at start: the refusal, the question, No ends', testRefusedThenNo],
     ['Yes at start, then Yes: windowed; F1 to fullscreen and back', testRefusedThenYesAndF1],
