@@ -6,11 +6,10 @@
 #include "fake_platform.h"
 #include "gl_recorder.h"
 #include "scene/scene_state.h"
+#include "temp_dir.h"
 #include "text/font.h"
 
-#include <cstdlib>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <filesystem>
 
 void ResetSystemState() {
     FakeReset();
@@ -21,11 +20,10 @@ void ResetSystemState() {
 }
 
 std::string EnterWorkDir(bool withFont) {
-    char pattern[] = "/tmp/vendrasso-unit-XXXXXX";
-    std::string dir = mkdtemp(pattern);
-    if (chdir(dir.c_str()) != 0) std::abort();
+    std::string dir = MakeTempDir("vendrasso-unit-");
+    std::filesystem::current_path(dir);
     if (!withFont) return dir;
-    mkdir("data", 0755);
+    std::filesystem::create_directory("data");
     // 4 x 4, 24 bits, bottom-up: the stored bytes (blue, green, red) are i * 5.
     Picture picture{4, 4, {}};
     for (int i = 0; i < 48; i += 3)

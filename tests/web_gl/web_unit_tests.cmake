@@ -1,7 +1,13 @@
-# The browser build's tests: the unit tests and the GL subset's tests as
-# Node programs (GoogleTest built from its sources by emcc), and the
-# allocation test (wasm-ld wraps symbols as GNU ld does). The end-to-end
-# tests drive the Linux program: none here.
+# The browser build's tests: the unit tests, the allocation test (wasm-ld
+# wraps symbols as GNU ld does) and the GL subset's tests as Node programs,
+# with GoogleTest built from its sources by emcc. The end-to-end tests drive
+# the Linux program: none here.
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+
 find_program(NODE node REQUIRED)
 # The tests write font files into temporary folders: Node's own file system,
 # not an in-memory one. Node's fetch clashes with this emscripten's loader.
