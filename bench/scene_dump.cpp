@@ -19,13 +19,13 @@ int main() {
         SpinAngle = 0.0f;
         SceneId = scene;
         for (int frame = 0; frame < 3; frame++) {
-            KeyTable['H'] = frame == 2;
+            KeyTable[V_VK_H] = frame == 2;
             GlLogClear();
             RenderFrame();
             Fake.counter += 16667;  // the fake counter runs at 1 MHz: about 60 frames per second
             std::printf("scene %d frame %d\n%s", scene, frame, GlLogText().c_str());
         }
     }
-    KeyTable['H'] = 0;
+    KeyTable[V_VK_H] = 0;
     return 0;
 }

@@ -5,7 +5,9 @@
 #      UndefinedBehaviorSanitizer): its unit tests, one end-to-end smoke run
 #      with 20 F1 switches, and the fault tests (tests/e2e/test_faults_*.py);
 #   3. the BMP decoder fuzzer (build-fuzz/, clang and libFuzzer) for about 60 s;
-#   4. the Debian package (tools/test_packages.sh).
+#   4. the Debian package (tools/test_packages.sh);
+#   5. the browser build (build-web/, Emscripten) and its end-to-end tests in
+#      headless Chromium (tools/test_web.sh).
 # VENDRASSO_LONG=1 makes the long runs: the soak for 20 minutes instead of 3
 # and the fuzzer for 30 minutes (VENDRASSO_SOAK_SECONDS, VENDRASSO_FUZZ_SECONDS
 # set them exactly).
@@ -85,3 +87,9 @@ bash "$ROOT/tools/test_packages.sh"
 
 echo "== Windows build under Wine"
 bash "$ROOT/tools/test_windows.sh"
+
+echo "== browser build: unit tests and scene dump under Node"
+bash "$ROOT/tools/test_web_unit.sh"
+
+echo "== browser build and its end-to-end tests (headless Chromium)"
+bash "$ROOT/tools/test_web.sh"

@@ -212,7 +212,7 @@ TEST_P(FrameAllocations, OnlyTheBezierScratchArraysAreTakenFromTheHeap) {
     // The first frame of a context, two later ones (the spin and the flight
     // then use a measured rate), and one with the help screen held.
     for (int frame = 0; frame < 4; frame++) {
-        KeyTable['H'] = frame == 3;
+        KeyTable[V_VK_H] = frame == 3;
         GlLogClear();
         const std::vector<std::string> seen = CountedFrame();
         Fake.counter += 16667;  // about 60 frames per second on the fake counter

@@ -74,6 +74,16 @@ def tap(s, key):
     s.key_up(key)
 
 
+def wait_opened(s, timeout=15):
+    """Wait for the open's last step, the pointer put at (400, 300): the
+    window is viewable before the font is loaded, so the file must not be
+    touched before then."""
+    deadline = time.time() + timeout
+    while s.mouse_location() != (400, 300):
+        check(time.time() < deadline, "the open never put the pointer at (400, 300)")
+        time.sleep(0.05)
+
+
 def expect_failure(s, name, boxes):
     expected = boxes + [FONT_BOX, INIT_BOX]
     for line in expected:
@@ -100,9 +110,11 @@ def test(binary):
 
             place(path, font)
             with Session("800x600x16") as s:
+                s.mouse_move(10, 10)
                 s.start(binary, cwd=work)
                 s.answer("Start FullScreen?", yes=True)
                 s.wait_window("Vendrasso")
+                wait_opened(s)
                 place(path, make(font))
                 s.focus("Vendrasso")
                 tap(s, "F1")

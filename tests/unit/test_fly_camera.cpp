@@ -174,11 +174,11 @@ TEST_F(FlyCameraTest, PitchIsClampedYawIsNot) {
 
 TEST_F(FlyCameraTest, ResetRestoresTheStartAndTheFrameStillMoves) {
     FlyCamera = FlyCameraState{40.0f, 500.0f, 3.0f, 4.0f, -5.0f};
-    KeyTable['R'] = 1;
+    KeyTable[V_VK_R] = 1;
     KeyTable[V_VK_UP] = 1;
     KeyTable[V_VK_LEFT] = 1;
     UpdateCamera();
-    EXPECT_EQ(KeyTable['R'], 0);
+    EXPECT_EQ(KeyTable[V_VK_R], 0);
     EXPECT_EQ(FlyCamera.pitch, 0.0f);
     EXPECT_EQ(FlyCamera.yaw, -1.0f);
     EXPECT_EQ(FlyCamera.x, 0.0f);

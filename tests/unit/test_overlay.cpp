@@ -103,10 +103,10 @@ TEST_F(OverlayTest, PrintsReadoutCaptionAndHelpInEveryScene) {
             SCOPED_TRACE(testing::Message() << "scene " << scene << (help ? " with H" : ""));
             GlLogClear();
             SceneId = scene;
-            KeyTable['H'] = help;
+            KeyTable[V_VK_H] = help;
             DrawOverlay();
             EXPECT_EQ(OverlayLines(), Expected(scene, help));
-            EXPECT_EQ(KeyTable['H'], help);  // only read, never cleared
+            EXPECT_EQ(KeyTable[V_VK_H], help);  // only read, never cleared
         }
     }
 }

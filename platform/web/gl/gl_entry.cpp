@@ -1,0 +1,151 @@
+// The OpenGL 1.1 and GLU entry points the system code calls, by their own
+// names. Each acts on the subset state of the current WebGL context and has
+// no effect when there is none. Calls that change WebGL state first draw
+// what was batched under the old state.
+#include "gl_context.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <webgl/webgl1.h>
+
+extern "C" {
+
+void glBegin(GLenum mode) {
+    if (GsState* state = GlCurrentState()) GsBegin(state, int(mode));
+}
+void glEnd(void) {
+    if (GsState* state = GlCurrentState()) GsEnd(state);
+}
+void glVertex2i(GLint x, GLint y) {
+    if (GsState* state = GlCurrentState()) GsVertex3(state, float(x), float(y), 0.0f);
+}
+void glVertex3fv(const GLfloat* v) {
+    if (GsState* state = GlCurrentState()) GsVertex3(state, v[0], v[1], v[2]);
+}
+void glColor3f(GLfloat r, GLfloat g, GLfloat b) {
+    if (GsState* state = GlCurrentState()) GsColor(state, r, g, b);
+}
+void glTexCoord2f(GLfloat s, GLfloat t) {
+    if (GsState* state = GlCurrentState()) GsTexCoord(state, s, t);
+}
+void glLineWidth(GLfloat width) {
+    if (GsState* state = GlCurrentState()) GsLineWidth(state, width);
+}
+void glShadeModel(GLenum mode) {
+    if (GsState* state = GlCurrentState()) GsShadeModel(state, int(mode));
+}
+
+void glMatrixMode(GLenum mode) {
+    if (GsState* state = GlCurrentState()) GsMatrixMode(state, int(mode));
+}
+void glLoadIdentity(void) {
+    if (GsState* state = GlCurrentState()) GsLoadIdentity(state);
+}
+void glPushMatrix(void) {
+    if (GsState* state = GlCurrentState()) GsPushMatrix(state);
+}
+void glPopMatrix(void) {
+    if (GsState* state = GlCurrentState()) GsPopMatrix(state);
+}
+void glTranslatef(GLfloat x, GLfloat y, GLfloat z) {
+    if (GsState* state = GlCurrentState()) GsTranslate(state, x, y, z);
+}
+void glRotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z) {
+    if (GsState* state = GlCurrentState()) GsRotate(state, angle, x, y, z);
+}
+void glOrtho(GLdouble left, GLdouble right, GLdouble bottom, GLdouble top, GLdouble zNear,
+             GLdouble zFar) {
+    if (GsState* state = GlCurrentState()) GsOrtho(state, left, right, bottom, top, zNear, zFar);
+}
+void gluPerspective(GLdouble fovy, GLdouble aspect, GLdouble zNear, GLdouble zFar) {
+    if (GsState* state = GlCurrentState()) GsPerspective(state, fovy, aspect, zNear, zFar);
+}
+
+GLuint glGenLists(GLsizei range) {
+    GsState* state = GlCurrentState();
+    return state ? GsGenLists(state, range) : 0;
+}
+void glNewList(GLuint list, GLenum mode) {
+    // GL_COMPILE_AND_EXECUTE is not needed by the system and not emulated.
+    GsState* state = GlCurrentState();
+    if (state && mode == GL_COMPILE) GsNewList(state, list);
+}
+void glEndList(void) {
+    if (GsState* state = GlCurrentState()) GsEndList(state);
+}
+void glDeleteLists(GLuint list, GLsizei range) {
+    if (GsState* state = GlCurrentState()) GsDeleteLists(state, list, range);
+}
+void glListBase(GLuint base) {
+    if (GsState* state = GlCurrentState()) GsListBase(state, base);
+}
+void glCallLists(GLsizei n, GLenum type, const GLvoid* lists) {
+    if (GsState* state = GlCurrentState()) GsCallLists(state, n, int(type), lists);
+}
+
+static void SetCapability(GLenum cap, int on) {
+    GsState* state = GlCurrentState();
+    if (!state) return;
+    int* flag = cap == GL_TEXTURE_2D ? &state->texturing
+              : cap == GL_DEPTH_TEST ? &state->depthTest
+              : cap == GL_BLEND      ? &state->blending
+                                     : nullptr;
+    if (!flag || *flag == on) return;
+    GlDrawBatch();
+    *flag = on;
+    // Texturing is the shader's uniform; WebGL has no such capability.
+    if (cap == GL_TEXTURE_2D) return;
+    if (on)
+        emscripten_glEnable(cap);
+    else
+        emscripten_glDisable(cap);
+}
+void glEnable(GLenum cap) { SetCapability(cap, 1); }
+void glDisable(GLenum cap) { SetCapability(cap, 0); }
+
+void glBlendFunc(GLenum source, GLenum destination) {
+    if (!GlCurrentState()) return;
+    GlDrawBatch();
+    emscripten_glBlendFunc(source, destination);
+}
+void glClearColor(GLclampf r, GLclampf g, GLclampf b, GLclampf a) {
+    if (GlCurrentState()) emscripten_glClearColor(r, g, b, a);
+}
+void glClear(GLbitfield mask) {
+    if (!GlCurrentState()) return;
+    GlDrawBatch();
+    emscripten_glClear(mask);
+}
+void glViewport(GLint x, GLint y, GLsizei width, GLsizei height) {
+    GsState* state = GlCurrentState();
+    if (!state) return;
+    GlDrawBatch();
+    GsViewport(state, x, y, width, height);
+    emscripten_glViewport(x, y, width, height);
+}
+
+void glGenTextures(GLsizei n, GLuint* textures) {
+    if (GlCurrentState()) emscripten_glGenTextures(n, textures);
+}
+void glBindTexture(GLenum target, GLuint texture) {
+    if (!GlCurrentState()) return;
+    GlDrawBatch();
+    emscripten_glBindTexture(target, texture);
+}
+void glTexParameteri(GLenum target, GLenum name, GLint value) {
+    if (!GlCurrentState()) return;
+    GlDrawBatch();
+    emscripten_glTexParameteri(target, name, value);
+}
+void glTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height,
+                  GLint border, GLenum format, GLenum type, const GLvoid* pixels) {
+    if (!GlCurrentState()) return;
+    GlDrawBatch();
+    // GL 1.1 takes a component count (3) as the internal format; WebGL wants
+    // the format itself, and the texels are stored the same either way.
+    (void)internalFormat;
+    emscripten_glTexImage2D(target, level, GLint(format), width, height, border, format, type,
+                            pixels);
+}
+
+}  // extern "C"

@@ -1,0 +1,79 @@
+// Display lists: glNewList(GL_COMPILE) records the calls that follow instead
+// of running them; glCallLists replays them through the same functions.
+#include "gs_state.h"
+
+// GL's own limit on nested glCallList, so that a list calling itself ends.
+static const int MaxCallDepth = 64;
+
+int GsRecord(GsState* state, GsOpCode code, float a0, float a1, float a2, float a3) {
+    if (!state->compilingList) return 0;
+    state->compiled.push_back(GsOp{code, {a0, a1, a2, a3}});
+    return 1;
+}
+
+unsigned GsGenLists(GsState* state, int range) {
+    if (range <= 0) return 0;
+    // The first run of `range` unused names above the last one in use; names
+    // freed below it are not reused, which GL allows.
+    unsigned base = state->lists.empty() ? 1u : state->lists.rbegin()->first + 1u;
+    if (base == 0 || base + unsigned(range) - 1u < base) return 0;  // names used up
+    for (unsigned name = base; name < base + unsigned(range); name++) state->lists[name];
+    return base;
+}
+
+void GsNewList(GsState* state, unsigned list) {
+    if (list == 0 || state->compilingList) return;  // GL_INVALID_VALUE, GL_INVALID_OPERATION
+    state->compilingList = list;
+    state->compiled.clear();
+}
+
+void GsEndList(GsState* state) {
+    if (!state->compilingList) return;
+    state->lists[state->compilingList].swap(state->compiled);
+    state->compiled.clear();
+    state->compilingList = 0;
+}
+
+void GsDeleteLists(GsState* state, unsigned list, int range) {
+    if (range <= 0) return;
+    for (unsigned i = 0; i < unsigned(range); i++) state->lists.erase(list + i);
+}
+
+void GsListBase(GsState* state, unsigned base) { state->listBase = base; }
+
+static void Run(GsState* state, const GsOp& op) {
+    const float* a = op.a;
+    switch (op.code) {
+    case GS_OP_BEGIN: GsBegin(state, int(a[0])); break;
+    case GS_OP_END: GsEnd(state); break;
+    case GS_OP_VERTEX: GsVertex3(state, a[0], a[1], a[2]); break;
+    case GS_OP_COLOR: GsColor(state, a[0], a[1], a[2]); break;
+    case GS_OP_TEXCOORD: GsTexCoord(state, a[0], a[1]); break;
+    case GS_OP_TRANSLATE: GsTranslate(state, a[0], a[1], a[2]); break;
+    case GS_OP_ROTATE: GsRotate(state, a[0], a[1], a[2], a[3]); break;
+    case GS_OP_PUSH: GsPushMatrix(state); break;
+    case GS_OP_POP: GsPopMatrix(state); break;
+    case GS_OP_LOAD_IDENTITY: GsLoadIdentity(state); break;
+    case GS_OP_MATRIX_MODE: GsMatrixMode(state, int(a[0])); break;
+    case GS_OP_LINE_WIDTH: GsLineWidth(state, a[0]); break;
+    }
+}
+
+static void CallList(GsState* state, unsigned name) {
+    auto list = state->lists.find(name);
+    if (list == state->lists.end() || state->callDepth == MaxCallDepth) return;
+    state->callDepth++;
+    // No recorded call creates or deletes lists, so the list stays put.
+    for (const GsOp& op : list->second) Run(state, op);
+    state->callDepth--;
+}
+
+void GsCallLists(GsState* state, int n, int type, const void* lists) {
+    if (n <= 0 || !lists || (type != GS_BYTE && type != GS_UNSIGNED_BYTE)) return;
+    const unsigned char* bytes = static_cast<const unsigned char*>(lists);
+    for (int i = 0; i < n; i++) {
+        // GL_BYTE offsets are signed: list base + b with b in -128..127.
+        const int offset = type == GS_BYTE ? int(static_cast<signed char>(bytes[i])) : int(bytes[i]);
+        CallList(state, state->listBase + unsigned(offset));
+    }
+}

@@ -1,0 +1,134 @@
+// The portable state machine of the OpenGL 1.1 subset: matrix stacks,
+// immediate-mode vertices turned into a batch of WebGL-ready draws (lines,
+// triangles), display lists and the enables. It knows no WebGL: the entry
+// points (gl_entry.cpp) feed it and hand its batch to WebGL (webgl_draw.cpp).
+//
+// What it emulates and what it cannot do:
+// - Primitives: GL_LINES, GL_LINE_STRIP, GL_QUADS; any other mode draws nothing.
+// - Vertices are transformed on the CPU in float, clip = (P x MV) x v, so the
+//   batch holds clip coordinates and the arithmetic is the one tested here.
+// - Lines wider than one pixel (width rounded to the nearest integer, as GL
+//   does without antialiasing) become two triangles in window space, offset
+//   by width/2 along the minor axis, as GL rasterises wide aliased lines; they
+//   are clipped against the near plane first and drawn with w = 1.
+// - Flat shading gives every vertex of a primitive the colour of GL's
+//   provoking vertex (a segment's last vertex, a quad's fourth).
+// - Display lists record vertex, colour, texture-coordinate, matrix and
+//   begin/end calls; other calls made while a list is compiled act at once.
+// - Errors are not reported: a call GL would reject (stack overflow or
+//   underflow, glEnd without glBegin, an empty range) has no effect.
+#pragma once
+
+#include <map>
+#include <vector>
+
+enum {
+    GS_LINES = 0x0001,
+    GS_LINE_STRIP = 0x0003,
+    GS_QUADS = 0x0007,
+    GS_MODELVIEW = 0x1700,
+    GS_PROJECTION = 0x1701,
+    GS_FLAT = 0x1D00,
+    GS_SMOOTH = 0x1D01,
+    GS_BYTE = 0x1400,
+    GS_UNSIGNED_BYTE = 0x1401,
+    GS_STACK_DEPTH = 32,
+};
+
+// One vertex as WebGL draws it: clip position, colour, texture coordinate.
+struct GsVertex {
+    float x, y, z, w;
+    float r, g, b, a;
+    float s, t;
+};
+
+// A run of batch vertices drawn with one WebGL call.
+enum GsDrawKind { GS_DRAW_LINES, GS_DRAW_TRIANGLES };
+struct GsDraw {
+    GsDrawKind kind;
+    int first;
+    int count;
+};
+
+// A call recorded in a display list.
+enum GsOpCode {
+    GS_OP_BEGIN, GS_OP_END, GS_OP_VERTEX, GS_OP_COLOR, GS_OP_TEXCOORD, GS_OP_TRANSLATE,
+    GS_OP_ROTATE, GS_OP_PUSH, GS_OP_POP, GS_OP_LOAD_IDENTITY, GS_OP_MATRIX_MODE,
+    GS_OP_LINE_WIDTH,
+};
+struct GsOp {
+    GsOpCode code;
+    float a[4];
+};
+
+struct GsState {
+    float modelview[GS_STACK_DEPTH][16];  // column-major, [depth - 1] is the top
+    int modelviewDepth;
+    float projection[GS_STACK_DEPTH][16];
+    int projectionDepth;
+    int matrixMode;
+
+    float color[4];
+    float texCoord[2];
+    float lineWidth;
+    int shadeModel;
+    int viewport[4];
+    int texturing, depthTest, blending;
+
+    int primitive;  // the mode of the open glBegin, 0 outside one
+    float modelViewProjection[16];  // P x MV, taken at glBegin
+    std::vector<GsVertex> primitiveVertices;
+    std::vector<GsVertex> batch;
+    std::vector<GsDraw> draws;
+
+    std::map<unsigned, std::vector<GsOp>> lists;  // every name handed out; empty until defined
+    unsigned compilingList;                       // 0 when no list is being compiled
+    std::vector<GsOp> compiled;
+    unsigned listBase;
+    int callDepth;
+};
+
+// GL's initial state: identity matrices, white, texture coordinate (0, 0),
+// width 1, smooth shading, nothing enabled, the given viewport.
+void GsReset(GsState* state, int viewportWidth, int viewportHeight);
+
+// Matrices (gs_matrix.cpp). The current one is the top of the stack that
+// GsMatrixMode chose; products are in float as OpenGL defines them.
+void GsMatrixMode(GsState* state, int mode);
+float* GsCurrentMatrix(GsState* state);
+void GsLoadIdentity(GsState* state);
+void GsPushMatrix(GsState* state);
+void GsPopMatrix(GsState* state);
+void GsMultMatrix(float* m, const float* by);  // m = m x by
+void GsTranslate(GsState* state, float x, float y, float z);
+void GsRotate(GsState* state, float angle, float x, float y, float z);
+void GsOrtho(GsState* state, double left, double right, double bottom, double top, double zNear,
+             double zFar);
+void GsPerspective(GsState* state, double fovy, double aspect, double zNear, double zFar);
+
+// Immediate mode (gs_vertices.cpp): the vertices of a glBegin/glEnd pair
+// become draws in the batch at GsEnd.
+void GsBegin(GsState* state, int mode);
+void GsVertex3(GsState* state, float x, float y, float z);
+void GsColor(GsState* state, float r, float g, float b);
+void GsTexCoord(GsState* state, float s, float t);
+void GsEnd(GsState* state);
+void GsLineWidth(GsState* state, float width);
+void GsShadeModel(GsState* state, int mode);
+void GsViewport(GsState* state, int x, int y, int width, int height);
+void GsClearBatch(GsState* state);
+// The segment a-b as two triangles `width` pixels wide, appended to out
+// (nothing when it lies behind the near plane).
+void GsWideLine(const GsState* state, GsVertex a, GsVertex b, float width,
+                std::vector<GsVertex>* out);
+
+// Display lists (gs_lists.cpp).
+unsigned GsGenLists(GsState* state, int range);
+void GsNewList(GsState* state, unsigned list);
+void GsEndList(GsState* state);
+void GsDeleteLists(GsState* state, unsigned list, int range);
+void GsListBase(GsState* state, unsigned base);
+void GsCallLists(GsState* state, int n, int type, const void* lists);
+// 1 when the call must be recorded into the list being compiled instead of run.
+int GsRecord(GsState* state, GsOpCode code, float a0 = 0, float a1 = 0, float a2 = 0,
+             float a3 = 0);

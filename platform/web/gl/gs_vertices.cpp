@@ -1,0 +1,178 @@
+// Immediate mode: glBegin/glEnd vertices are transformed to clip space on the
+// CPU and appended to the batch as WebGL lines or triangles; lines wider than
+// one pixel are expanded into quads here.
+#include "gs_state.h"
+
+#include <cmath>
+#include <cstring>
+
+void GsReset(GsState* state, int viewportWidth, int viewportHeight) {
+    *state = GsState{};
+    state->modelviewDepth = 1;
+    state->projectionDepth = 1;
+    state->matrixMode = GS_MODELVIEW;
+    GsLoadIdentity(state);
+    state->matrixMode = GS_PROJECTION;
+    GsLoadIdentity(state);
+    state->matrixMode = GS_MODELVIEW;
+    state->color[0] = state->color[1] = state->color[2] = state->color[3] = 1.0f;
+    state->lineWidth = 1.0f;
+    state->shadeModel = GS_SMOOTH;
+    state->viewport[2] = viewportWidth;
+    state->viewport[3] = viewportHeight;
+}
+
+void GsColor(GsState* state, float r, float g, float b) {
+    if (GsRecord(state, GS_OP_COLOR, r, g, b)) return;
+    state->color[0] = r, state->color[1] = g, state->color[2] = b, state->color[3] = 1.0f;
+}
+
+void GsTexCoord(GsState* state, float s, float t) {
+    if (GsRecord(state, GS_OP_TEXCOORD, s, t)) return;
+    state->texCoord[0] = s, state->texCoord[1] = t;
+}
+
+void GsLineWidth(GsState* state, float width) {
+    if (GsRecord(state, GS_OP_LINE_WIDTH, width)) return;
+    if (width > 0.0f) state->lineWidth = width;  // GL_INVALID_VALUE otherwise
+}
+
+void GsShadeModel(GsState* state, int mode) {
+    if (mode == GS_FLAT || mode == GS_SMOOTH) state->shadeModel = mode;
+}
+
+void GsViewport(GsState* state, int x, int y, int width, int height) {
+    if (width < 0 || height < 0) return;
+    state->viewport[0] = x, state->viewport[1] = y;
+    state->viewport[2] = width, state->viewport[3] = height;
+}
+
+void GsClearBatch(GsState* state) {
+    state->batch.clear();
+    state->draws.clear();
+}
+
+void GsBegin(GsState* state, int mode) {
+    if (GsRecord(state, GS_OP_BEGIN, float(mode))) return;
+    if (state->primitive) return;  // GL_INVALID_OPERATION
+    state->primitive = mode;
+    state->primitiveVertices.clear();
+    // GL allows no matrix change inside glBegin/glEnd: one product serves
+    // every vertex. P x MV in float, as a GL that folds the two matrices.
+    std::memcpy(state->modelViewProjection, state->projection[state->projectionDepth - 1],
+                sizeof state->modelViewProjection);
+    GsMultMatrix(state->modelViewProjection, state->modelview[state->modelviewDepth - 1]);
+}
+
+void GsVertex3(GsState* state, float x, float y, float z) {
+    if (GsRecord(state, GS_OP_VERTEX, x, y, z)) return;
+    if (!state->primitive) return;
+    const float* m = state->modelViewProjection;
+    GsVertex v;
+    v.x = m[0] * x + m[4] * y + m[8] * z + m[12];
+    v.y = m[1] * x + m[5] * y + m[9] * z + m[13];
+    v.z = m[2] * x + m[6] * y + m[10] * z + m[14];
+    v.w = m[3] * x + m[7] * y + m[11] * z + m[15];
+    v.r = state->color[0], v.g = state->color[1], v.b = state->color[2], v.a = state->color[3];
+    v.s = state->texCoord[0], v.t = state->texCoord[1];
+    state->primitiveVertices.push_back(v);
+}
+
+// Appends vertices to the batch as one draw of the given kind, merged with
+// the last draw when that is of the same kind.
+static void Emit(GsState* state, GsDrawKind kind, const GsVertex* vertices, int count) {
+    if (!count) return;
+    if (state->draws.empty() || state->draws.back().kind != kind)
+        state->draws.push_back(GsDraw{kind, int(state->batch.size()), 0});
+    state->draws.back().count += count;
+    state->batch.insert(state->batch.end(), vertices, vertices + count);
+}
+
+static void Recolour(GsVertex* vertices, int count, const GsVertex& provoking) {
+    for (int i = 0; i < count; i++) {
+        vertices[i].r = provoking.r, vertices[i].g = provoking.g;
+        vertices[i].b = provoking.b, vertices[i].a = provoking.a;
+    }
+}
+
+static GsVertex Mix(const GsVertex& a, const GsVertex& b, float t) {
+    GsVertex v;
+    const float* pa = &a.x;
+    const float* pb = &b.x;
+    float* pv = &v.x;
+    for (int i = 0; i < 10; i++) pv[i] = pa[i] + (pb[i] - pa[i]) * t;
+    return v;
+}
+
+void GsWideLine(const GsState* state, GsVertex a, GsVertex b, float width,
+                std::vector<GsVertex>* out) {
+    // Clip against the near plane (z >= -w) so that the division below is safe;
+    // the other planes are left to WebGL's clipping of the triangles.
+    const float da = a.z + a.w, db = b.z + b.w;
+    if (da < 0.0f && db < 0.0f) return;
+    if (da < 0.0f) a = Mix(a, b, da / (da - db));
+    if (db < 0.0f) b = Mix(b, a, db / (db - da));
+    const GsVertex ends[2] = {a, b};
+    float ndc[2][3];
+    for (int i = 0; i < 2; i++) {
+        ndc[i][0] = ends[i].x / ends[i].w;
+        ndc[i][1] = ends[i].y / ends[i].w;
+        ndc[i][2] = ends[i].z / ends[i].w;
+    }
+    // GL draws a wide aliased line as width pixels across its minor axis:
+    // vertical runs for an x-major line, horizontal ones otherwise.
+    const float viewWidth = float(state->viewport[2]), viewHeight = float(state->viewport[3]);
+    const float dx = (ndc[1][0] - ndc[0][0]) * viewWidth;
+    const float dy = (ndc[1][1] - ndc[0][1]) * viewHeight;
+    float offsetX = 0.0f, offsetY = 0.0f;
+    if (std::fabs(dx) >= std::fabs(dy))
+        offsetY = width / viewHeight;  // width/2 pixels, in units of 2/height
+    else
+        offsetX = width / viewWidth;
+    GsVertex corner[4];
+    const float side[4] = {1.0f, -1.0f, -1.0f, 1.0f};
+    for (int i = 0; i < 4; i++) {
+        const int end = i < 2 ? 0 : 1;
+        corner[i] = ends[end];
+        corner[i].x = ndc[end][0] + side[i] * offsetX;
+        corner[i].y = ndc[end][1] + side[i] * offsetY;
+        corner[i].z = ndc[end][2];
+        corner[i].w = 1.0f;
+    }
+    const int order[6] = {0, 1, 2, 0, 2, 3};
+    for (int i : order) out->push_back(corner[i]);
+}
+
+// Line segment a-b, from the segment's two vertices (b provokes).
+static void EmitSegment(GsState* state, GsVertex a, GsVertex b) {
+    if (state->shadeModel == GS_FLAT) a.r = b.r, a.g = b.g, a.b = b.b, a.a = b.a;
+    const float width = std::floor(state->lineWidth + 0.5f);  // GL rounds aliased widths
+    if (width <= 1.0f) {
+        const GsVertex line[2] = {a, b};
+        Emit(state, GS_DRAW_LINES, line, 2);
+        return;
+    }
+    std::vector<GsVertex> quad;
+    GsWideLine(state, a, b, width, &quad);
+    Emit(state, GS_DRAW_TRIANGLES, quad.data(), int(quad.size()));
+}
+
+void GsEnd(GsState* state) {
+    if (GsRecord(state, GS_OP_END)) return;
+    if (!state->primitive) return;  // GL_INVALID_OPERATION
+    std::vector<GsVertex>& v = state->primitiveVertices;
+    const int count = int(v.size());
+    if (state->primitive == GS_LINES) {
+        for (int i = 0; i + 1 < count; i += 2) EmitSegment(state, v[i], v[i + 1]);
+    } else if (state->primitive == GS_LINE_STRIP) {
+        for (int i = 0; i + 1 < count; i++) EmitSegment(state, v[i], v[i + 1]);
+    } else if (state->primitive == GS_QUADS) {
+        for (int i = 0; i + 3 < count; i += 4) {
+            GsVertex triangles[6] = {v[i], v[i + 1], v[i + 2], v[i], v[i + 2], v[i + 3]};
+            if (state->shadeModel == GS_FLAT) Recolour(triangles, 6, v[i + 3]);
+            Emit(state, GS_DRAW_TRIANGLES, triangles, 6);
+        }
+    }
+    state->primitive = 0;
+    v.clear();
+}

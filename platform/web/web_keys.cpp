@@ -1,0 +1,89 @@
+// The one table from KeyboardEvent.code (the physical key, independent of
+// the layout) to the virtual-key codes the key table is indexed by. Letters
+// and digits map to their upper-case ASCII codes. No browser header here, so
+// the table is also tested natively.
+#include "platform/web/web_keys.h"
+
+#include "platform/platform.h"
+
+#include <cstring>
+
+static const struct {
+    const char* code;
+    int vk;
+} KeyMap[] = {
+    {"Backspace", V_VK_BACK},              // Backspace
+    {"Tab", V_VK_TAB},                     // Tab
+    {"Enter", V_VK_RETURN},                // Return
+    {"NumpadEnter", V_VK_RETURN},          // keypad Enter
+    {"ShiftLeft", V_VK_SHIFT},             // left Shift
+    {"ShiftRight", V_VK_SHIFT},            // right Shift
+    {"ControlLeft", V_VK_CONTROL},         // left Ctrl
+    {"ControlRight", V_VK_CONTROL},        // right Ctrl
+    {"AltLeft", V_VK_MENU},                // left Alt
+    {"AltRight", V_VK_MENU},               // right Alt
+    {"Pause", V_VK_PAUSE},                 // Pause
+    {"CapsLock", V_VK_CAPITAL},            // Caps Lock
+    {"Escape", V_VK_ESCAPE},               // Esc
+    {"Space", V_VK_SPACE},                 // Space
+    {"PageUp", V_VK_PRIOR},                // Page Up
+    {"PageDown", V_VK_NEXT},               // Page Down
+    {"End", V_VK_END},                     // End
+    {"Home", V_VK_HOME},                   // Home
+    {"ArrowLeft", V_VK_LEFT},              // Left arrow
+    {"ArrowUp", V_VK_UP},                  // Up arrow
+    {"ArrowRight", V_VK_RIGHT},            // Right arrow
+    {"ArrowDown", V_VK_DOWN},              // Down arrow
+    {"Insert", V_VK_INSERT},               // Insert
+    {"Delete", V_VK_DELETE},               // Delete
+    {"Numpad0", V_VK_NUMPAD0},             // keypad 0
+    {"Numpad1", V_VK_NUMPAD0 + 1},         // keypad 1
+    {"Numpad2", V_VK_NUMPAD0 + 2},         // keypad 2
+    {"Numpad3", V_VK_NUMPAD0 + 3},         // keypad 3
+    {"Numpad4", V_VK_NUMPAD0 + 4},         // keypad 4
+    {"Numpad5", V_VK_NUMPAD0 + 5},         // keypad 5
+    {"Numpad6", V_VK_NUMPAD0 + 6},         // keypad 6
+    {"Numpad7", V_VK_NUMPAD0 + 7},         // keypad 7
+    {"Numpad8", V_VK_NUMPAD0 + 8},         // keypad 8
+    {"Numpad9", V_VK_NUMPAD0 + 9},         // keypad 9
+    {"NumpadMultiply", V_VK_MULTIPLY},     // keypad *
+    {"NumpadAdd", V_VK_ADD},               // keypad +
+    {"NumpadSubtract", V_VK_SUBTRACT},     // keypad -
+    {"NumpadDecimal", V_VK_DECIMAL},       // keypad .
+    {"NumpadDivide", V_VK_DIVIDE},         // keypad /
+    {"F1", V_VK_F1},                       // F1
+    {"F2", V_VK_F1 + 1},                   // F2
+    {"F3", V_VK_F1 + 2},                   // F3
+    {"F4", V_VK_F1 + 3},                   // F4
+    {"F5", V_VK_F1 + 4},                   // F5
+    {"F6", V_VK_F1 + 5},                   // F6
+    {"F7", V_VK_F1 + 6},                   // F7
+    {"F8", V_VK_F1 + 7},                   // F8
+    {"F9", V_VK_F1 + 8},                   // F9
+    {"F10", V_VK_F1 + 9},                  // F10
+    {"F11", V_VK_F1 + 10},                 // F11
+    {"F12", V_VK_F1 + 11},                 // F12
+};
+
+int VirtualKeyOfCode(const char* code) {
+    // "KeyA" ... "KeyZ" and "Digit0" ... "Digit9".
+    if (std::strncmp(code, "Key", 3) == 0 && code[3] >= 'A' && code[3] <= 'Z' && !code[4])
+        return code[3];
+    if (std::strncmp(code, "Digit", 5) == 0 && code[5] >= '0' && code[5] <= '9' && !code[6])
+        return code[5];
+    for (const auto& entry : KeyMap)
+        if (std::strcmp(entry.code, code) == 0) return entry.vk;
+    return -1;
+}
+
+int KeyIsUsed(int vk) {
+    // The slots the program reads; every other key keeps its browser meaning.
+    static const int Used[] = {V_VK_SHIFT, V_VK_ESCAPE, V_VK_PRIOR, V_VK_NEXT, V_VK_LEFT,
+                               V_VK_UP,    V_VK_RIGHT,  V_VK_DOWN,  V_VK_A,    V_VK_H,
+                               V_VK_Q,     V_VK_R,      V_VK_W,     V_VK_ADD,  V_VK_SUBTRACT,
+                               V_VK_F1};
+    if (vk >= V_VK_0 && vk <= V_VK_9) return 1;
+    for (int used : Used)
+        if (used == vk) return 1;
+    return 0;
+}

@@ -1,0 +1,7 @@
+// KeyboardEvent.code to virtual-key code, for the event translation.
+#pragma once
+
+// The virtual-key code of a KeyboardEvent.code name, or -1 for a key the program has no code for.
+int VirtualKeyOfCode(const char* code);
+// Whether the program reads the key's slot, so the browser's own action for it is suppressed.
+int KeyIsUsed(int vk);

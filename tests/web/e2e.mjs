@@ -1,0 +1,416 @@
+// End-to-end tests of the browser build: the page served from 127.0.0.1,
+// driven in headless Chromium with real input events, checked from the
+// dialogs it shows, the console lines it writes and canvas screenshots
+// (white curves and blue construction lines at known points, as the desktop
+// tests check them). Prints "N passed, N failed"; non-zero exit on a failure.
+import fs from 'node:fs';
+import path from 'node:path';
+import {
+    BUILD, ROOT, TestFailure, canvasPixels, check, lastRun, launchBrowser, openProgram, pixel, sleep,
+    startServer, statusLine, stopServer, waitFor,
+} from './browser.mjs';
+
+// The start camera looks at the origin from z = 7 through a 45 degree field of
+// view, so the curve plane shows at this many pixels per unit about (400, 300).
+const FOCAL = 300 / Math.tan(22.5 * Math.PI / 180);
+const SCALE = FOCAL / 7;
+const TOP = 17;  // rows above this hold the overlay text
+
+const white = (r, g, b) => r > 180 && g > 180 && b > 180;
+const blue = (r, g, b) => b > 150 && r < 90 && g < 90;
+
+function near(image, x, y, predicate, reach = 3) {
+    const sx = Math.round(400 + x * SCALE), sy = Math.round(300 - y * SCALE);
+    for (let py = sy - reach; py <= sy + reach; py++)
+        for (let px = sx - reach; px <= sx + reach; px++)
+            if (py >= TOP && py < 600 && px >= 0 && px < 800 && predicate(...pixel(image, px, py)))
+                return true;
+    return false;
+}
+
+function pixelsWhere(image, predicate) {
+    const found = [];
+    for (let y = TOP; y < 600; y++)
+        for (let x = 0; x < 800; x++)
+            if (predicate(...pixel(image, x, y))) found.push([x, y]);
+    return found;
+}
+
+const R45 = Math.sqrt(0.5), PI = Math.PI;
+// Scene id: [key, points that must be white, points that must be blue, blue at all].
+const SCENES = {
+    0: ['KeyA', [[-2.5, 2.0], [-1.3, 2.0], [-2.5, 1.0], [-1.9, 0.5 + 0.3 * Math.sqrt(3)],
+                 [-1.0 + PI / 4, 2.5], [-1.0 + PI + PI / 4, 2.5], [0.2667, 0.5], [2.2, 0.5],
+                 [-2.4 + Math.sqrt(2), -2.0], [0.45, -1.05], [3.005, -1.8], [-3.8, -1.0],
+                 [-0.5, -2.6]], [], false],
+    1: ['Digit1', [[-2.3, -2.0], [2.3, -2.0], [0.0, 2.725]], [[0.75, 2.0], [1.25, 1.75], [0.0, 0.5]], true],
+    2: ['Digit2', [[R45, R45], [-R45, -R45], [-R45, R45]], [[0.5, 0.0], [0.0, -0.5]], true],
+    3: ['Digit3', [[3 * R45, R45], [-3 * R45, -R45], [3.0, 0.0]], [[2.0, 0.0], [0.0, 0.5]], true],
+    4: ['Digit4', [[1.0, -1.0], [-1.5, 0.25], [0.0, -2.0]], [[1.0, -2.0], [0.0, 0.0]], true],
+    5: ['Digit5', [[2.0, Math.sqrt(3)], [-2.0, -Math.sqrt(3)], [1.0, 0.0]], [[1.5, 1.5], [-1.5, 1.5]], true],
+    6: ['Digit6', [[PI / 2 - 1 - PI, 1.0], [0.0, 2.0], [0.0, 2.6], [0.0, 1.4]],
+        [[1.5, 0.0], [-PI + R45, 1 + R45]], true],
+    7: ['Digit7', [[2.31, 0.0], [0.8, 0.0]], [[2.2 * R45, 2.2 * R45], [2.42, 0.22]], true],
+    8: ['Digit8', [[-0.5, -PI / 2], [-0.5, PI / 2]], [[0.0, -0.5], [0.5 * R45, -0.5 * R45]], true],
+    9: ['Digit9', [[2.5 * Math.sqrt(2), 0.0], [-2.5 * Math.sqrt(2), 0.0], [3.0, -1.0], [-3.0, 1.0]], [], false],
+    10: ['Digit0', [[1.5, 1.5], [-1.5 / 0.875, 0.75 / 0.875], [0.75 / 0.875, -1.5 / 0.875]],
+         [[-0.5, -0.5], [1.0, -2.0]], true],
+    11: ['KeyQ', [[2.827, 0.0], [-1.414, 0.0]], [], false],
+};
+
+const START = 'confirm: Start FullScreen?\n\nWould You Like To Run In Fullscreen Mode?';
+const yes = () => true, no = () => false;
+
+async function press(page, key, hold = 200) {
+    await page.keyboard.down(key);
+    await sleep(hold);
+    await page.keyboard.up(key);
+    await sleep(250);
+}
+
+async function checkScene(page, id) {
+    const [, whites, blues, anyBlue] = SCENES[id];
+    const image = await canvasPixels(page);
+    check(image.width === 800 && image.height === 600, `canvas shot ${image.width} x ${image.height}`);
+    for (const point of whites)
+        check(near(image, ...point, white), `scene ${id}: no white curve at ${point}`);
+    for (const point of blues)
+        check(near(image, ...point, blue), `scene ${id}: no blue line at ${point}`);
+    const blueCount = pixelsWhere(image, blue).length;
+    if (anyBlue) check(blueCount > 50, `scene ${id}: only ${blueCount} blue pixels`);
+    else check(blueCount === 0, `scene ${id}: ${blueCount} blue pixels`);
+}
+
+// Centre and radius in pixels of scene 2's circle, from its blue diameters.
+async function circle(page) {
+    const points = pixelsWhere(await canvasPixels(page), blue);
+    check(points.length > 0, 'no blue diameters on the canvas');
+    const xs = points.map((p) => p[0]), ys = points.map((p) => p[1]);
+    const minX = Math.min(...xs), maxX = Math.max(...xs), minY = Math.min(...ys), maxY = Math.max(...ys);
+    return { cx: (minX + maxX) / 2, cy: (minY + maxY) / 2, radius: (maxX - minX) / 2 };
+}
+
+function centred(c, reach = 2) {
+    return Math.abs(c.cx - 400) <= reach && Math.abs(c.cy - 300) <= reach;
+}
+
+// Waits until the program runs in the canvas and the gallery is drawn.
+async function running(run) {
+    const { page } = run;
+    await waitFor('the running canvas', () => page.evaluate(() => {
+        const canvas = document.getElementById('canvas');
+        return !canvas.hidden && document.activeElement === canvas;
+    }));
+    await waitFor('the gallery', async () => {
+        try {
+            await checkScene(page, 0);
+            return true;
+        } catch (error) {
+            if (error instanceof TestFailure) return false;
+            throw error;
+        }
+    });
+}
+
+async function startWindowed(browser, url, more = []) {
+    const run = await openProgram(browser, url, [no, ...more]);
+    await running(run);
+    check(run.dialogs.length === 1 && run.dialogs[0] === START, 'dialogs: ' + JSON.stringify(run.dialogs));
+    return run;
+}
+
+async function ended(page) {
+    await waitFor('the ended page', async () => /has ended/.test(await statusLine(page)));
+    const state = await page.evaluate(() => ({
+        canvasHidden: document.getElementById('canvas').hidden,
+        restart: !document.getElementById('restart').hidden,
+    }));
+    check(state.canvasHidden && state.restart, 'ended page: ' + JSON.stringify(state));
+    return statusLine(page);
+}
+
+async function testScenes({ browser, url }) {
+    const run = await startWindowed(browser, url);
+    const { page } = run;
+    for (const id of [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0]) {
+        await press(page, SCENES[id][0]);
+        await checkScene(page, id);
+    }
+    // Scene 12: the spiral of scene 11 five pixels wide, turning.
+    await press(page, 'KeyQ');
+    const thin = pixelsWhere(await canvasPixels(page), white).length;
+    await press(page, 'KeyW');
+    const first = pixelsWhere(await canvasPixels(page), white);
+    check(first.length > 3 * thin, `scene 12 not thick: ${first.length} white pixels against ${thin}`);
+    await sleep(130);
+    const later = pixelsWhere(await canvasPixels(page), white);
+    check(JSON.stringify(later) !== JSON.stringify(first), 'scene 12 not spinning');
+    // Keypad + and - step through the scenes.
+    await press(page, 'KeyA');
+    for (const [key, id] of [['NumpadAdd', 1], ['NumpadAdd', 2], ['NumpadSubtract', 1], ['NumpadAdd', 2]]) {
+        await press(page, key, 50);
+        await checkScene(page, id);
+    }
+    // Focus elsewhere on the page: the canvas keeps drawing (scene 12 still
+    // turns) but its keys no longer reach the program.
+    await press(page, 'KeyW');
+    await page.mouse.click(1100, 600);
+    check(await page.evaluate(() => document.activeElement !== document.getElementById('canvas')),
+          'the canvas kept the focus');
+    await press(page, 'KeyA');
+    const blurred = pixelsWhere(await canvasPixels(page), white);
+    await sleep(130);
+    const blurredLater = pixelsWhere(await canvasPixels(page), white);
+    check(blurred.length > 3 * thin, 'a key reached the canvas without the focus');
+    check(JSON.stringify(blurred) !== JSON.stringify(blurredLater), 'no drawing without the focus');
+    check(run.errors.length === 0, 'page errors: ' + run.errors.join('; '));
+}
+
+// A hidden page is a minimised window; shown again, the canvas
+// gets its size back with the activation and draws the whole picture.
+async function testHiddenPage({ browser, url }) {
+    const { page } = await startWindowed(browser, url);
+    await press(page, 'Digit2');
+    const other = await browser.newPage();
+    await other.bringToFront();
+    await waitFor('the hidden page', () => page.evaluate(() => document.visibilityState === 'hidden'));
+    await sleep(300);
+    await page.bringToFront();
+    await waitFor('the shown page', () => page.evaluate(() => document.visibilityState === 'visible'));
+    await sleep(300);
+    const c = await circle(page);
+    check(centred(c) && Math.abs(c.radius - SCALE) <= 2, 'circle after showing the page ' + JSON.stringify(c));
+    await checkScene(page, 2);
+}
+
+// The help screen's first line, read back glyph by glyph against data/font.bmp.
+function loadGlyphs() {
+    const data = fs.readFileSync(path.join(ROOT, 'data', 'font.bmp'));
+    const offset = data.readUInt32LE(10), width = data.readInt32LE(18), height = data.readInt32LE(22);
+    check(data.readUInt16LE(28) === 24 && width === 256 && height === 256, 'font image not 256 x 256 x 24');
+    const grey = (x, y) => data[offset + (height - 1 - y) * width * 3 + x * 3];
+    const glyphs = [];
+    for (let code = 0; code < 256; code++) {
+        const cx = code % 16 * 16, cy = Math.floor(code / 16) * 16;
+        glyphs.push(Array.from({ length: 16 }, (_, y) => Array.from({ length: 11 }, (_, x) => grey(cx + x, cy + y))));
+    }
+    return glyphs;
+}
+
+function readText(image, glyphs, column, row, length) {  // glyph set 0, white
+    let text = '';
+    for (let k = 0; k < length; k++) {
+        const x0 = 11 * (column + k), y0 = 16 * row;
+        let best = '?', bestDiff = Infinity;
+        for (let character = 32; character < 127; character++) {
+            let diff = 0;
+            for (let y = 0; y < 16 && diff < bestDiff; y++)
+                for (let x = 0; x < 11; x++)
+                    for (const value of pixel(image, x0 + x, y0 + y))
+                        diff = Math.max(diff, Math.abs(value - glyphs[character - 32][y][x]));
+            if (diff < bestDiff) [best, bestDiff] = [String.fromCharCode(character), diff];
+        }
+        text += bestDiff <= 8 ? best : '?';
+    }
+    return text;
+}
+
+async function testHelp({ browser, url }) {
+    const { page } = await startWindowed(browser, url);
+    await press(page, 'Digit9');  // the lemniscate keeps clear of the help's rows
+    const glyphs = loadGlyphs();
+    const line = 'Program: Vendrasso';
+    const before = readText(await canvasPixels(page), glyphs, 13, 3, line.length);
+    check(before.trim() === '', `row 3 before H: "${before}"`);
+    await page.keyboard.down('KeyH');
+    await sleep(300);
+    const shown = readText(await canvasPixels(page), glyphs, 13, 3, line.length);
+    await page.keyboard.up('KeyH');
+    check(shown === line, `help while H is held: "${shown}"`);
+    await sleep(300);
+    const after = readText(await canvasPixels(page), glyphs, 13, 3, line.length);
+    check(after.trim() === '', `row 3 after H: "${after}"`);
+}
+
+// The view turns 5 degrees right for a pointer 50 pixels right: the picture
+// moves left by tan(5 degrees) of the focal length.
+async function turnedRight(page, move) {
+    for (let attempt = 0; attempt < 5; attempt++) {
+        await move();
+        await sleep(300);
+        const c = await circle(page);
+        if (!centred(c, 3)) return c;
+    }
+    throw new TestFailure('the view did not turn');
+}
+
+async function testPointer({ browser, url }) {
+    const { page } = await startWindowed(browser, url);
+    await press(page, 'Digit2');
+    const start = await circle(page);
+    check(centred(start) && Math.abs(start.radius - SCALE) <= 2, 'start circle ' + JSON.stringify(start));
+    const box = await (await page.$('#canvas')).boundingBox();
+    const expected = 400 - FOCAL * Math.tan(5 * Math.PI / 180);
+    // Over the canvas, without the lock: the movement between two positions.
+    await page.mouse.move(box.x + 300, box.y + 200);
+    await sleep(100);
+    let c = await turnedRight(page, async () => {
+        await page.mouse.move(box.x + 300, box.y + 200);
+        await sleep(100);
+        await page.mouse.move(box.x + 350, box.y + 200, { steps: 5 });
+    });
+    check(Math.abs(c.cx - expected) <= 4 && Math.abs(c.cy - 300) <= 3,
+          `after 5 degrees right the circle is at (${c.cx}, ${c.cy}), expected (${expected}, 300)`);
+    await press(page, 'KeyR', 100);
+    check(centred(await circle(page)), 'R did not recentre');
+    // A click takes the pointer lock; then the movement reports come unbounded.
+    await page.mouse.click(box.x + 350, box.y + 200, { delay: 20 });
+    await waitFor('the pointer lock', () => page.evaluate(() =>
+        document.pointerLockElement === document.getElementById('canvas')));
+    await press(page, 'KeyR', 100);
+    check(centred(await circle(page)), 'R did not recentre after the click');
+    await page.mouse.move(box.x + 350, box.y + 240, { steps: 4 });
+    await sleep(300);
+    c = await circle(page);
+    const up = 300 - FOCAL * Math.tan(4 * Math.PI / 180);
+    check(Math.abs(c.cy - up) <= 4 && Math.abs(c.cx - 400) <= 3,
+          `locked, after 4 degrees down the circle is at (${c.cx}, ${c.cy}), expected (400, ${up})`);
+}
+
+async function testEscAndRestart({ browser, url }) {
+    const run = await startWindowed(browser, url, [no]);
+    const { page } = run;
+    await press(page, 'Digit5');
+    await press(page, 'Escape', 100);
+    const status = await ended(page);
+    check(status === 'Vendrasso has ended (exit status 0).', 'status: ' + status);
+    await Promise.all([page.waitForNavigation(), page.click('#restart')]);
+    await running(run);
+    check(run.dialogs.length === 2 && run.dialogs[1] === START, 'dialogs: ' + JSON.stringify(run.dialogs));
+}
+
+// Keys the program reads lose the browser's action for them (scrolling,
+// help, ...); other keys and browser shortcuts keep it.
+async function testDefaultActions({ browser, url }) {
+    const { page } = await startWindowed(browser, url);
+    await page.evaluate(() => {
+        window.keyLog = [];
+        window.addEventListener('keydown', (event) => window.keyLog.push(
+            (event.ctrlKey ? 'Control+' : '') + event.code + ':' + event.defaultPrevented));
+    });
+    for (const key of ['ArrowDown', 'PageDown', 'Digit3', 'KeyW', 'NumpadAdd', 'F1', 'KeyB', 'F2', 'AltLeft'])
+        await page.keyboard.press(key);
+    await page.keyboard.down('ControlLeft');
+    await page.keyboard.press('Digit1');
+    await page.keyboard.up('ControlLeft');
+    const log = await page.evaluate(() => window.keyLog);
+    const expected = ['ArrowDown:true', 'PageDown:true', 'Digit3:true', 'KeyW:true', 'NumpadAdd:true',
+                      'F1:true', 'KeyB:false', 'F2:false', 'AltLeft:false', 'Control+ControlLeft:false',
+                      'Control+Digit1:false'];
+    check(JSON.stringify(log) === JSON.stringify(expected), 'keydown default actions: ' + JSON.stringify(log));
+}
+
+const REFUSAL = [
+    START,
+    'alert: Chyba pri inicializacii grafickeho rezimu\n\nThe graphics mode is not supported.',
+    'confirm: Chyba\n\nChyba pri inicializacii grafickeho rezimu. Chcete pokracovat v okne?',
+];
+
+async function testRefusedThenNo({ browser, url }) {
+    const run = await openProgram(browser, url, [yes, yes, no, yes]);
+    await ended(run.page);
+    const expected = [...REFUSAL, 'alert: ERROR\n\nProgram se uzavrie.'];
+    check(JSON.stringify(run.dialogs) === JSON.stringify(expected), 'dialogs: ' + JSON.stringify(run.dialogs));
+    const echoed = ['Chyba pri inicializacii grafickeho rezimu: The graphics mode is not supported.',
+                    'ERROR: Program se uzavrie.'];
+    for (const line of echoed) check(run.console.includes(line), 'console lacks: ' + line);
+}
+
+async function fullscreenElement(page) {
+    return page.evaluate(() => document.fullscreenElement ? document.fullscreenElement.id : '');
+}
+
+async function testRefusedThenYesAndF1({ browser, url }) {
+    const run = await openProgram(browser, url, [yes, yes, yes]);
+    await running(run);
+    check(JSON.stringify(run.dialogs) === JSON.stringify(REFUSAL), 'dialogs: ' + JSON.stringify(run.dialogs));
+    const { page } = run;
+    check(await fullscreenElement(page) === '', 'fullscreen after the refusal');
+    // F1 is a key press, the gesture the Fullscreen API asks for.
+    await press(page, 'F1', 50);
+    await waitFor('fullscreen after F1', async () => await fullscreenElement(page) === 'canvas');
+    await sleep(300);
+    const shot = await canvasPixels(page);
+    check(pixelsWhere(shot, white).length > 500, 'nothing drawn in fullscreen');
+    await press(page, 'F1', 50);
+    await waitFor('windowed after the second F1', async () => await fullscreenElement(page) === '');
+    await sleep(300);
+    await checkScene(page, 0);
+    check(run.dialogs.length === 3, 'dialogs after F1: ' + JSON.stringify(run.dialogs));
+}
+
+async function testNoWebGl({ browser, url }) {
+    const run = await openProgram(browser, url, [no, yes]);
+    await ended(run.page);
+    const expected = [START, 'alert: ERROR\n\nNejde vytvorit GL Rendering Context.'];
+    check(JSON.stringify(run.dialogs) === JSON.stringify(expected), 'dialogs: ' + JSON.stringify(run.dialogs));
+}
+
+// Name, test, Chromium's extra arguments. Each test has a browser of its own.
+const TESTS = [
+    ['No at start: the gallery, every scene key, keypad + and -', testScenes],
+    ['H shows the help screen while held', testHelp],
+    ['the pointer turns the view, over the canvas and locked', testPointer],
+    ['keys the program reads lose their browser action, others keep it', testDefaultActions],
+    ['a page hidden and shown again draws the whole canvas', testHiddenPage],
+    ['Esc ends the program, the page says so and starts it again', testEscAndRestart],
+    ['Yes at start: the refusal, the question, No ends', testRefusedThenNo],
+    ['Yes at start, then Yes: windowed; F1 to fullscreen and back', testRefusedThenYesAndF1],
+    ['without WebGL the rendering context fails with its message', testNoWebGl, ['--disable-3d-apis']],
+];
+
+// What the page showed and said, for a failed test.
+async function reportRun(run, shot) {
+    if (!run) return;
+    console.log('  dialogs: ' + JSON.stringify(run.dialogs));
+    console.log('  console: ' + JSON.stringify(run.console));
+    if (run.errors.length) console.log('  page errors: ' + JSON.stringify(run.errors));
+    try {
+        console.log('  status line: ' + await statusLine(run.page));
+        await run.page.screenshot({ path: shot });
+        console.log('  page screenshot: ' + shot);
+    } catch (error) {
+        console.log('  page gone: ' + error.message);
+    }
+}
+
+async function main() {
+    check(fs.existsSync(path.join(BUILD, 'vendrasso.html')), 'no ' + path.join(BUILD, 'vendrasso.html'));
+    const only = process.argv[2];
+    const server = await startServer();
+    let passed = 0, failed = 0;
+    try {
+        for (const [name, test, args] of TESTS) {
+            if (only && !name.includes(only)) continue;
+            const started = Date.now();
+            const session = await launchBrowser(args);
+            try {
+                await test({ browser: session.browser, url: server.url });
+                passed++;
+                console.log(`ok   ${name} (${Date.now() - started} ms)`);
+            } catch (error) {
+                failed++;
+                console.log(`FAIL ${name}: ${error instanceof TestFailure ? error.message : error.stack}`);
+                await reportRun(lastRun(), path.join(BUILD, `e2e-failure-${failed}.png`));
+            } finally {
+                await session.close();
+            }
+        }
+    } finally {
+        stopServer(server);
+    }
+    console.log(`${passed} passed, ${failed} failed`);
+    process.exitCode = failed ? 1 : 0;
+}
+
+await main();

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# The browser build and its end-to-end tests: installs what is missing,
+# configures build-web/ as the README documents it and builds the program,
+# installs the tests' npm packages from their lock file and runs
+# tests/web/e2e.mjs in headless Chromium. Non-zero when any test fails.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$ROOT/tools/install_packages.sh"
+
+# googletest: the configure step also sets up the test tree (built by test_web_unit.sh).
+install_packages emscripten chromium nodejs python3 cmake make googletest
+# A Node from outside Debian brings its own npm; Debian's Node needs its package.
+command -v npm > /dev/null || install_packages npm
+# Debian's emscripten finds its JavaScript modules (acorn) there.
+export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+
+cd "$ROOT"
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release
+# The program only: the unit tests of this tree are test_web_unit.sh's.
+cmake --build build-web --target vendrasso -j "$(( $(nproc) < 4 ? $(nproc) : 4 ))"
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+node tests/web/e2e.mjs
