@@ -177,5 +177,6 @@ int PlatformPicturesFolder(char* path, size_t size);
 std::FILE* PlatformCreateFile(const char* path);
 int PlatformRemoveFile(const char* path);
 // Give the written file at from the name to, never replacing a file of that
-// name; 0 on success, EEXIST when to exists, else the errno value of the failure.
-int PlatformRenameNew(const char* from, const char* to);
+// name, and put it in the user's hands (the browser hands it over as a
+// download); 0 on success, EEXIST when to exists, else the errno value.
+int PlatformPublishFile(const char* from, const char* to);

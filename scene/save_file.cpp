@@ -43,7 +43,7 @@ int SavePictureFile(const char* folder, int scene, const std::tm& time, const ch
     for (int copy = 1; !failure && copy <= MaxCopies; copy++) {
         PictureName(name, sizeof name, scene, time, copy, extension);
         std::snprintf(path, sizeof path, "%s/%s", folder, name);
-        failure = PlatformRenameNew(temporary, path);
+        failure = PlatformPublishFile(temporary, path);
         if (!failure) {
             std::snprintf(savedName, nameSize, "%s", name);
             return 0;

@@ -72,7 +72,7 @@ std::FILE* PlatformCreateFile(const char* path) { return std::fopen(path, "wb");
 
 int PlatformRemoveFile(const char* path) { return unlink(path) == 0 ? 0 : errno; }
 
-int PlatformRenameNew(const char* from, const char* to) {
+int PlatformPublishFile(const char* from, const char* to) {
     if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS) return errno;
     // A file system without the no-replace rename: a hard link fails just as

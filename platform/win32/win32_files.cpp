@@ -52,7 +52,7 @@ int PlatformRemoveFile(const char* path) {
 }
 
 // Without MOVEFILE_REPLACE_EXISTING the move fails when the name is taken.
-int PlatformRenameNew(const char* from, const char* to) {
+int PlatformPublishFile(const char* from, const char* to) {
     if (MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), 0)) return 0;
     return ErrnoOf(GetLastError());
 }

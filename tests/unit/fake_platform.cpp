@@ -207,7 +207,7 @@ std::FILE* PlatformCreateFile(const char* path) { return std::fopen(path, "wb");
 int PlatformRemoveFile(const char* path) { return std::remove(path) == 0 ? 0 : errno; }
 
 // Checked, then renamed: the tests do not race themselves.
-int PlatformRenameNew(const char* from, const char* to) {
+int PlatformPublishFile(const char* from, const char* to) {
     if (FILE* existing = std::fopen(to, "rb")) {
         std::fclose(existing);
         return EEXIST;

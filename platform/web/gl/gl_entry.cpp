@@ -8,6 +8,12 @@
 #include <GL/glu.h>
 #include <webgl/webgl1.h>
 
+#include <cstdlib>
+#include <cstring>
+
+// Rows of glReadPixels start at multiples of this (GL_PACK_ALIGNMENT).
+static int PackAlignment = 4;
+
 extern "C" {
 
 void glBegin(GLenum mode) {
@@ -146,6 +152,55 @@ void glTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei widt
     (void)internalFormat;
     emscripten_glTexImage2D(target, level, GLint(format), width, height, border, format, type,
                             pixels);
+}
+
+void glFeedbackBuffer(GLsizei size, GLenum type, GLfloat* buffer) {
+    if (GsState* state = GlCurrentState()) GsFeedbackBuffer(state, size, int(type), buffer);
+}
+GLint glRenderMode(GLenum mode) {
+    GsState* state = GlCurrentState();
+    if (!state) return 0;
+    GlDrawBatch();
+    return GsRenderMode(state, int(mode));
+}
+void glPassThrough(GLfloat token) {
+    if (GsState* state = GlCurrentState()) GsPassThrough(state, token);
+}
+
+// The state the system reads back: the current colour, the line width, the viewport.
+void glGetFloatv(GLenum name, GLfloat* values) {
+    GsState* state = GlCurrentState();
+    if (!state) return;
+    if (name == GL_CURRENT_COLOR) std::memcpy(values, state->color, sizeof state->color);
+    if (name == GL_LINE_WIDTH) values[0] = state->lineWidth;
+}
+void glGetIntegerv(GLenum name, GLint* values) {
+    GsState* state = GlCurrentState();
+    if (state && name == GL_VIEWPORT) std::memcpy(values, state->viewport, sizeof state->viewport);
+}
+void glPixelStorei(GLenum name, GLint value) {
+    if (name == GL_PACK_ALIGNMENT && (value == 1 || value == 2 || value == 4 || value == 8))
+        PackAlignment = value;
+}
+// WebGL reads RGBA only: read that, then keep the channels asked for (GL_RGB).
+void glReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format, GLenum type,
+                  GLvoid* pixels) {
+    if (!GlCurrentState() || width <= 0 || height <= 0 || type != GL_UNSIGNED_BYTE) return;
+    if (format != GL_RGB && format != GL_RGBA) return;
+    GlDrawBatch();
+    const size_t count = size_t(width) * size_t(height);
+    unsigned char* rgba = static_cast<unsigned char*>(std::malloc(count * 4));
+    if (!rgba) return;
+    emscripten_glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    const size_t channels = format == GL_RGB ? 3 : 4;
+    const size_t row = (size_t(width) * channels + size_t(PackAlignment) - 1) /
+                       size_t(PackAlignment) * size_t(PackAlignment);
+    unsigned char* out = static_cast<unsigned char*>(pixels);
+    for (GLsizei r = 0; r < height; r++)
+        for (GLsizei c = 0; c < width; c++)
+            std::memcpy(out + size_t(r) * row + size_t(c) * channels,
+                        rgba + (size_t(r) * size_t(width) + size_t(c)) * 4, channels);
+    std::free(rgba);
 }
 
 }  // extern "C"

@@ -15,6 +15,10 @@
 //   provoking vertex (a segment's last vertex, a quad's fourth).
 // - Display lists record vertex, colour, texture-coordinate, matrix and
 //   begin/end calls; other calls made while a list is compiled act at once.
+// - Feedback (GL_FEEDBACK, type GL_3D_COLOR only): line segments clipped in
+//   clip space, mapped to window coordinates and written as GL's line and
+//   reset tokens, with pass-through tokens; nothing is drawn meanwhile.
+//   Polygons (the glyph squares) are not reported.
 // - Errors are not reported: a call GL would reject (stack overflow or
 //   underflow, glEnd without glBegin, an empty range) has no effect.
 #pragma once
@@ -33,6 +37,12 @@ enum {
     GS_BYTE = 0x1400,
     GS_UNSIGNED_BYTE = 0x1401,
     GS_STACK_DEPTH = 32,
+    GS_RENDER = 0x1C00,
+    GS_FEEDBACK = 0x1C01,
+    GS_3D_COLOR = 0x0602,
+    GS_PASS_THROUGH_TOKEN = 0x0700,
+    GS_LINE_TOKEN = 0x0702,
+    GS_LINE_RESET_TOKEN = 0x0707,
 };
 
 // One vertex as WebGL draws it: clip position, colour, texture coordinate.
@@ -81,6 +91,12 @@ struct GsState {
     std::vector<GsVertex> batch;
     std::vector<GsDraw> draws;
 
+    int renderMode;          // GS_RENDER or GS_FEEDBACK
+    float* feedback;         // the buffer glFeedbackBuffer gave
+    int feedbackSize;        // its length in floats
+    int feedbackCount;       // floats written (or wanted, past the end) since feedback began
+    int lineReset;           // the next segment starts a new strip
+
     std::map<unsigned, std::vector<GsOp>> lists;  // every name handed out; empty until defined
     unsigned compilingList;                       // 0 when no list is being compiled
     std::vector<GsOp> compiled;
@@ -121,6 +137,12 @@ void GsClearBatch(GsState* state);
 // (nothing when it lies behind the near plane).
 void GsWideLine(const GsState* state, GsVertex a, GsVertex b, float width,
                 std::vector<GsVertex>* out);
+
+// Feedback (gs_vertices.cpp). GsRenderMode returns what glRenderMode does:
+// the floats written when leaving feedback, -1 when they did not fit, else 0.
+void GsFeedbackBuffer(GsState* state, int size, int type, float* buffer);
+int GsRenderMode(GsState* state, int mode);
+void GsPassThrough(GsState* state, float token);
 
 // Display lists (gs_lists.cpp).
 unsigned GsGenLists(GsState* state, int range);

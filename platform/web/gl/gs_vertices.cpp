@@ -18,6 +18,7 @@ void GsReset(GsState* state, int viewportWidth, int viewportHeight) {
     state->color[0] = state->color[1] = state->color[2] = state->color[3] = 1.0f;
     state->lineWidth = 1.0f;
     state->shadeModel = GS_SMOOTH;
+    state->renderMode = GS_RENDER;
     state->viewport[2] = viewportWidth;
     state->viewport[3] = viewportHeight;
 }
@@ -143,9 +144,78 @@ void GsWideLine(const GsState* state, GsVertex a, GsVertex b, float width,
     for (int i : order) out->push_back(corner[i]);
 }
 
+void GsFeedbackBuffer(GsState* state, int size, int type, float* buffer) {
+    if (state->renderMode == GS_FEEDBACK || size < 0 || type != GS_3D_COLOR) return;
+    state->feedback = buffer;
+    state->feedbackSize = size;
+}
+
+int GsRenderMode(GsState* state, int mode) {
+    if (mode != GS_RENDER && mode != GS_FEEDBACK) return 0;
+    int result = 0;
+    if (state->renderMode == GS_FEEDBACK)
+        result = state->feedbackCount > state->feedbackSize ? -1 : state->feedbackCount;
+    state->renderMode = mode;
+    state->feedbackCount = 0;
+    state->lineReset = 1;
+    return result;
+}
+
+static void Feed(GsState* state, float value) {
+    if (state->feedbackCount < state->feedbackSize) state->feedback[state->feedbackCount] = value;
+    state->feedbackCount++;
+}
+
+void GsPassThrough(GsState* state, float token) {
+    if (state->renderMode != GS_FEEDBACK) return;
+    Feed(state, float(GS_PASS_THROUGH_TOKEN));
+    Feed(state, token);
+}
+
+// A clip-space vertex in window coordinates, with its colour.
+static void FeedVertex(GsState* state, const GsVertex& v) {
+    const int* view = state->viewport;
+    Feed(state, float(view[0]) + (v.x / v.w + 1.0f) * 0.5f * float(view[2]));
+    Feed(state, float(view[1]) + (v.y / v.w + 1.0f) * 0.5f * float(view[3]));
+    Feed(state, (v.z / v.w + 1.0f) * 0.5f);
+    Feed(state, v.r), Feed(state, v.g), Feed(state, v.b), Feed(state, v.a);
+}
+
+// The segment clipped against the six planes -w <= x, y, z <= w (Liang-Barsky);
+// a new strip starts with a reset token, and so does a segment after a cut.
+static void FeedSegment(GsState* state, GsVertex a, GsVertex b) {
+    float enter = 0.0f, leave = 1.0f;
+    for (int axis = 0; axis < 3; axis++) {
+        const float pa = (&a.x)[axis], pb = (&b.x)[axis];
+        for (float sign : {1.0f, -1.0f}) {
+            const float da = a.w - sign * pa, db = b.w - sign * pb;  // >= 0 inside
+            if (da < 0.0f && db < 0.0f) {
+                state->lineReset = 1;
+                return;
+            }
+            if (da < 0.0f) enter = std::fmax(enter, da / (da - db));
+            if (db < 0.0f) leave = std::fmin(leave, da / (da - db));
+        }
+    }
+    if (enter > leave) {
+        state->lineReset = 1;
+        return;
+    }
+    const GsVertex from = enter > 0.0f ? Mix(a, b, enter) : a;
+    const GsVertex to = leave < 1.0f ? Mix(a, b, leave) : b;
+    Feed(state, float(state->lineReset || enter > 0.0f ? GS_LINE_RESET_TOKEN : GS_LINE_TOKEN));
+    FeedVertex(state, from);
+    FeedVertex(state, to);
+    state->lineReset = leave < 1.0f;
+}
+
 // Line segment a-b, from the segment's two vertices (b provokes).
 static void EmitSegment(GsState* state, GsVertex a, GsVertex b) {
     if (state->shadeModel == GS_FLAT) a.r = b.r, a.g = b.g, a.b = b.b, a.a = b.a;
+    if (state->renderMode == GS_FEEDBACK) {
+        FeedSegment(state, a, b);
+        return;
+    }
     const float width = std::floor(state->lineWidth + 0.5f);  // GL rounds aliased widths
     if (width <= 1.0f) {
         const GsVertex line[2] = {a, b};
@@ -163,10 +233,14 @@ void GsEnd(GsState* state) {
     std::vector<GsVertex>& v = state->primitiveVertices;
     const int count = int(v.size());
     if (state->primitive == GS_LINES) {
-        for (int i = 0; i + 1 < count; i += 2) EmitSegment(state, v[i], v[i + 1]);
+        for (int i = 0; i + 1 < count; i += 2) {
+            state->lineReset = 1;
+            EmitSegment(state, v[i], v[i + 1]);
+        }
     } else if (state->primitive == GS_LINE_STRIP) {
+        state->lineReset = 1;
         for (int i = 0; i + 1 < count; i++) EmitSegment(state, v[i], v[i + 1]);
-    } else if (state->primitive == GS_QUADS) {
+    } else if (state->primitive == GS_QUADS && state->renderMode == GS_RENDER) {
         for (int i = 0; i + 3 < count; i += 4) {
             GsVertex triangles[6] = {v[i], v[i + 1], v[i + 2], v[i], v[i + 2], v[i + 3]};
             if (state->shadeModel == GS_FLAT) Recolour(triangles, 6, v[i + 3]);
