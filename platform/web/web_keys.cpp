@@ -81,7 +81,7 @@ int KeyIsUsed(int vk) {
     static const int Used[] = {V_VK_SHIFT, V_VK_ESCAPE, V_VK_PRIOR, V_VK_NEXT, V_VK_LEFT,
                                V_VK_UP,    V_VK_RIGHT,  V_VK_DOWN,  V_VK_A,    V_VK_H,
                                V_VK_Q,     V_VK_R,      V_VK_W,     V_VK_ADD,  V_VK_SUBTRACT,
-                               V_VK_F1};
+                               V_VK_F1,    V_VK_F12};
     if (vk >= V_VK_0 && vk <= V_VK_9) return 1;
     for (int used : Used)
         if (used == vk) return 1;

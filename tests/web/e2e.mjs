@@ -6,7 +6,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-    BUILD, ROOT, TestFailure, canvasPixels, check, lastRun, launchBrowser, openProgram, pixel, sleep,
+    BUILD, ROOT, TestFailure, canvasPixels, check, decodePng, lastRun, launchBrowser, openProgram, pixel, sleep,
     startServer, statusLine, stopServer, waitFor,
 } from './browser.mjs';
 
@@ -356,10 +356,56 @@ async function testNoWebGl({ browser, url }) {
     check(JSON.stringify(run.dialogs) === JSON.stringify(expected), 'dialogs: ' + JSON.stringify(run.dialogs));
 }
 
+// F12 and Shift+F12 in scene 2: each picture arrives as a download of its
+// name, the PNG equal to the canvas below the readout row, the SVG with the
+// circle 103.5 px about the centre; the bottom row names the file.
+async function testSave({ browser, url }) {
+    const { page } = await startWindowed(browser, url);
+    const folder = fs.mkdtempSync(path.join(BUILD, 'downloads-'));
+    try {
+        const client = await page.target().createCDPSession();
+        await client.send('Page.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+        await press(page, 'Digit2');
+        const glyphs = loadGlyphs();
+        const arrived = async (pattern) => waitFor('a download ' + pattern, () => {
+            const names = fs.readdirSync(folder).filter((name) => pattern.test(name));
+            return names.length === 1 ? names[0] : null;
+        });
+        const message = (image) => readText(image, glyphs, 0, 36, 60).trimEnd();
+
+        await press(page, 'F12');
+        const png = await arrived(/^vendrasso-2-\d{8}-\d{6}\.png$/);
+        const shown = await canvasPixels(page);
+        check(message(shown) === 'Saved ' + png, `message row: "${message(shown)}"`);
+        const saved = decodePng(fs.readFileSync(path.join(folder, png)));
+        check(saved.width === 800 && saved.height === 600, `PNG ${saved.width} x ${saved.height}`);
+        const rows = (image) => image.raw.subarray(16 * 800 * 3, 576 * 800 * 3);
+        check(Buffer.compare(rows(saved), rows(shown)) === 0, 'saved PNG differs from the canvas');
+
+        await page.keyboard.down('ShiftLeft');
+        await press(page, 'F12');
+        await page.keyboard.up('ShiftLeft');
+        const svg = await arrived(/^vendrasso-2-\d{8}-\d{6}(-\d+)?\.svg$/);
+        const text = fs.readFileSync(path.join(folder, svg), 'utf8');
+        const white = [...text.matchAll(/<polyline [^>]*stroke="rgb\(255,255,255\)"[^>]* points="([^"]*)"/g)];
+        check(white.length === 1, `white polylines: ${white.length}`);
+        const points = white[0][1].split(' ').map((p) => p.split(',').map(Number));
+        check(points.length === 51, `circle points: ${points.length}`);
+        const off = points.filter(([x, y]) => Math.abs(Math.hypot(x - 400, y - 300) - 103.5) > 0.5);
+        check(off.length === 0, 'circle points off the radius: ' + JSON.stringify(off.slice(0, 5)));
+        check(text.includes('>Circle - x = r.cos (t), y = r.sin (t)</text>'), 'no caption text');
+        const later = await canvasPixels(page);
+        check(message(later) === 'Saved ' + svg, `message row: "${message(later)}"`);
+    } finally {
+        fs.rmSync(folder, { recursive: true, force: true });
+    }
+}
+
 // Name, test, Chromium's extra arguments. Each test has a browser of its own.
 const TESTS = [
     ['No at start: the gallery, every scene key, keypad + and -', testScenes],
     ['H shows the help screen while held', testHelp],
+    ['F12 and Shift+F12 hand over a PNG and an SVG of scene 2 as downloads', testSave],
     ['the pointer turns the view, over the canvas and locked', testPointer],
     ['keys the program reads lose their browser action, others keep it', testDefaultActions],
     ['a page hidden and shown again draws the whole canvas', testHiddenPage],

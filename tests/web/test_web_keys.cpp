@@ -31,8 +31,8 @@ TEST(WebKeys, NamesOutsideTheTableHaveNoCode) {
 TEST(WebKeys, OnlyTheKeysTheProgramReadsLoseTheirBrowserAction) {
     static const int Used[] = {'0', '5', '9', 'A', 'H', 'Q', 'R', 'W', V_VK_SHIFT, V_VK_ESCAPE, V_VK_PRIOR,
                                V_VK_NEXT, V_VK_LEFT, V_VK_UP, V_VK_RIGHT, V_VK_DOWN, V_VK_ADD, V_VK_SUBTRACT,
-                               V_VK_F1};
-    static const int Free[] = {'B', 'Z', 9, 13, 17, 18, 32, V_VK_NUMPAD0, 106, 113, 116, V_VK_F10, 123};
+                               V_VK_F1, V_VK_F12};
+    static const int Free[] = {'B', 'Z', 9, 13, 17, 18, 32, V_VK_NUMPAD0, 106, 113, 116, V_VK_F10, 122};
     for (int vk : Used) EXPECT_TRUE(KeyIsUsed(vk)) << vk;
     for (int vk : Free) EXPECT_FALSE(KeyIsUsed(vk)) << vk;
 }
