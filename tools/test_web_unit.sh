@@ -12,7 +12,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$ROOT"
 
 install_packages cmake make g++ python3 emscripten nodejs googletest libbenchmark-dev \
-  chromium imagemagick \
+  chromium imagemagick libstb-dev \
   libsdl2-dev libgl-dev libglu1-mesa-dev
 # Debian's emcc runs its JavaScript tools with Node and finds acorn only here.
 export NODE_PATH=/usr/share/nodejs

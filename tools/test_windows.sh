@@ -15,7 +15,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$ROOT"
 
 install_packages cmake make g++ python3 g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 \
-  wine wine64 googletest libbenchmark-dev nsis xvfb xdotool x11-utils imagemagick
+  wine wine64 googletest libbenchmark-dev nsis xvfb xdotool x11-utils imagemagick libstb-dev
 
 JOBS="$(( $(nproc) < 4 ? 2 : 4 ))"
 WIN="$ROOT/build-windows"
