@@ -132,11 +132,14 @@ void SavePictureOnKey() {
     int viewport[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_VIEWPORT, viewport);
     std::time_t now = std::time(nullptr);
-    std::tm time = *std::localtime(&now);
+    const std::tm* local = std::localtime(&now);
+    std::tm time = local ? *local : std::tm{};
     char folder[4096];
     char name[128] = "";
     int failure = ENOENT;
-    if (PlatformPicturesFolder(folder, sizeof folder)) {
+    if (viewport[2] <= 0 || viewport[3] <= 0) {
+        failure = EINVAL;
+    } else if (PlatformPicturesFolder(folder, sizeof folder)) {
         if (KeyTable[V_VK_SHIFT])
             failure = SaveSvg(folder, time, viewport[2], viewport[3], name, sizeof name);
         else

@@ -402,6 +402,14 @@ TEST_F(Save, FailuresLeaveNothingAndGiveTheReason) {
     DrawSaveMessage();
     EXPECT_EQ(PrintedRows(), std::vector<std::string>{"36 Not saved: " +
                                                       std::string(std::strerror(ENOENT))});
+    // A frame of no pixels (a window shrunk to nothing) is no picture.
+    Fake.picturesFolder = folder.string();
+    PressSave(false, 0, 0);
+    EXPECT_TRUE(GlCallsNamed("glReadPixels").empty());
+    GlLogClear();
+    DrawSaveMessage();
+    EXPECT_EQ(PrintedRows(), std::vector<std::string>{"36 Not saved: " +
+                                                      std::string(std::strerror(EINVAL))});
     EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"not-a-folder"});
 }
 
