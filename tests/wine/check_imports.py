@@ -12,7 +12,7 @@ import subprocess
 import sys
 
 SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "opengl32.dll", "glu32.dll",
-               "winmm.dll", "msvcrt.dll"}
+               "winmm.dll", "msvcrt.dll", "shell32.dll", "ole32.dll"}
 
 
 def allowed(dll):
