@@ -25,7 +25,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -57,6 +56,45 @@ std::vector<std::string> PrintedRows() {
                               std::string(call.data.begin(), call.data.end()));
     }
     return printed;
+}
+
+// "vendrasso-<scene>-<8 digits>-<6 digits>.<extension>"
+bool IsPictureName(const std::string& name, int scene, const std::string& extension) {
+    const std::string head = "vendrasso-" + std::to_string(scene) + "-";
+    const std::string tail = "." + extension;
+    if (name.size() != head.size() + 15 + tail.size()) return false;
+    if (name.compare(0, head.size(), head) != 0) return false;
+    if (name.compare(name.size() - tail.size(), tail.size(), tail) != 0) return false;
+    for (size_t i = 0; i < 15; i++) {
+        char c = name[head.size() + i];
+        if (i == 8 ? c != '-' : (c < '0' || c > '9')) return false;
+    }
+    return true;
+}
+
+// The value of attribute name in the element text (empty when absent).
+std::string Attribute(const std::string& element, const std::string& name) {
+    const std::string key = " " + name + "=\"";
+    size_t at = element.find(key);
+    if (at == std::string::npos) return "";
+    at += key.size();
+    return element.substr(at, element.find('"', at) - at);
+}
+
+// Each element of this kind: its start tag, and the text up to its end tag.
+std::vector<std::pair<std::string, std::string>> Elements(const std::string& svg,
+                                                          const std::string& kind) {
+    std::vector<std::pair<std::string, std::string>> found;
+    const std::string open = "<" + kind + " ";
+    for (size_t at = svg.find(open); at != std::string::npos; at = svg.find(open, at + 1)) {
+        size_t end = svg.find('>', at);
+        std::string tag = svg.substr(at, end - at + 1);
+        std::string text;
+        if (tag[tag.size() - 2] != '/')
+            text = svg.substr(end + 1, svg.find("</" + kind + ">", end) - end - 1);
+        found.emplace_back(tag, text);
+    }
+    return found;
 }
 
 class Save : public ::testing::Test {
@@ -110,7 +148,7 @@ TEST_F(Save, PngDecodesToTheBackBufferTopRowFirst) {
                   std::to_string(GL_UNSIGNED_BYTE) + ")");
 
     std::string name = OnlyFile();
-    EXPECT_TRUE(std::regex_match(name, std::regex(R"(vendrasso-4-\d{8}-\d{6}\.png)"))) << name;
+    EXPECT_TRUE(IsPictureName(name, 4, "png")) << name;
     std::string png = ReadFile(folder / name);
     int w = 0, h = 0, channels = 0;
     unsigned char* decoded = stbi_load_from_memory(
@@ -199,11 +237,12 @@ const std::vector<std::string> FixturePolylines = {
 
 std::vector<std::string> Polylines(const std::string& svg) {
     std::vector<std::string> lines;
-    std::regex polyline(
-        R"re(<polyline fill="none" stroke="([^"]*)" stroke-width="([^"]*)"[^>]* points="([^"]*)"/>)re");
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), polyline);
-         it != std::sregex_iterator(); ++it)
-        lines.push_back((*it)[1].str() + " " + (*it)[2].str() + " " + (*it)[3].str());
+    for (const auto& element : Elements(svg, "polyline")) {
+        EXPECT_EQ(Attribute(element.first, "fill"), "none");
+        lines.push_back(Attribute(element.first, "stroke") + " " +
+                        Attribute(element.first, "stroke-width") + " " +
+                        Attribute(element.first, "points"));
+    }
     return lines;
 }
 
@@ -295,16 +334,14 @@ TEST_F(Save, SvgGrowsTheFeedbackBufferAndKeepsTheFrameState) {
     EXPECT_TRUE(GlCallsNamed("glCallLists").empty()) << "no glyphs drawn";
 
     std::string name = OnlyFile();
-    EXPECT_TRUE(std::regex_match(name, std::regex(R"(vendrasso-12-\d{8}-\d{6}\.svg)"))) << name;
+    EXPECT_TRUE(IsPictureName(name, 12, "svg")) << name;
     std::string svg = ReadFile(folder / name);
     EXPECT_EQ(Polylines(svg), FixturePolylines);
     // The caption and the help lines, never the readout.
-    std::regex text(R"re(<text x="([^"]*)" y="([^"]*)"[^>]*fill="([^"]*)">([^<]*)</text>)re");
     std::vector<std::string> texts;
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), text);
-         it != std::sregex_iterator(); ++it)
-        texts.push_back((*it)[1].str() + " " + (*it)[2].str() + " " + (*it)[3].str() + " " +
-                        (*it)[4].str());
+    for (const auto& element : Elements(svg, "text"))
+        texts.push_back(Attribute(element.first, "x") + " " + Attribute(element.first, "y") + " " +
+                        Attribute(element.first, "fill") + " " + element.second);
     ASSERT_EQ(texts.size(), 12u);
     EXPECT_EQ(texts[0], "66 13 rgb(255,255,255) Archimedes spiral is rotating");
     EXPECT_EQ(texts[1], "143 61 rgb(255,255,255) Program: Vendrasso");
