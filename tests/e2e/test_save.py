@@ -9,6 +9,7 @@ xdg-user-dir, pointed at a folder of the test's own."""
 import math
 import os
 import re
+import shutil
 import subprocess
 import tempfile
 import time
@@ -23,8 +24,7 @@ MESSAGE_ROW = 36
 SVG = "{http://www.w3.org/2000/svg}"
 
 
-def pictures_env(folder):
-    home = tempfile.mkdtemp(prefix="vendrasso-home-")
+def pictures_env(home, folder):
     return {"HOME": home, "XDG_CONFIG_HOME": os.path.join(home, "config"),
             "XDG_PICTURES_DIR": folder}
 
@@ -151,14 +151,19 @@ LOCKED = "/sys"
 
 def test(binary):
     glyphs = load_glyphs()
-    folder = tempfile.mkdtemp(prefix="vendrasso-pictures-")
-    with Session("1024x768x24") as s:
-        s.start_windowed(binary, env=pictures_env(folder))
-        check_saves(s, folder, glyphs)
-    reason = refusal_reason(LOCKED)
-    with Session("1024x768x24") as s:
-        s.start_windowed(binary, env=pictures_env(LOCKED))
-        check_refused(s, LOCKED, reason, glyphs)
+    home = tempfile.mkdtemp(prefix="vendrasso-home-")
+    try:
+        folder = os.path.join(home, "pictures")
+        os.mkdir(folder)
+        with Session("1024x768x24") as s:
+            s.start_windowed(binary, env=pictures_env(home, folder))
+            check_saves(s, folder, glyphs)
+        reason = refusal_reason(LOCKED)
+        with Session("1024x768x24") as s:
+            s.start_windowed(binary, env=pictures_env(home, LOCKED))
+            check_refused(s, LOCKED, reason, glyphs)
+    finally:
+        shutil.rmtree(home, ignore_errors=True)
 
 
 run(test)
