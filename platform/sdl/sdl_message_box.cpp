@@ -1,12 +1,10 @@
 // Message boxes on SDL2: modal, no owner, Yes the Return default and No the
 // Escape default. Every box is also written to stderr, so a terminal (or a
 // machine without a display) still learns what the program said.
+#include "platform/message_echo.h"
 #include "platform/platform.h"
 
 #include <SDL.h>
-
-#include <cstdio>
-#include <cstring>
 
 // SDL has no question icon: a question shows the information icon.
 static Uint32 IconFlag(unsigned type) {
@@ -17,15 +15,8 @@ static Uint32 IconFlag(unsigned type) {
     }
 }
 
-static void Echo(const char* text, const char* caption) {
-    size_t length = std::strlen(text);
-    while (length > 0 && text[length - 1] == '\n') length--;
-    std::fprintf(stderr, "%s: %.*s\n", caption, static_cast<int>(length), text);
-    std::fflush(stderr);
-}
-
 int PlatformMessageBox(const char* text, const char* caption, unsigned type) {
-    Echo(text, caption);
+    EchoMessageBox(text, caption);
     SDL_MessageBoxButtonData yesNo[] = {
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, V_IDYES, "Yes"},
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, V_IDNO, "No"},

@@ -3,12 +3,10 @@
 // desktop program. A page cannot show an icon or rename the buttons, so the
 // caption goes above the text. Every box is also written to stderr (the
 // console), as the desktop backend does.
+#include "platform/message_echo.h"
 #include "platform/platform.h"
 
 #include <emscripten.h>
-
-#include <cstdio>
-#include <cstring>
 
 EM_JS(int, WebConfirm, (const char* caption, const char* text), {
     return confirm(UTF8ToString(caption) + "\n\n" + UTF8ToString(text)) ? 1 : 0;
@@ -18,15 +16,8 @@ EM_JS(void, WebAlert, (const char* caption, const char* text), {
     alert(UTF8ToString(caption) + "\n\n" + UTF8ToString(text));
 });
 
-static void Echo(const char* text, const char* caption) {
-    size_t length = std::strlen(text);
-    while (length > 0 && text[length - 1] == '\n') length--;
-    std::fprintf(stderr, "%s: %.*s\n", caption, static_cast<int>(length), text);
-    std::fflush(stderr);
-}
-
 int PlatformMessageBox(const char* text, const char* caption, unsigned type) {
-    Echo(text, caption);
+    EchoMessageBox(text, caption);
     if ((type & 0x0F) == V_MB_YESNO) return WebConfirm(caption, text) ? V_IDYES : V_IDNO;
     WebAlert(caption, text);
     return V_IDOK;

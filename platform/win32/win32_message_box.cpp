@@ -1,12 +1,11 @@
 // Message boxes: our texts are UTF-8, so they are shown with MessageBoxW
 // after conversion, and the diacritics come out right on every code page.
 // Every box is also written to stderr as "caption: text", for a terminal.
+#include "platform/message_echo.h"
 #include "platform/platform.h"
 
 #include <windows.h>
 
-#include <cstdio>
-#include <cstring>
 #include <string>
 
 static std::wstring Wide(const char* text) {
@@ -18,14 +17,7 @@ static std::wstring Wide(const char* text) {
     return wide;
 }
 
-static void Echo(const char* text, const char* caption) {
-    size_t length = std::strlen(text);
-    while (length > 0 && text[length - 1] == '\n') length--;
-    std::fprintf(stderr, "%s: %.*s\n", caption, static_cast<int>(length), text);
-    std::fflush(stderr);
-}
-
 int PlatformMessageBox(const char* text, const char* caption, unsigned type) {
-    Echo(text, caption);
+    EchoMessageBox(text, caption);
     return MessageBoxW(nullptr, Wide(text).c_str(), Wide(caption).c_str(), type);
 }
