@@ -21,6 +21,7 @@ Typical use:
 
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -97,6 +98,7 @@ class Session:
                     pass
         if kind is not None:
             sys.stderr.write("program stderr:\n" + self.stderr_text() + "\n")
+        shutil.rmtree(self.tmp, ignore_errors=True)
         return False
 
     def env(self, extra=None):
