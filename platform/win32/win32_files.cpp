@@ -1,6 +1,7 @@
 // The pictures folder (the known folder FOLDERID_Pictures) and the files of a
 // save, by UTF-8 path converted to UTF-16, so that any user name works.
 #include "platform/platform.h"
+#include "platform/win32/win32_utf16.h"
 
 #include <windows.h>
 
@@ -11,15 +12,6 @@
 #include <cstdio>
 #include <string>
 #include <wchar.h>
-
-static std::wstring Wide(const char* text) {
-    int length = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
-    if (length <= 0) return std::wstring();
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text, -1, &wide[0], length);
-    wide.resize(static_cast<size_t>(length - 1));
-    return wide;
-}
 
 // The errno value closest to a Win32 error code.
 static int ErrnoOf(DWORD error) {
