@@ -1,9 +1,10 @@
-// The frame harness: the real window (SDL2, Mesa) drawing each scene 0-12 and
-// a null frame (clear, camera, overlay, swap; no scene) for a fixed number of
-// frames, in alternating order, and each one's frame rate and ratio to the
-// null frame. With --startup it instead runs the program's start (the
-// fullscreen question answered "No" by this flag) up to the first presented
-// frame and reports the time since the process was spawned.
+// The frame harness: the real window (SDL2, Mesa) drawing, for a fixed number
+// of frames each and in alternating order, each scene 0-12, the replay of
+// that scene's recorded GL calls in its place, and a null frame (clear,
+// camera, overlay, swap; no scene), with their frame rates and ratios. With
+// --startup it instead runs the program's start (the fullscreen question
+// answered "No" by this flag) up to the first presented frame and reports the
+// time since the process was spawned.
 #include "app/render_window.h"
 #include "app/window_proc.h"
 #include "platform/platform.h"
@@ -12,6 +13,7 @@
 #include "scene/key_table.h"
 #include "scene/overlay.h"
 #include "scene/render_frame.h"
+#include "scene_calls.h"
 
 #include <GL/gl.h>
 
@@ -30,17 +32,6 @@ static int64_t NowNs() {
     return int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-// The program's frame minus the scene: what every frame costs whatever it shows.
-static void NullFrame() {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    UpdateCamera();
-    glColor3f(1.0f, 1.0f, 1.0f);
-    glEnable(GL_TEXTURE_2D);
-    UpdateFrameRate();
-    DrawOverlay();
-    glDisable(GL_TEXTURE_2D);
-}
-
 // Drain the queue as the frame loop does; false once the window was closed.
 static bool PumpMessages() {
     PlatformMessage message = {};
@@ -51,16 +42,24 @@ static bool PumpMessages() {
     return true;
 }
 
-// One idle pass of the frame loop, presented: scene 0-12 through RenderFrame,
-// or the null frame with the overlay (and so the caption) of scene -1 - scene.
-static bool Pass(int scene) {
+// What a pass draws between the frame's camera and its overlay.
+enum FrameKind {
+    ProgramFrame,  // the program's own frame: RenderFrame
+    ReplayFrame,   // the scene's recorded GL calls in place of its drawing
+    NullFrame,     // nothing: what every frame costs whatever it shows
+};
+
+// One idle pass of the frame loop, presented, with the overlay (and so the
+// caption) of scene.
+static bool Pass(FrameKind kind, int scene) {
     if (!PumpMessages()) return false;
-    if (scene < 0) {
-        SceneId = -1 - scene;
-        NullFrame();
-    } else {
-        SceneId = scene;
+    SceneId = scene;
+    if (kind == ProgramFrame) {
         RenderFrame();
+    } else {
+        BeginFrame();
+        if (kind == ReplayFrame) ReplaySceneCalls(scene);
+        FinishFrame();
     }
     PlatformSwapBuffers(RenderDevice);
     return true;
@@ -92,7 +91,7 @@ static int RunStartup(int framesAfter) {
     // memory the parent reads covers them all.
     for (int scene = 1; scene <= 12; scene++)
         for (int frame = 0; frame < framesAfter; frame++)
-            if (!Pass(scene)) break;
+            if (!Pass(ProgramFrame, scene)) break;
     std::printf("first-frame-ns %lld\nwindow-open-ns %lld\n",
                 static_cast<long long>(firstPresented - t0), static_cast<long long>(opened - t0));
     CloseRenderWindow();
@@ -100,6 +99,7 @@ static int RunStartup(int framesAfter) {
 }
 
 struct Measured {
+    FrameKind kind;
     int scene;
     int64_t frames = 0;
     int64_t ns = 0;
@@ -117,19 +117,21 @@ static int RunFrameRates(int frames, int rounds, int only) {
                 reinterpret_cast<const char*>(glGetString(GL_VERSION)), width, height);
 
     // The null frame proper (the gallery's overlay: the readout, no caption),
-    // then each scene beside the null frame that prints the same caption.
+    // then each scene beside its replay and the null frame that prints the
+    // same caption.
     std::vector<Measured> items;
-    items.push_back(Measured{-1});
+    items.push_back(Measured{NullFrame, 0});
     for (int scene = 0; scene <= 12; scene++) {
         if (only != -2 && scene != only) continue;
-        items.push_back(Measured{scene});
-        if (scene > 0) items.push_back(Measured{-1 - scene});
+        items.push_back(Measured{ProgramFrame, scene});
+        items.push_back(Measured{ReplayFrame, scene});
+        if (scene > 0) items.push_back(Measured{NullFrame, scene});
     }
     // Warm-up: every scene once, so caches, the JIT'd shaders and the
     // depth-test state are as in the steady run.
     for (const Measured& item : items)
         for (int i = 0; i < 20; i++)
-            if (!Pass(item.scene)) return 1;
+            if (!Pass(item.kind, item.scene)) return 1;
 
     for (int round = 0; round < rounds; round++) {
         // Forward in even rounds, backward in odd ones: slow drift cancels.
@@ -138,7 +140,7 @@ static int RunFrameRates(int frames, int rounds, int only) {
             glFinish();
             const int64_t start = NowNs();
             for (int i = 0; i < frames; i++)
-                if (!Pass(item.scene)) return 1;
+                if (!Pass(item.kind, item.scene)) return 1;
             glFinish();
             item.ns += NowNs() - start;
             item.frames += frames;
@@ -146,22 +148,24 @@ static int RunFrameRates(int frames, int rounds, int only) {
     }
     CloseRenderWindow();
 
-    auto rate = [&](int scene) {
+    auto rate = [&](FrameKind kind, int scene) {
         for (const Measured& item : items)
-            if (item.scene == scene) return item.frames / (item.ns * 1e-9);
+            if (item.kind == kind && item.scene == scene) return item.frames / (item.ns * 1e-9);
         return 0.0;
     };
-    const double nullRate = rate(-1);
+    const double nullRate = rate(NullFrame, 0);
     std::printf("\nnull frame: %.1f frames/s (%lld frames)\n\n", nullRate,
                 static_cast<long long>(items[0].frames));
-    std::printf("| scene | frames/s | ratio to null frame | null frame with its caption, frames/s "
-                "| ratio to that |\n|---|---:|---:|---:|---:|\n");
+    std::printf("| scene | frames/s | its replay, frames/s | ratio to replay | ratio to null frame "
+                "| null frame with its caption, frames/s | ratio to that |\n"
+                "|---|---:|---:|---:|---:|---:|---:|\n");
     for (const Measured& item : items) {
-        if (item.scene < 0) continue;
-        const double own = rate(item.scene);
-        const double captioned = item.scene == 0 ? nullRate : rate(-1 - item.scene);
-        std::printf("| %d | %.1f | %.3f | %.1f | %.3f |\n", item.scene, own, own / nullRate,
-                    captioned, own / captioned);
+        if (item.kind != ProgramFrame) continue;
+        const double own = rate(ProgramFrame, item.scene);
+        const double replay = rate(ReplayFrame, item.scene);
+        const double captioned = rate(NullFrame, item.scene);
+        std::printf("| %d | %.1f | %.1f | %.3f | %.3f | %.1f | %.3f |\n", item.scene, own, replay,
+                    own / replay, own / nullRate, captioned, own / captioned);
     }
     return 0;
 }
