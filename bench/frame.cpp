@@ -8,6 +8,7 @@
 #include "app/render_window.h"
 #include "app/window_proc.h"
 #include "platform/platform.h"
+#include "scene/draw_scene.h"
 #include "scene/fly_camera.h"
 #include "scene/frame_clock.h"
 #include "scene/key_table.h"
@@ -20,6 +21,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -65,6 +67,27 @@ static bool Pass(FrameKind kind, int scene) {
     return true;
 }
 
+// A pass as above with a clock around the drawing between the camera and the
+// overlay: the scene's own drawing on this thread, the GL driver's part in it
+// included, or its replay's. Only for that figure; the frame rates come from
+// Pass, whose program frame is RenderFrame itself.
+static bool TimedDrawingPass(FrameKind kind, int scene, int64_t* drawingNs) {
+    if (!PumpMessages()) return false;
+    SceneId = scene;
+    BeginFrame();
+    const int64_t start = NowNs();
+    if (kind == ProgramFrame) {
+        SelectScene();
+        DrawScene(SceneId);
+    } else {
+        ReplaySceneCalls(scene);
+    }
+    *drawingNs += NowNs() - start;
+    FinishFrame();
+    PlatformSwapBuffers(RenderDevice);
+    return true;
+}
+
 // The fonts and nothing else are read relative to the working directory.
 static void EnterDataDirectory() {
     if (access("data/font.bmp", R_OK) == 0) return;
@@ -103,7 +126,23 @@ struct Measured {
     int scene;
     int64_t frames = 0;
     int64_t ns = 0;
+    int64_t drawingNs = 0;  // the drawing section alone, over `frames` x `rounds` timed passes
+    std::vector<int64_t> roundNs = {};  // each round's time, for ratios round by round
 };
+
+// The median and range of a scene's per-round rate over its replay's: each
+// round's pair ran back to back, so a load change between rounds cancels.
+static void RoundRatios(const Measured& own, const Measured& replay, double* median, double* low,
+                        double* high) {
+    std::vector<double> ratios;
+    for (size_t r = 0; r < own.roundNs.size(); r++)
+        ratios.push_back(double(replay.roundNs[r]) / double(own.roundNs[r]));
+    std::sort(ratios.begin(), ratios.end());
+    const size_t n = ratios.size();
+    *median = n % 2 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
+    *low = ratios.front();
+    *high = ratios.back();
+}
 
 static int RunFrameRates(int frames, int rounds, int only) {
     EnterDataDirectory();
@@ -142,30 +181,62 @@ static int RunFrameRates(int frames, int rounds, int only) {
             for (int i = 0; i < frames; i++)
                 if (!Pass(item.kind, item.scene)) return 1;
             glFinish();
-            item.ns += NowNs() - start;
+            const int64_t ns = NowNs() - start;
+            item.ns += ns;
+            item.roundNs.push_back(ns);
             item.frames += frames;
         }
     }
+    // The drawing section alone, scene and replay back to back, alternating.
+    for (int round = 0; round < rounds; round++)
+        for (size_t k = 0; k < items.size(); k++) {
+            Measured& item = items[round % 2 == 0 ? k : items.size() - 1 - k];
+            if (item.kind == NullFrame) continue;
+            for (int i = 0; i < frames; i++)
+                if (!TimedDrawingPass(item.kind, item.scene, &item.drawingNs)) return 1;
+        }
     CloseRenderWindow();
 
-    auto rate = [&](FrameKind kind, int scene) {
+    auto find = [&](FrameKind kind, int scene) -> const Measured& {
         for (const Measured& item : items)
-            if (item.kind == kind && item.scene == scene) return item.frames / (item.ns * 1e-9);
-        return 0.0;
+            if (item.kind == kind && item.scene == scene) return item;
+        return items[0];
+    };
+    auto rate = [&](FrameKind kind, int scene) {
+        const Measured& item = find(kind, scene);
+        return item.frames / (item.ns * 1e-9);
     };
     const double nullRate = rate(NullFrame, 0);
     std::printf("\nnull frame: %.1f frames/s (%lld frames)\n\n", nullRate,
                 static_cast<long long>(items[0].frames));
-    std::printf("| scene | frames/s | its replay, frames/s | ratio to replay | ratio to null frame "
+    std::printf("| scene | frames/s | its replay, frames/s | ratio to replay "
+                "| round by round: median | lowest | highest | ratio to null frame "
                 "| null frame with its caption, frames/s | ratio to that |\n"
-                "|---|---:|---:|---:|---:|---:|---:|\n");
+                "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     for (const Measured& item : items) {
         if (item.kind != ProgramFrame) continue;
         const double own = rate(ProgramFrame, item.scene);
         const double replay = rate(ReplayFrame, item.scene);
         const double captioned = rate(NullFrame, item.scene);
-        std::printf("| %d | %.1f | %.1f | %.3f | %.3f | %.1f | %.3f |\n", item.scene, own, replay,
-                    own / replay, own / nullRate, captioned, own / captioned);
+        double median = 0, low = 0, high = 0;
+        RoundRatios(item, find(ReplayFrame, item.scene), &median, &low, &high);
+        std::printf("| %d | %.1f | %.1f | %.3f | %.3f | %.3f | %.3f | %.3f | %.1f | %.3f |\n",
+                    item.scene, own, replay, own / replay, median, low, high, own / nullRate,
+                    captioned, own / captioned);
+    }
+    // What the scene's drawing costs beyond issuing its calls is our code: the
+    // generators, the dispatch and the transforms.
+    std::printf("\ndrawing section (camera to overlay) on the main thread, microseconds per frame\n\n"
+                "| scene | scene | its replay | difference | difference / the scene's frame |\n"
+                "|---|---:|---:|---:|---:|\n");
+    for (const Measured& item : items) {
+        if (item.kind != ProgramFrame) continue;
+        const double passes = double(frames) * rounds;
+        const double own = item.drawingNs / passes / 1e3;
+        const double replay = find(ReplayFrame, item.scene).drawingNs / passes / 1e3;
+        const double frameUs = 1e6 / rate(ProgramFrame, item.scene);
+        std::printf("| %d | %.1f | %.1f | %.1f | %.2f %% |\n", item.scene, own, replay, own - replay,
+                    100.0 * (own - replay) / frameUs);
     }
     return 0;
 }
