@@ -127,6 +127,7 @@ struct Measured {
     int64_t frames = 0;
     int64_t ns = 0;
     int64_t drawingNs = 0;  // the drawing section alone, over `frames` x `rounds` timed passes
+    int64_t interleavedNs = 0;  // frames alternating with the replay's, over `frames` x `rounds`
     std::vector<int64_t> roundNs = {};  // each round's time, for ratios round by round
 };
 
@@ -166,6 +167,11 @@ static int RunFrameRates(int frames, int rounds, int only) {
         items.push_back(Measured{ReplayFrame, scene});
         if (scene > 0) items.push_back(Measured{NullFrame, scene});
     }
+    auto find = [&](FrameKind kind, int scene) -> Measured& {
+        for (Measured& item : items)
+            if (item.kind == kind && item.scene == scene) return item;
+        return items[0];
+    };
     // Warm-up: every scene once, so caches, the JIT'd shaders and the
     // depth-test state are as in the steady run.
     for (const Measured& item : items)
@@ -187,6 +193,20 @@ static int RunFrameRates(int frames, int rounds, int only) {
             item.frames += frames;
         }
     }
+    // Scene and replay frame by frame, which of the pair goes first swapped at
+    // every pair: both see the same load from the rest of the machine.
+    for (Measured& own : items) {
+        if (own.kind != ProgramFrame) continue;
+        Measured& replay = find(ReplayFrame, own.scene);
+        glFinish();
+        for (int i = 0; i < frames * rounds; i++)
+            for (int half = 0; half < 2; half++) {
+                Measured& item = (i + half) % 2 == 0 ? own : replay;
+                const int64_t start = NowNs();
+                if (!Pass(item.kind, item.scene)) return 1;
+                item.interleavedNs += NowNs() - start;
+            }
+    }
     // The drawing section alone, scene and replay back to back, alternating.
     for (int round = 0; round < rounds; round++)
         for (size_t k = 0; k < items.size(); k++) {
@@ -197,11 +217,6 @@ static int RunFrameRates(int frames, int rounds, int only) {
         }
     CloseRenderWindow();
 
-    auto find = [&](FrameKind kind, int scene) -> const Measured& {
-        for (const Measured& item : items)
-            if (item.kind == kind && item.scene == scene) return item;
-        return items[0];
-    };
     auto rate = [&](FrameKind kind, int scene) {
         const Measured& item = find(kind, scene);
         return item.frames / (item.ns * 1e-9);
@@ -226,16 +241,21 @@ static int RunFrameRates(int frames, int rounds, int only) {
     }
     // What the scene's drawing costs beyond issuing its calls is our code: the
     // generators, the dispatch and the transforms.
-    std::printf("\ndrawing section (camera to overlay) on the main thread, microseconds per frame\n\n"
-                "| scene | scene | its replay | difference | difference / the scene's frame |\n"
-                "|---|---:|---:|---:|---:|\n");
+    std::printf("\nscene and replay frame by frame (%d pairs), and the drawing section (camera to "
+                "overlay) on the main thread, microseconds per frame\n\n"
+                "| scene | frame by frame: frames/s | its replay, frames/s | ratio to replay "
+                "| drawing: scene | its replay | difference | difference / the scene's frame |\n"
+                "|---|---:|---:|---:|---:|---:|---:|---:|\n", frames * rounds);
     for (const Measured& item : items) {
         if (item.kind != ProgramFrame) continue;
         const double passes = double(frames) * rounds;
         const double own = item.drawingNs / passes / 1e3;
         const double replay = find(ReplayFrame, item.scene).drawingNs / passes / 1e3;
         const double frameUs = 1e6 / rate(ProgramFrame, item.scene);
-        std::printf("| %d | %.1f | %.1f | %.1f | %.2f %% |\n", item.scene, own, replay, own - replay,
+        const double ownRate = passes / (item.interleavedNs * 1e-9);
+        const double replayRate = passes / (find(ReplayFrame, item.scene).interleavedNs * 1e-9);
+        std::printf("| %d | %.1f | %.1f | %.3f | %.1f | %.1f | %.1f | %.2f %% |\n", item.scene,
+                    ownRate, replayRate, ownRate / replayRate, own, replay, own - replay,
                     100.0 * (own - replay) / frameUs);
     }
     return 0;
