@@ -66,3 +66,6 @@ if ! "$FUZZ/tests/fuzz/fuzz_bmp_decode" -max_total_time="$FUZZ_SECONDS" -timeout
 fi
 grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$FUZZ/last-run.log" || true
 echo "corpus: $(ls "$FUZZ/corpus" | wc -l) inputs"
+
+echo "== Windows build under Wine"
+bash "$ROOT/tools/test_windows.sh"

@@ -9,12 +9,12 @@
 #include "scene/frame_clock.h"
 #include "scene/key_table.h"
 #include "scene/render_frame.h"
+#include "temp_dir.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <filesystem>
 
 void ResetSystemState() {
     FakeReset();
@@ -37,11 +37,10 @@ static void Put16(unsigned char* p, unsigned v) { p[0] = v & 0xFF; p[1] = (v >> 
 static void Put32(unsigned char* p, unsigned v) { Put16(p, v & 0xFFFF); Put16(p + 2, v >> 16); }
 
 std::string EnterWorkDir(bool withFont) {
-    char pattern[] = "/tmp/vendrasso-unit-XXXXXX";
-    std::string dir = mkdtemp(pattern);
-    if (chdir(dir.c_str()) != 0) std::abort();
+    std::string dir = MakeTempDir("vendrasso-unit-");
+    std::filesystem::current_path(dir);
     if (!withFont) return dir;
-    mkdir("data", 0755);
+    std::filesystem::create_directory("data");
     // 4 x 4, 24 bits, bottom-up, 40-byte header: rows of 12 bytes need no padding.
     unsigned char file[54 + 48] = {};
     file[0] = 'B';

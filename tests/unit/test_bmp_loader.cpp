@@ -3,15 +3,15 @@
 // or the one message box it must give.
 #include "fake_platform.h"
 #include "platform/platform.h"
+#include "temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -139,12 +139,11 @@ class BmpLoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         FakeReset();
-        char pattern[] = "/tmp/vendrasso-bmp-XXXXXX";
-        dir = mkdtemp(pattern);
+        dir = MakeTempDir("vendrasso-bmp-");
     }
     void TearDown() override {
-        for (const std::string& path : written) unlink(path.c_str());
-        rmdir(dir.c_str());
+        for (const std::string& path : written) std::remove(path.c_str());
+        std::filesystem::remove(dir);
     }
     std::string Write(const Bytes& bytes) {
         std::string path = dir + "/f" + std::to_string(written.size()) + ".bmp";
@@ -279,7 +278,7 @@ TEST_F(BmpLoaderTest, FilesThatCannotBeReadNameTheirPath) {
     std::string empty = Write(Bytes{});
     std::string missing = dir + "/missing.bmp";
     std::string directory = dir + "/sub";
-    mkdir(directory.c_str(), 0755);
+    std::filesystem::create_directory(directory);
     for (const std::string& path : {empty, missing, directory}) {
         SCOPED_TRACE(path);
         FakeReset();
@@ -289,5 +288,5 @@ TEST_F(BmpLoaderTest, FilesThatCannotBeReadNameTheirPath) {
         EXPECT_EQ(Fake.boxes[0].caption, "Error");
         EXPECT_EQ(Fake.boxes[0].type, unsigned(V_MB_OK));
     }
-    rmdir(directory.c_str());
+    std::filesystem::remove(directory);
 }
