@@ -1,10 +1,11 @@
-// The frame harness: the real window (SDL2, Mesa) drawing, for a fixed number
-// of frames each and in alternating order, each scene 0-12, the replay of
-// that scene's recorded GL calls in its place, and a null frame (clear,
-// camera, overlay, swap; no scene), with their frame rates and ratios. With
-// --startup it instead runs the program's start (the fullscreen question
-// answered "No" by this flag) up to the first presented frame and reports the
-// time since the process was spawned.
+// The frame harness: the real window (the program's backend, SDL2 or Win32,
+// and the real GL) drawing, for a fixed number of frames each and in
+// alternating order, each scene 0-12, the replay of that scene's recorded GL
+// calls in its place, and a null frame (clear, camera, overlay, swap; no
+// scene), with their frame rates and ratios. With --startup it instead runs
+// the program's start (the fullscreen question answered "No" by this flag) up
+// to the first presented frame and reports the time since the process was
+// spawned.
 #include "app/render_window.h"
 #include "app/window_proc.h"
 #include "platform/platform.h"
