@@ -1,23 +1,28 @@
-// The frame harness: the real window (SDL2, Mesa) drawing each scene 0-12 and
-// a null frame (clear, camera, overlay, swap; no scene) for a fixed number of
-// frames, in alternating order, and each one's frame rate and ratio to the
-// null frame. With --startup it instead runs the program's start (the
-// fullscreen question answered "No" by this flag) up to the first presented
-// frame and reports the time since the process was spawned.
+// The frame harness: the real window (the program's backend, SDL2 or Win32,
+// and the real GL) drawing, for a fixed number of frames each and in
+// alternating order, each scene 0-12, the replay of that scene's recorded GL
+// calls in its place, and a null frame (clear, camera, overlay, swap; no
+// scene), with their frame rates and ratios. With --startup it instead runs
+// the program's start (the fullscreen question answered "No" by this flag) up
+// to the first presented frame and reports the time since the process was
+// spawned.
 #include "app/render_window.h"
 #include "app/window_proc.h"
 #include "platform/platform.h"
+#include "scene/draw_scene.h"
 #include "scene/fly_camera.h"
 #include "scene/frame_clock.h"
 #include "scene/key_table.h"
 #include "scene/overlay.h"
 #include "scene/render_frame.h"
+#include "scene_calls.h"
 
 #include <GL/gl.h>
 
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,17 +35,6 @@ static int64_t NowNs() {
     return int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-// The program's frame minus the scene: what every frame costs whatever it shows.
-static void NullFrame() {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    UpdateCamera();
-    glColor3f(1.0f, 1.0f, 1.0f);
-    glEnable(GL_TEXTURE_2D);
-    UpdateFrameRate();
-    DrawOverlay();
-    glDisable(GL_TEXTURE_2D);
-}
-
 // Drain the queue as the frame loop does; false once the window was closed.
 static bool PumpMessages() {
     PlatformMessage message = {};
@@ -51,17 +45,46 @@ static bool PumpMessages() {
     return true;
 }
 
-// One idle pass of the frame loop, presented: scene 0-12 through RenderFrame,
-// or the null frame with the overlay (and so the caption) of scene -1 - scene.
-static bool Pass(int scene) {
+// What a pass draws between the frame's camera and its overlay.
+enum FrameKind {
+    ProgramFrame,  // the program's own frame: RenderFrame
+    ReplayFrame,   // the scene's recorded GL calls in place of its drawing
+    NullFrame,     // nothing: what every frame costs whatever it shows
+};
+
+// One idle pass of the frame loop, presented, with the overlay (and so the
+// caption) of scene.
+static bool Pass(FrameKind kind, int scene) {
     if (!PumpMessages()) return false;
-    if (scene < 0) {
-        SceneId = -1 - scene;
-        NullFrame();
-    } else {
-        SceneId = scene;
+    SceneId = scene;
+    if (kind == ProgramFrame) {
         RenderFrame();
+    } else {
+        BeginFrame();
+        if (kind == ReplayFrame) ReplaySceneCalls(scene);
+        FinishFrame();
     }
+    PlatformSwapBuffers(RenderDevice);
+    return true;
+}
+
+// A pass as above with a clock around the drawing between the camera and the
+// overlay: the scene's own drawing on this thread, the GL driver's part in it
+// included, or its replay's. Only for that figure; the frame rates come from
+// Pass, whose program frame is RenderFrame itself.
+static bool TimedDrawingPass(FrameKind kind, int scene, int64_t* drawingNs) {
+    if (!PumpMessages()) return false;
+    SceneId = scene;
+    BeginFrame();
+    const int64_t start = NowNs();
+    if (kind == ProgramFrame) {
+        SelectScene();
+        DrawScene(SceneId);
+    } else {
+        ReplaySceneCalls(scene);
+    }
+    *drawingNs += NowNs() - start;
+    FinishFrame();
     PlatformSwapBuffers(RenderDevice);
     return true;
 }
@@ -92,7 +115,7 @@ static int RunStartup(int framesAfter) {
     // memory the parent reads covers them all.
     for (int scene = 1; scene <= 12; scene++)
         for (int frame = 0; frame < framesAfter; frame++)
-            if (!Pass(scene)) break;
+            if (!Pass(ProgramFrame, scene)) break;
     std::printf("first-frame-ns %lld\nwindow-open-ns %lld\n",
                 static_cast<long long>(firstPresented - t0), static_cast<long long>(opened - t0));
     CloseRenderWindow();
@@ -100,10 +123,28 @@ static int RunStartup(int framesAfter) {
 }
 
 struct Measured {
+    FrameKind kind;
     int scene;
     int64_t frames = 0;
     int64_t ns = 0;
+    int64_t drawingNs = 0;  // the drawing section alone, over `frames` x `rounds` timed passes
+    int64_t interleavedNs = 0;  // frames alternating with the replay's, over `frames` x `rounds`
+    std::vector<int64_t> roundNs = {};  // each round's time, for ratios round by round
 };
+
+// The median and range of a scene's per-round rate over its replay's: each
+// round's pair ran back to back, so a load change between rounds cancels.
+static void RoundRatios(const Measured& own, const Measured& replay, double* median, double* low,
+                        double* high) {
+    std::vector<double> ratios;
+    for (size_t r = 0; r < own.roundNs.size(); r++)
+        ratios.push_back(double(replay.roundNs[r]) / double(own.roundNs[r]));
+    std::sort(ratios.begin(), ratios.end());
+    const size_t n = ratios.size();
+    *median = n % 2 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
+    *low = ratios.front();
+    *high = ratios.back();
+}
 
 static int RunFrameRates(int frames, int rounds, int only) {
     EnterDataDirectory();
@@ -117,19 +158,26 @@ static int RunFrameRates(int frames, int rounds, int only) {
                 reinterpret_cast<const char*>(glGetString(GL_VERSION)), width, height);
 
     // The null frame proper (the gallery's overlay: the readout, no caption),
-    // then each scene beside the null frame that prints the same caption.
+    // then each scene beside its replay and the null frame that prints the
+    // same caption.
     std::vector<Measured> items;
-    items.push_back(Measured{-1});
+    items.push_back(Measured{NullFrame, 0});
     for (int scene = 0; scene <= 12; scene++) {
         if (only != -2 && scene != only) continue;
-        items.push_back(Measured{scene});
-        if (scene > 0) items.push_back(Measured{-1 - scene});
+        items.push_back(Measured{ProgramFrame, scene});
+        items.push_back(Measured{ReplayFrame, scene});
+        if (scene > 0) items.push_back(Measured{NullFrame, scene});
     }
+    auto find = [&](FrameKind kind, int scene) -> Measured& {
+        for (Measured& item : items)
+            if (item.kind == kind && item.scene == scene) return item;
+        return items[0];
+    };
     // Warm-up: every scene once, so caches, the JIT'd shaders and the
     // depth-test state are as in the steady run.
     for (const Measured& item : items)
         for (int i = 0; i < 20; i++)
-            if (!Pass(item.scene)) return 1;
+            if (!Pass(item.kind, item.scene)) return 1;
 
     for (int round = 0; round < rounds; round++) {
         // Forward in even rounds, backward in odd ones: slow drift cancels.
@@ -138,30 +186,78 @@ static int RunFrameRates(int frames, int rounds, int only) {
             glFinish();
             const int64_t start = NowNs();
             for (int i = 0; i < frames; i++)
-                if (!Pass(item.scene)) return 1;
+                if (!Pass(item.kind, item.scene)) return 1;
             glFinish();
-            item.ns += NowNs() - start;
+            const int64_t ns = NowNs() - start;
+            item.ns += ns;
+            item.roundNs.push_back(ns);
             item.frames += frames;
         }
     }
+    // Scene and replay frame by frame, which of the pair goes first swapped at
+    // every pair: both see the same load from the rest of the machine.
+    for (Measured& own : items) {
+        if (own.kind != ProgramFrame) continue;
+        Measured& replay = find(ReplayFrame, own.scene);
+        glFinish();
+        for (int i = 0; i < frames * rounds; i++)
+            for (int half = 0; half < 2; half++) {
+                Measured& item = (i + half) % 2 == 0 ? own : replay;
+                const int64_t start = NowNs();
+                if (!Pass(item.kind, item.scene)) return 1;
+                item.interleavedNs += NowNs() - start;
+            }
+    }
+    // The drawing section alone, scene and replay back to back, alternating.
+    for (int round = 0; round < rounds; round++)
+        for (size_t k = 0; k < items.size(); k++) {
+            Measured& item = items[round % 2 == 0 ? k : items.size() - 1 - k];
+            if (item.kind == NullFrame) continue;
+            for (int i = 0; i < frames; i++)
+                if (!TimedDrawingPass(item.kind, item.scene, &item.drawingNs)) return 1;
+        }
     CloseRenderWindow();
 
-    auto rate = [&](int scene) {
-        for (const Measured& item : items)
-            if (item.scene == scene) return item.frames / (item.ns * 1e-9);
-        return 0.0;
+    auto rate = [&](FrameKind kind, int scene) {
+        const Measured& item = find(kind, scene);
+        return item.frames / (item.ns * 1e-9);
     };
-    const double nullRate = rate(-1);
+    const double nullRate = rate(NullFrame, 0);
     std::printf("\nnull frame: %.1f frames/s (%lld frames)\n\n", nullRate,
                 static_cast<long long>(items[0].frames));
-    std::printf("| scene | frames/s | ratio to null frame | null frame with its caption, frames/s "
-                "| ratio to that |\n|---|---:|---:|---:|---:|\n");
+    std::printf("| scene | frames/s | its replay, frames/s | ratio to replay "
+                "| round by round: median | lowest | highest | ratio to null frame "
+                "| null frame with its caption, frames/s | ratio to that |\n"
+                "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     for (const Measured& item : items) {
-        if (item.scene < 0) continue;
-        const double own = rate(item.scene);
-        const double captioned = item.scene == 0 ? nullRate : rate(-1 - item.scene);
-        std::printf("| %d | %.1f | %.3f | %.1f | %.3f |\n", item.scene, own, own / nullRate,
+        if (item.kind != ProgramFrame) continue;
+        const double own = rate(ProgramFrame, item.scene);
+        const double replay = rate(ReplayFrame, item.scene);
+        const double captioned = rate(NullFrame, item.scene);
+        double median = 0, low = 0, high = 0;
+        RoundRatios(item, find(ReplayFrame, item.scene), &median, &low, &high);
+        std::printf("| %d | %.1f | %.1f | %.3f | %.3f | %.3f | %.3f | %.3f | %.1f | %.3f |\n",
+                    item.scene, own, replay, own / replay, median, low, high, own / nullRate,
                     captioned, own / captioned);
+    }
+    // What the scene's drawing costs beyond issuing its calls is our code: the
+    // generators, the dispatch and the transforms.
+    std::printf("\nscene and replay frame by frame (%d pairs), and the drawing section (camera to "
+                "overlay) on the main thread, microseconds per frame\n\n"
+                "| scene | frame by frame: frames/s | its replay, frames/s | ratio to replay "
+                "| drawing: scene | its replay | difference | difference / the scene's frame |\n"
+                "|---|---:|---:|---:|---:|---:|---:|---:|\n", frames * rounds);
+    for (const Measured& item : items) {
+        if (item.kind != ProgramFrame) continue;
+        const double passes = double(frames) * rounds;
+        const double own = item.drawingNs / passes / 1e3;
+        const double replay = find(ReplayFrame, item.scene).drawingNs / passes / 1e3;
+        const double frameUs = 1e6 / rate(ProgramFrame, item.scene);
+        const double ownRate = passes / (item.interleavedNs * 1e-9);
+        const double replayRate = passes / (find(ReplayFrame, item.scene).interleavedNs * 1e-9);
+        std::printf("| %d | %.1f | %.1f | %.3f | %.1f | %.1f | %.1f | %.2f %% |\n", item.scene,
+                    ownRate, replayRate, ownRate / replayRate, own, replay, own - replay,
+                    100.0 * (own - replay) / frameUs);
     }
     return 0;
 }

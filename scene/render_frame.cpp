@@ -36,15 +36,23 @@ void SelectScene() {
     }
 }
 
-void RenderFrame() {
+void BeginFrame() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     UpdateCamera();
     glColor3f(1.0f, 1.0f, 1.0f);
-    SelectScene();
-    FrameSpinAngle = SpinAngle;
-    DrawScene(SceneId);
+}
+
+void FinishFrame() {
     glEnable(GL_TEXTURE_2D);
     UpdateFrameRate();
     DrawOverlay();
     glDisable(GL_TEXTURE_2D);
+}
+
+void RenderFrame() {
+    BeginFrame();
+    SelectScene();
+    FrameSpinAngle = SpinAngle;
+    DrawScene(SceneId);
+    FinishFrame();
 }
