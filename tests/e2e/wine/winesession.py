@@ -109,6 +109,7 @@ def main(tests):
             except TestFailure as failure:
                 print("FAIL", name + ":", failure, flush=True)
                 failed.append(name)
+    print("%d passed, %d failed" % (len(tests) - len(failed), len(failed)), flush=True)
     sys.exit(1 if failed else 0)
 
 
