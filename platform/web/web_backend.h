@@ -16,9 +16,8 @@ void WebQueue(unsigned message, uintptr_t wParam, intptr_t lParam);
 // Drop the window's messages still queued (posted quits stay).
 void WebDropWindowMessages();
 
-// Start and stop the keyboard, button, focus and visibility callbacks on the canvas.
-void WebAttachInput();
-void WebDetachInput();
+// Start (true) and stop the keyboard, button, focus and visibility callbacks on the canvas.
+void WebSetInputCallbacks(bool on);
 // Start and stop following the pointer (moves, pointer lock) on the canvas.
 void WebAttachPointer();
 void WebDetachPointer();

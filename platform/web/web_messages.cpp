@@ -86,26 +86,19 @@ static EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* visibili
     return EM_FALSE;
 }
 
-void WebAttachInput() {
-    emscripten_set_keydown_callback(CanvasSelector, nullptr, EM_TRUE, OnKey);
-    emscripten_set_keyup_callback(CanvasSelector, nullptr, EM_TRUE, OnKey);
-    emscripten_set_mousedown_callback(CanvasSelector, nullptr, EM_TRUE, OnButton);
+void WebSetInputCallbacks(bool on) {
+    em_key_callback_func key = on ? OnKey : nullptr;
+    em_mouse_callback_func button = on ? OnButton : nullptr;
+    em_focus_callback_func focus = on ? OnFocus : nullptr;
+    emscripten_set_keydown_callback(CanvasSelector, nullptr, EM_TRUE, key);
+    emscripten_set_keyup_callback(CanvasSelector, nullptr, EM_TRUE, key);
+    emscripten_set_mousedown_callback(CanvasSelector, nullptr, EM_TRUE, button);
     // A release is taken anywhere on the page, as a desktop window captures
     // the mouse while a button is held on it.
-    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, OnButton);
-    emscripten_set_focus_callback(CanvasSelector, nullptr, EM_TRUE, OnFocus);
-    emscripten_set_blur_callback(CanvasSelector, nullptr, EM_TRUE, OnFocus);
-    emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, OnVisibility);
-}
-
-void WebDetachInput() {
-    emscripten_set_keydown_callback(CanvasSelector, nullptr, EM_TRUE, nullptr);
-    emscripten_set_keyup_callback(CanvasSelector, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mousedown_callback(CanvasSelector, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, nullptr);
-    emscripten_set_focus_callback(CanvasSelector, nullptr, EM_TRUE, nullptr);
-    emscripten_set_blur_callback(CanvasSelector, nullptr, EM_TRUE, nullptr);
-    emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, nullptr);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, button);
+    emscripten_set_focus_callback(CanvasSelector, nullptr, EM_TRUE, focus);
+    emscripten_set_blur_callback(CanvasSelector, nullptr, EM_TRUE, focus);
+    emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, on ? OnVisibility : nullptr);
 }
 
 int PlatformPeekMessage(PlatformMessage* message) {

@@ -110,7 +110,7 @@ PlatformWindow* PlatformCreateWindow(const char* title, int clientWidth, int cli
                                      PlatformWindowStyle style, const PlatformPixelFormat*) {
     if (WindowExists || !WebShowCanvas(title, clientWidth, clientHeight)) return nullptr;
     WindowExists = true;
-    WebAttachInput();
+    WebSetInputCallbacks(true);
     WebAttachPointer();
     if (style == STYLE_FULLSCREEN && ModeChanged) WebEnterFullscreen();
     return &Canvas;
@@ -123,7 +123,7 @@ void PlatformSetFocus(PlatformWindow*) { WebFocusCanvas(); }
 int PlatformDestroyWindow(PlatformWindow* window) {
     if (window != &Canvas || !WindowExists) return 0;
     WebDetachPointer();
-    WebDetachInput();
+    WebSetInputCallbacks(false);
     WebDropWindowMessages();
     WebSetCanvasVisible(0);
     WindowExists = false;
