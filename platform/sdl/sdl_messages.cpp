@@ -1,34 +1,21 @@
 // The message queue on SDL2: SDL events become the window messages the window
-// procedure is written for. Keys pressed with Alt, Alt itself and F10 are
-// system keys and go to default handling, as they do on a desktop.
+// procedure is written for.
+#include "platform/message_queue.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_keys.h"
 
 #include <SDL.h>
 
-#include <deque>
-
 PlatformWindowProc SdlWindowProc();
 
-// Messages made but not yet handed out: one event can give two, and posted quits wait here.
-static std::deque<PlatformMessage> Pending;
-
 static void Queue(SDL_Window* window, unsigned message, uintptr_t wParam, intptr_t lParam) {
-    Pending.push_back(PlatformMessage{reinterpret_cast<PlatformWindow*>(window), message, wParam,
-                                      lParam});
-}
-
-static intptr_t SizeParam(int width, int height) {
-    return static_cast<intptr_t>((static_cast<uint32_t>(height) & 0xFFFF) << 16 |
-                                 (static_cast<uint32_t>(width) & 0xFFFF));
+    QueueMessage(reinterpret_cast<PlatformWindow*>(window), message, wParam, lParam);
 }
 
 static void TranslateKey(const SDL_KeyboardEvent& key) {
     int vk = VirtualKeyOf(key.keysym.sym);
     if (vk < 0 || vk > 255) return;
-    bool system = vk == V_VK_MENU || vk == V_VK_F10 || (key.keysym.mod & KMOD_ALT);
-    bool down = key.type == SDL_KEYDOWN;
-    unsigned message = system ? (down ? V_WM_SYSKEYDOWN : V_WM_SYSKEYUP) : (down ? V_WM_KEYDOWN : V_WM_KEYUP);
+    unsigned message = KeyMessage(key.type == SDL_KEYDOWN, IsSystemKey(vk, key.keysym.mod & KMOD_ALT));
     Queue(SDL_GetWindowFromID(key.windowID), message, static_cast<uintptr_t>(vk), 0);
 }
 
@@ -100,10 +87,10 @@ static void Translate(const SDL_Event& event) {
 
 int PlatformPeekMessage(PlatformMessage* message) {
     SDL_Event event;
-    while (Pending.empty() && SDL_WasInit(SDL_INIT_VIDEO) && SDL_PollEvent(&event)) Translate(event);
-    if (Pending.empty()) return 0;
-    *message = Pending.front();
-    Pending.pop_front();
+    while (!TakeQueuedMessage(message)) {
+        if (!SDL_WasInit(SDL_INIT_VIDEO) || !SDL_PollEvent(&event)) return 0;
+        Translate(event);
+    }
     return 1;
 }
 
@@ -116,5 +103,5 @@ intptr_t PlatformDispatchMessage(const PlatformMessage* message) {
 intptr_t PlatformDefWindowProc(PlatformWindow*, unsigned, uintptr_t, intptr_t) { return 0; }
 
 void PlatformPostQuitMessage(int exitCode) {
-    Pending.push_back(PlatformMessage{nullptr, V_WM_QUIT, static_cast<uintptr_t>(exitCode), 0});
+    QueueMessage(nullptr, V_WM_QUIT, static_cast<uintptr_t>(exitCode), 0);
 }

@@ -1,5 +1,5 @@
-// What the files of the browser backend share: the page's one canvas, the
-// message queue the event callbacks fill, and the input they attach to it.
+// What the files of the browser backend share: the page's one canvas and the
+// input the event callbacks attach to it.
 #pragma once
 
 #include "platform/platform.h"
@@ -10,11 +10,6 @@ extern const char* const CanvasSelector;
 // The window that exists (null while none does) and its procedure.
 PlatformWindow* WebCurrentWindow();
 PlatformWindowProc WebWindowProc();
-
-// Append a message for the current window to the queue.
-void WebQueue(unsigned message, uintptr_t wParam, intptr_t lParam);
-// Drop the window's messages still queued (posted quits stay).
-void WebDropWindowMessages();
 
 // Start (true) and stop the keyboard, button, focus and visibility callbacks on the canvas.
 void WebSetInputCallbacks(bool on);

@@ -1,44 +1,26 @@
 // The message queue in the browser: the page's event callbacks queue the
 // window messages the window procedure is written for, and the frame loop
-// takes them off between frames. Keys pressed with Alt, Alt itself and F10
-// are system keys and go to default handling, as on the desktop. Focus loss
-// is deactivation; a hidden page is a minimised window. The canvas never
-// changes its size, so no size message comes but those of hiding and showing.
-// There is no close message: closing the tab ends the page at once.
+// takes them off between frames. Focus loss is deactivation; a hidden page is
+// a minimised window. The canvas never changes its size, so no size message
+// comes but those of hiding and showing. There is no close message: closing
+// the tab ends the page at once.
+#include "platform/message_queue.h"
 #include "platform/platform.h"
 #include "platform/web/web_backend.h"
 #include "platform/web/web_keys.h"
 
 #include <emscripten/html5.h>
 
-#include <deque>
-
-// Messages made but not yet handed out: one event can give two, and posted quits wait here.
-static std::deque<PlatformMessage> Pending;
-
-void WebQueue(unsigned message, uintptr_t wParam, intptr_t lParam) {
-    Pending.push_back(PlatformMessage{WebCurrentWindow(), message, wParam, lParam});
-}
-
-void WebDropWindowMessages() {
-    std::deque<PlatformMessage> kept;
-    for (const PlatformMessage& message : Pending)
-        if (!message.window) kept.push_back(message);
-    Pending.swap(kept);
-}
-
-static intptr_t SizeParam(int width, int height) {
-    return static_cast<intptr_t>((static_cast<uint32_t>(height) & 0xFFFF) << 16 |
-                                 (static_cast<uint32_t>(width) & 0xFFFF));
+static void Queue(unsigned message, uintptr_t wParam, intptr_t lParam) {
+    QueueMessage(WebCurrentWindow(), message, wParam, lParam);
 }
 
 static EM_BOOL OnKey(int eventType, const EmscriptenKeyboardEvent* key, void*) {
     int vk = VirtualKeyOfCode(key->code);
     if (vk < 0 || vk > 255) return EM_FALSE;
-    bool system = vk == V_VK_MENU || vk == V_VK_F10 || key->altKey;
+    bool system = IsSystemKey(vk, key->altKey);
     bool down = eventType == EMSCRIPTEN_EVENT_KEYDOWN;
-    unsigned message = system ? (down ? V_WM_SYSKEYDOWN : V_WM_SYSKEYUP) : (down ? V_WM_KEYDOWN : V_WM_KEYUP);
-    WebQueue(message, static_cast<uintptr_t>(vk), 0);
+    Queue(KeyMessage(down, system), static_cast<uintptr_t>(vk), 0);
     if (down) WebNoteGesture();
     // The browser keeps its shortcuts (with Ctrl, Alt or Meta) and the keys we do not read.
     return !system && !key->ctrlKey && !key->metaKey && KeyIsUsed(vk);
@@ -53,7 +35,7 @@ static EM_BOOL OnButton(int eventType, const EmscriptenMouseEvent* mouse, void*)
         message = down ? V_WM_RBUTTONDOWN : V_WM_RBUTTONUP;
     else
         return EM_FALSE;
-    WebQueue(message, 0, 0);
+    Queue(message, 0, 0);
     if (!down) return EM_FALSE;
     WebNoteGesture();
     WebRequestPointerLock();
@@ -69,19 +51,19 @@ static uintptr_t MinimisedWord() {
 
 static EM_BOOL OnFocus(int eventType, const EmscriptenFocusEvent*, void*) {
     unsigned state = eventType == EMSCRIPTEN_EVENT_FOCUS ? V_WA_ACTIVE : V_WA_INACTIVE;
-    WebQueue(V_WM_ACTIVATE, MinimisedWord() | state, 0);
+    Queue(V_WM_ACTIVATE, MinimisedWord() | state, 0);
     return EM_FALSE;
 }
 
 static EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* visibility, void*) {
     if (visibility->hidden) {
-        WebQueue(V_WM_ACTIVATE, uintptr_t(1) << 16 | V_WA_INACTIVE, 0);
-        WebQueue(V_WM_SIZE, 0, 0);
+        Queue(V_WM_ACTIVATE, uintptr_t(1) << 16 | V_WA_INACTIVE, 0);
+        Queue(V_WM_SIZE, 0, 0);
     } else {
         int width = 0, height = 0;
         emscripten_get_canvas_element_size(CanvasSelector, &width, &height);
-        WebQueue(V_WM_ACTIVATE, V_WA_ACTIVE, 0);
-        WebQueue(V_WM_SIZE, 0, SizeParam(width, height));
+        Queue(V_WM_ACTIVATE, V_WA_ACTIVE, 0);
+        Queue(V_WM_SIZE, 0, SizeParam(width, height));
     }
     return EM_FALSE;
 }
@@ -101,12 +83,7 @@ void WebSetInputCallbacks(bool on) {
     emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, on ? OnVisibility : nullptr);
 }
 
-int PlatformPeekMessage(PlatformMessage* message) {
-    if (Pending.empty()) return 0;
-    *message = Pending.front();
-    Pending.pop_front();
-    return 1;
-}
+int PlatformPeekMessage(PlatformMessage* message) { return TakeQueuedMessage(message); }
 
 intptr_t PlatformDispatchMessage(const PlatformMessage* message) {
     PlatformWindowProc proc = WebWindowProc();
@@ -117,5 +94,5 @@ intptr_t PlatformDispatchMessage(const PlatformMessage* message) {
 intptr_t PlatformDefWindowProc(PlatformWindow*, unsigned, uintptr_t, intptr_t) { return 0; }
 
 void PlatformPostQuitMessage(int exitCode) {
-    Pending.push_back(PlatformMessage{nullptr, V_WM_QUIT, static_cast<uintptr_t>(exitCode), 0});
+    QueueMessage(nullptr, V_WM_QUIT, static_cast<uintptr_t>(exitCode), 0);
 }

@@ -8,6 +8,7 @@
 // falls back to the question, and F1 switches.) The device is the canvas, the only pixel format is the
 // WebGL context's (RGBA with a depth buffer; the colour depth is the
 // browser's), and the context is a WebGL 1 context that the GL subset draws on.
+#include "platform/message_queue.h"
 #include "platform/platform.h"
 #include "platform/web/gl/gl_subset.h"
 #include "platform/web/web_backend.h"
@@ -124,7 +125,7 @@ int PlatformDestroyWindow(PlatformWindow* window) {
     if (window != &Canvas || !WindowExists) return 0;
     WebDetachPointer();
     WebSetInputCallbacks(false);
-    WebDropWindowMessages();
+    DropWindowMessages();
     WebSetCanvasVisible(0);
     WindowExists = false;
     return 1;
