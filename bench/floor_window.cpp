@@ -3,25 +3,19 @@
 // swapped once. It talks to SDL directly because it is the yardstick for the
 // platform layer, not a part of it. With --line it also draws one line before
 // the swap, which shows what the renderer's first draw costs on its own.
+#include "clock.h"
+
 #include <GL/gl.h>
 #include <SDL.h>
-
-#include <time.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-static long long NowNs() {
-    timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
-
 int main(int argc, char** argv) {
     const bool line = argc > 1 && std::strcmp(argv[1], "--line") == 0;
     const char* spawned = std::getenv("VENDRASSO_BENCH_T0_NS");
-    const long long t0 = spawned ? std::atoll(spawned) : NowNs();
+    const int64_t t0 = spawned ? std::atoll(spawned) : NowNs();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
         return 1;
@@ -45,7 +39,7 @@ int main(int argc, char** argv) {
         glEnd();
     }
     SDL_GL_SwapWindow(window);
-    std::printf("first-frame-ns %lld\n", NowNs() - t0);
+    std::printf("first-frame-ns %lld\n", static_cast<long long>(NowNs() - t0));
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();

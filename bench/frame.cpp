@@ -15,11 +15,11 @@
 #include "scene/key_table.h"
 #include "scene/overlay.h"
 #include "scene/render_frame.h"
+#include "clock.h"
 #include "scene_calls.h"
 
 #include <GL/gl.h>
 
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,12 +28,6 @@
 #include <cstring>
 #include <string>
 #include <vector>
-
-static int64_t NowNs() {
-    timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
 
 // Drain the queue as the frame loop does; false once the window was closed.
 static bool PumpMessages() {

@@ -8,8 +8,8 @@
 #include "scene/key_table.h"
 #include "scene/render_frame.h"
 #include "scene/save_picture.h"
+#include "clock.h"
 
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,12 +18,6 @@
 #include <filesystem>
 #include <string>
 #include <vector>
-
-static int64_t NowNs() {
-    timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
 
 static void PumpMessages() {
     PlatformMessage message = {};
