@@ -1,6 +1,6 @@
 // The frame harness: the real window (the program's backend, SDL2 or Win32,
 // and the real GL) drawing, for a fixed number of frames each and in
-// alternating order, each scene 0-12, the replay of that scene's recorded GL
+// alternating order, each scene of the table, the replay of that scene's recorded GL
 // calls in its place, and a null frame (clear, camera, overlay, swap; no
 // scene), with their frame rates and ratios. With --startup it instead runs
 // the program's start (the fullscreen question answered "No" by this flag) up
@@ -15,6 +15,7 @@
 #include "scene/key_table.h"
 #include "scene/overlay.h"
 #include "scene/render_frame.h"
+#include "scene/scene_table.h"
 #include "clock.h"
 #include "scene_calls.h"
 
@@ -107,7 +108,7 @@ static int RunStartup(int framesAfter) {
     }
     // Then every other scene for as many frames, so that the peak resident
     // memory the parent reads covers them all.
-    for (int scene = 1; scene <= 12; scene++)
+    for (int scene = 1; scene < SceneCount; scene++)
         for (int frame = 0; frame < framesAfter; frame++)
             if (!Pass(ProgramFrame, scene)) break;
     std::printf("first-frame-ns %lld\nwindow-open-ns %lld\n",
@@ -156,7 +157,7 @@ static int RunFrameRates(int frames, int rounds, int only) {
     // same caption.
     std::vector<Measured> items;
     items.push_back(Measured{NullFrame, 0});
-    for (int scene = 0; scene <= 12; scene++) {
+    for (int scene = 0; scene < SceneCount; scene++) {
         if (only != -2 && scene != only) continue;
         items.push_back(Measured{ProgramFrame, scene});
         items.push_back(Measured{ReplayFrame, scene});
@@ -258,7 +259,7 @@ static int RunFrameRates(int frames, int rounds, int only) {
 
 int main(int argc, char** argv) {
     int frames = 200, rounds = 4, framesAfter = 60;
-    int only = -2;  // -2: every scene; 0-12: that scene alone beside the null frames (for profiles)
+    int only = -2;  // -2: every scene; 0 to SceneCount - 1: that scene alone beside the null frames (for profiles)
     bool startup = false;
     for (int i = 1; i < argc; i++) {
         const std::string arg = argv[i];

@@ -5,6 +5,8 @@
 // itself would.
 #pragma once
 
+#include "scene/scene_table.h"
+
 #include <cstdint>
 
 enum SceneCallOp : unsigned char {
@@ -25,7 +27,7 @@ struct SceneCallRange {
 
 extern const unsigned char SceneCallOps[];
 extern const float SceneCallArgs[];
-extern const SceneCallRange SceneCallRanges[13];
+extern const SceneCallRange SceneCallRanges[SceneCount];
 
-// Issues scene's recorded calls (0 to 12) into the current GL.
+// Issues scene's recorded calls (0 to SceneCount - 1) into the current GL.
 void ReplaySceneCalls(int scene);

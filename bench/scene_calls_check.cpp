@@ -11,7 +11,7 @@
 
 int main() {
     int failures = 0;
-    for (int scene = 0; scene <= 12; scene++) {
+    for (int scene = 0; scene < SceneCount; scene++) {
         RecordSteadyScene(scene);
         const std::string recorded = GlLogText();
         const size_t calls = GlLog.size();

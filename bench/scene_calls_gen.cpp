@@ -30,8 +30,8 @@ int main(int argc, char** argv) {
     }
     std::vector<unsigned char> ops;
     std::vector<float> args;
-    SceneCallRange ranges[13];
-    for (int scene = 0; scene <= 12; scene++) {
+    SceneCallRange ranges[SceneCount];
+    for (int scene = 0; scene < SceneCount; scene++) {
         RecordSteadyScene(scene);
         ranges[scene] = SceneCallRange{int32_t(ops.size()), 0, int32_t(args.size()), 0};
         for (const GlCall& call : GlLog) {
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < ops.size(); i++) std::fprintf(out, "%s%d,", i % 32 ? "" : "\n", ops[i]);
     std::fprintf(out, "\n};\n\nconst float SceneCallArgs[] = {");
     for (size_t i = 0; i < args.size(); i++) std::fprintf(out, "%s%af,", i % 6 ? " " : "\n", double(args[i]));
-    std::fprintf(out, "\n};\n\nconst SceneCallRange SceneCallRanges[13] = {\n");
+    std::fprintf(out, "\n};\n\nconst SceneCallRange SceneCallRanges[SceneCount] = {\n");
     for (const SceneCallRange& range : ranges)
         std::fprintf(out, "    {%d, %d, %d, %d},\n", range.firstOp, range.opCount, range.firstArg,
                      range.argCount);

@@ -8,11 +8,12 @@
 #include "scene/frame_clock.h"
 #include "scene/key_table.h"
 #include "scene/render_frame.h"
+#include "scene/scene_table.h"
 
 #include <cstdio>
 
 int main() {
-    for (int scene = 0; scene <= 12; scene++) {
+    for (int scene = 0; scene < SceneCount; scene++) {
         FakeReset();
         ClockStart(ProgramClock);
         FrameRate = 0.0f;

@@ -1,5 +1,5 @@
-// The thirteen scenes: which generators each one calls, with which arguments
-// and transforms, and the spin of scene 12.
+// The table of scenes: each scene's key, captions and the generators it calls,
+// with which arguments and transforms, and the spin of scene 12.
 #include "scene/draw_scene.h"
 
 #include "curves/angle.h"
@@ -8,8 +8,10 @@
 #include "curves/cycloids.h"
 #include "curves/parabola_hyperbola.h"
 #include "curves/polar_curves.h"
+#include "platform/platform.h"
 #include "scene/frame_clock.h"
 #include "scene/render_frame.h"
+#include "scene/scene_table.h"
 
 #include <GL/gl.h>
 
@@ -63,58 +65,57 @@ static void DrawSpinningSpiral() {
     SetLineWidth(1.0f);
 }
 
+static void DrawCircleScene() { DrawCircle(1.0f, -50); }
+static void DrawEllipseScene() { DrawEllipse(3.0f, 1.0f, -50); }
+
+static void DrawParabolaScene() {
+    glTranslatef(0.0f, -2.0f, 0.0f);
+    DrawParabola(2.0f, -2.0f, 1.0f, -50);
+}
+
+static void DrawHyperbolaScene() { DrawHyperbola(1.0f, 1.0f, -2.5f, 2.5f, -20); }
+
+static void DrawCycloidScene() {
+    // Half a turn to the left, so that the arches centre on the origin.
+    glTranslatef(static_cast<float>(DegToRad * -180.0), 0.0f, 0.0f);
+    DrawCycloid(1.0f, 1.0f, 40);
+    DrawCycloid(1.0f, 1.6f, 40);
+    DrawCycloid(1.0f, 0.4f, -40);
+}
+
+static void DrawEpicycloidScene() {
+    DrawEpicycloid(-0.1f, 0.6f, 3.0f, -100);
+    DrawEpicycloid(-0.2f, 1.2f, 0.5f, 100);
+    DrawEpicycloid(0.2f, 1.4f, 1.8f, 150);
+    DrawEpicycloid(0.22f, 2.2f, 0.5f, -100);
+}
+
+static void DrawInvoluteScene() { DrawInvolute(0.5f, -6.0f, 6.0f, -100); }
+static void DrawLemniscateScene() { DrawLemniscate(2.5f, 0.0f, 100.0f, 2000); }
+static void DrawFoliumScene() { DrawFolium(1.0f, -100); }
+
+const SceneEntry SceneTable[] = {
+    {V_VK_A, {nullptr, nullptr}, DrawGallery},
+    {V_VK_1, {"Bezier curves", nullptr}, DrawBezierScene},
+    {V_VK_2, {"Circle - x = r.cos (t), y = r.sin (t)", nullptr}, DrawCircleScene},
+    {V_VK_3, {"Ellipse - x = a.cos (t), y = b.sin (t)", nullptr}, DrawEllipseScene},
+    {V_VK_4, {"Parabole - x = t, y = a.t.t", nullptr}, DrawParabolaScene},
+    {V_VK_5, {"Hyperbola - x = a/cos(t), y = b.tg(t)", nullptr}, DrawHyperbolaScene},
+    {V_VK_6, {"Ortocykloida - track point at trundle circle on straight line.", nullptr},
+     DrawCycloidScene},
+    {V_VK_7,
+     {"Epicykloida - trundle circle on circle from outside",
+      "Hypocykloida - trundle circle on circle from inside"},
+     DrawEpicycloidScene},
+    {V_VK_8, {"Evolvent of circle", nullptr}, DrawInvoluteScene},
+    {V_VK_9, {"Lemniskat of Bernoulli", nullptr}, DrawLemniscateScene},
+    {V_VK_0, {"Descartes list", nullptr}, DrawFoliumScene},
+    {V_VK_Q, {"Archimedes spiral", nullptr}, DrawSceneSpiral},
+    {V_VK_W, {"Archimedes spiral is rotating", nullptr}, DrawSpinningSpiral},
+};
+
 void DrawScene(int32_t sceneId) {
     std::memcpy(BezierSetA, BezierSetAStart, sizeof BezierSetA);
     std::memcpy(BezierSetB, BezierSetBStart, sizeof BezierSetB);
-    switch (sceneId) {
-    case 0:
-        DrawGallery();
-        break;
-    case 1:
-        DrawBezierScene();
-        break;
-    case 2:
-        DrawCircle(1.0f, -50);
-        break;
-    case 3:
-        DrawEllipse(3.0f, 1.0f, -50);
-        break;
-    case 4:
-        glTranslatef(0.0f, -2.0f, 0.0f);
-        DrawParabola(2.0f, -2.0f, 1.0f, -50);
-        break;
-    case 5:
-        DrawHyperbola(1.0f, 1.0f, -2.5f, 2.5f, -20);
-        break;
-    case 6:
-        // Half a turn to the left, so that the arches centre on the origin.
-        glTranslatef(static_cast<float>(DegToRad * -180.0), 0.0f, 0.0f);
-        DrawCycloid(1.0f, 1.0f, 40);
-        DrawCycloid(1.0f, 1.6f, 40);
-        DrawCycloid(1.0f, 0.4f, -40);
-        break;
-    case 7:
-        DrawEpicycloid(-0.1f, 0.6f, 3.0f, -100);
-        DrawEpicycloid(-0.2f, 1.2f, 0.5f, 100);
-        DrawEpicycloid(0.2f, 1.4f, 1.8f, 150);
-        DrawEpicycloid(0.22f, 2.2f, 0.5f, -100);
-        break;
-    case 8:
-        DrawInvolute(0.5f, -6.0f, 6.0f, -100);
-        break;
-    case 9:
-        DrawLemniscate(2.5f, 0.0f, 100.0f, 2000);
-        break;
-    case 10:
-        DrawFolium(1.0f, -100);
-        break;
-    case 11:
-        DrawSceneSpiral();
-        break;
-    case 12:
-        DrawSpinningSpiral();
-        break;
-    default:
-        break;
-    }
+    if (sceneId >= 0 && sceneId < SceneCount) SceneTable[sceneId].draw();
 }

@@ -1,10 +1,10 @@
-// Scene dispatch: the drawing calls of each of the thirteen scenes, and the
-// gallery of scene 0.
+// Scene dispatch: the drawing of a scene of the table, and the gallery of
+// scene 0.
 #pragma once
 
 #include <cstdint>
 
-// Draws scene sceneId (0 to 12; anything else draws nothing) into the current
+// Draws scene sceneId (0 to SceneCount - 1; anything else draws nothing) into the current
 // model-view frame. Scenes 4 and 6 translate and scene 12 rotates that frame
 // without restoring it. Refills the Bezier sets of scene 1 on every call.
 void DrawScene(int32_t sceneId);

@@ -7,6 +7,7 @@
 #include "scene/key_table.h"
 #include "scene/render_frame.h"
 #include "scene/save_picture.h"
+#include "scene/scene_table.h"
 #include "text/font.h"
 
 #include <GL/gl.h>
@@ -111,28 +112,6 @@ void FormatPositive(float rate, char* out) {
     *out = 0;
 }
 
-struct Caption {
-    int32_t scene;
-    int row;
-    const char* text;
-};
-
-const Caption Captions[] = {
-    {1, 0, "Bezier curves"},
-    {2, 0, "Circle - x = r.cos (t), y = r.sin (t)"},
-    {3, 0, "Ellipse - x = a.cos (t), y = b.sin (t)"},
-    {4, 0, "Parabole - x = t, y = a.t.t"},
-    {5, 0, "Hyperbola - x = a/cos(t), y = b.tg(t)"},
-    {6, 0, "Ortocykloida - track point at trundle circle on straight line."},
-    {7, 0, "Epicykloida - trundle circle on circle from outside"},
-    {7, 1, "Hypocykloida - trundle circle on circle from inside"},
-    {8, 0, "Evolvent of circle"},
-    {9, 0, "Lemniskat of Bernoulli"},
-    {10, 0, "Descartes list"},
-    {11, 0, "Archimedes spiral"},
-    {12, 0, "Archimedes spiral is rotating"},
-};
-
 struct HelpLine {
     int column;
     int row;
@@ -185,7 +164,8 @@ void DrawOverlay() {
 }
 
 void DrawOverlayText(OverlayPrinter print) {
-    for (const Caption& caption : Captions)
-        if (caption.scene == SceneId) print(6, caption.row, caption.text, 1);
+    if (SceneId >= 0 && SceneId < SceneCount)
+        for (int row = 0; row < 2; row++)
+            if (const char* caption = SceneTable[SceneId].captions[row]) print(6, row, caption, 1);
     if (KeyTable[V_VK_H]) DrawHelp(print);
 }

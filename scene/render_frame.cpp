@@ -8,29 +8,22 @@
 #include "scene/frame_clock.h"
 #include "scene/key_table.h"
 #include "scene/overlay.h"
+#include "scene/scene_table.h"
 
 #include <GL/gl.h>
 
-// Scene keys in the order in which they win over each other.
-static const struct {
-    int key;
-    int32_t scene;
-} SceneKeys[] = {
-    {V_VK_1, 1}, {V_VK_2, 2}, {V_VK_3, 3}, {V_VK_4, 4}, {V_VK_5, 5},  {V_VK_6, 6},  {V_VK_7, 7},
-    {V_VK_8, 8}, {V_VK_9, 9}, {V_VK_0, 10}, {V_VK_Q, 11}, {V_VK_W, 12}, {V_VK_A, 0},
-};
-
 void SelectScene() {
     if (KeyTable[V_VK_ADD]) {
-        if (SceneId < 12) SceneId++;
+        if (SceneId < SceneCount - 1) SceneId++;
         KeyTable[V_VK_ADD] = 0;
     } else if (KeyTable[V_VK_SUBTRACT]) {
         KeyTable[V_VK_SUBTRACT] = 0;
         if (SceneId > 0) SceneId--;
     }
-    for (const auto& entry : SceneKeys) {
-        if (KeyTable[entry.key]) {
-            SceneId = entry.scene;
+    for (int rank = 0; rank < SceneCount; rank++) {
+        const int32_t scene = SceneOfKeyRank(rank);
+        if (KeyTable[SceneTable[scene].key]) {
+            SceneId = scene;
             break;
         }
     }

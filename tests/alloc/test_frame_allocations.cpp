@@ -16,6 +16,7 @@
 #include "scene/frame_clock.h"
 #include "scene/key_table.h"
 #include "scene/render_frame.h"
+#include "scene/scene_table.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -225,7 +226,7 @@ TEST_P(FrameAllocations, OnlyTheBezierScratchArraysAreTakenFromTheHeap) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScene, FrameAllocations, ::testing::Range(0, 13));
+INSTANTIATE_TEST_SUITE_P(EveryScene, FrameAllocations, ::testing::Range(0, SceneCount));
 
 // The counting itself sees what it must: a block taken and released by the
 // system code's own kind of call, and nothing from inside the recording GL or
