@@ -31,8 +31,9 @@ int AppMain() {
             continue;
         }
         if (ActiveFlag) {
+            const float spinAngle = SpinAngle;
             RenderFrame();
-            SavePictureOnKey();
+            SavePictureOnKey(spinAngle);
         }
         if (KeyTable[V_VK_ESCAPE])
             quit = true;

@@ -9,7 +9,7 @@
 #include "app/render_window.h"
 #include "app/window_proc.h"
 #include "platform/platform.h"
-#include "scene/draw_scene.h"
+#include "platform/screen.h"
 #include "scene/fly_camera.h"
 #include "scene/frame_clock.h"
 #include "scene/key_table.h"
@@ -73,8 +73,7 @@ static bool TimedDrawingPass(FrameKind kind, int scene, int64_t* drawingNs) {
     BeginFrame();
     const int64_t start = NowNs();
     if (kind == ProgramFrame) {
-        SelectScene();
-        DrawScene(SceneId);
+        DrawFrameScene();
     } else {
         ReplaySceneCalls(scene);
     }
@@ -97,7 +96,7 @@ static int RunStartup(int framesAfter) {
     EnterDataDirectory();
     // As AppMain after a "No" to the question: windowed.
     FullscreenFlag = 0;
-    if (!OpenRenderWindow("Vendrasso", 800, 600, 16, FullscreenFlag)) return 1;
+    if (!OpenRenderWindow("Vendrasso", ScreenWidth, ScreenHeight, 16, FullscreenFlag)) return 1;
     const int64_t opened = NowNs();
     int64_t firstPresented = 0;
     for (int frame = 0; frame == 0 || frame <= framesAfter; frame++) {
@@ -144,7 +143,7 @@ static void RoundRatios(const Measured& own, const Measured& replay, double* med
 static int RunFrameRates(int frames, int rounds, int only) {
     EnterDataDirectory();
     FullscreenFlag = 0;
-    if (!OpenRenderWindow("Vendrasso", 800, 600, 16, FullscreenFlag)) return 1;
+    if (!OpenRenderWindow("Vendrasso", ScreenWidth, ScreenHeight, 16, FullscreenFlag)) return 1;
     int width = 0, height = 0;
     PlatformGetClientSize(RenderWindow, &width, &height);
     std::printf("GL_VENDOR   %s\nGL_RENDERER %s\nGL_VERSION  %s\nclient area %d x %d\n",

@@ -29,12 +29,13 @@ static void PumpMessages() {
 static int64_t Pass(bool save, bool svg, int64_t* saveNs) {
     PumpMessages();
     int64_t start = NowNs();
+    const float spinAngle = SpinAngle;
     RenderFrame();
     if (save) {
         KeyTable[V_VK_F12] = 1;
         KeyTable[V_VK_SHIFT] = svg;
         int64_t before = NowNs();
-        SavePictureOnKey();
+        SavePictureOnKey(spinAngle);
         *saveNs = NowNs() - before;
         KeyTable[V_VK_SHIFT] = 0;
     }

@@ -4,8 +4,8 @@
 // how a speed change is checked to leave every vertex as it was.
 #include "fake_platform.h"
 #include "gl_recorder.h"
+#include "scene_record.h"
 
-#include "scene/frame_clock.h"
 #include "scene/key_table.h"
 #include "scene/render_frame.h"
 #include "scene/scene_table.h"
@@ -14,11 +14,7 @@
 
 int main() {
     for (int scene = 0; scene < SceneCount; scene++) {
-        FakeReset();
-        ClockStart(ProgramClock);
-        FrameRate = 0.0f;
-        SpinAngle = 0.0f;
-        SceneId = scene;
+        ResetRecordingState(scene);
         for (int frame = 0; frame < 3; frame++) {
             KeyTable[V_VK_H] = frame == 2;
             GlLogClear();

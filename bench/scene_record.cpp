@@ -5,22 +5,29 @@
 #include "fake_platform.h"
 #include "gl_recorder.h"
 
-#include "scene/draw_scene.h"
+#include "app/shell_state.h"
 #include "scene/frame_clock.h"
 #include "scene/render_frame.h"
+#include "scene/scene_state.h"
+#include "text/font.h"
+
+void ResetRecordingState(int scene) {
+    FakeReset();
+    GlLogClear();
+    ResetShellState();
+    ResetSceneState();
+    ResetFontState();
+    ClockStart(ProgramClock);
+    SceneId = scene;
+}
 
 void RecordSteadyScene(int scene) {
-    FakeReset();
-    ClockStart(ProgramClock);
-    FrameRate = 0.0f;
-    SpinAngle = 0.0f;
-    SceneId = scene;
+    ResetRecordingState(scene);
     for (int frame = 0; frame < 2; frame++) {
         RenderFrame();
         Fake.counter += 16667;  // the fake counter runs at 1 MHz: about 60 frames per second
     }
     BeginFrame();
     GlLogClear();
-    SelectScene();
-    DrawScene(SceneId);
+    DrawFrameScene();
 }

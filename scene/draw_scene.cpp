@@ -9,8 +9,6 @@
 #include "curves/parabola_hyperbola.h"
 #include "curves/polar_curves.h"
 #include "platform/platform.h"
-#include "scene/frame_clock.h"
-#include "scene/render_frame.h"
 #include "scene/scene_table.h"
 
 #include <GL/gl.h>
@@ -29,10 +27,7 @@ static const float BezierSetBStart[4][3] = {
 static float BezierSetA[8][3];
 static float BezierSetB[4][3];
 
-// Spin of scene 12, in degrees per second.
-static const float SpinRate = 720.0f;
-
-static void DrawBezierScene() {
+static void DrawBezierScene(const SceneDrawing&) {
     for (int32_t count = 3; count <= 7; count++) DrawBezier(count, &BezierSetA[0][0], 50);
     DrawBezier(8, &BezierSetA[0][0], -50);
     for (auto& point : BezierSetA) point[0] = -point[0];  // mirror image in the y axis
@@ -41,41 +36,35 @@ static void DrawBezierScene() {
 }
 
 // Fifteen turns of the spiral, shared by scenes 11 and 12.
-static void DrawSceneSpiral() {
+static void DrawSceneSpiral(const SceneDrawing&) {
     DrawSpiral(0.03f, 0.0f, static_cast<float>(DegToRad * 5400.0), 1000);
 }
 
-int MarkLineWidths;
-
 // The feedback buffer does not carry line widths: while it is filled, every
 // change leaves a marker at its place in the stream.
-static void SetLineWidth(float width) {
+static void SetLineWidth(float width, const SceneDrawing& drawing) {
     glLineWidth(width);
-    if (MarkLineWidths) glPassThrough(width);
+    if (drawing.markLineWidths) glPassThrough(width);
 }
 
-static void DrawSpinningSpiral() {
-    SetLineWidth(5.0f);
-    glRotatef(SpinAngle, 0.0f, 0.0f, 1.0f);
-    // Before the first measured frame the rate is 0: no step rather than a division by zero.
-    // An infinite rate adds nothing of itself.
-    if (FrameRate != 0.0f)
-        SpinAngle = static_cast<float>(SpinAngle + static_cast<double>(SpinRate) / FrameRate);
-    DrawSceneSpiral();
-    SetLineWidth(1.0f);
+static void DrawSpinningSpiral(const SceneDrawing& drawing) {
+    SetLineWidth(5.0f, drawing);
+    glRotatef(drawing.spinAngle, 0.0f, 0.0f, 1.0f);
+    DrawSceneSpiral(drawing);
+    SetLineWidth(1.0f, drawing);
 }
 
-static void DrawCircleScene() { DrawCircle(1.0f, -50); }
-static void DrawEllipseScene() { DrawEllipse(3.0f, 1.0f, -50); }
+static void DrawCircleScene(const SceneDrawing&) { DrawCircle(1.0f, -50); }
+static void DrawEllipseScene(const SceneDrawing&) { DrawEllipse(3.0f, 1.0f, -50); }
 
-static void DrawParabolaScene() {
+static void DrawParabolaScene(const SceneDrawing&) {
     glTranslatef(0.0f, -2.0f, 0.0f);
     DrawParabola(2.0f, -2.0f, 1.0f, -50);
 }
 
-static void DrawHyperbolaScene() { DrawHyperbola(1.0f, 1.0f, -2.5f, 2.5f, -20); }
+static void DrawHyperbolaScene(const SceneDrawing&) { DrawHyperbola(1.0f, 1.0f, -2.5f, 2.5f, -20); }
 
-static void DrawCycloidScene() {
+static void DrawCycloidScene(const SceneDrawing&) {
     // Half a turn to the left, so that the arches centre on the origin.
     glTranslatef(static_cast<float>(DegToRad * -180.0), 0.0f, 0.0f);
     DrawCycloid(1.0f, 1.0f, 40);
@@ -83,39 +72,39 @@ static void DrawCycloidScene() {
     DrawCycloid(1.0f, 0.4f, -40);
 }
 
-static void DrawEpicycloidScene() {
+static void DrawEpicycloidScene(const SceneDrawing&) {
     DrawEpicycloid(-0.1f, 0.6f, 3.0f, -100);
     DrawEpicycloid(-0.2f, 1.2f, 0.5f, 100);
     DrawEpicycloid(0.2f, 1.4f, 1.8f, 150);
     DrawEpicycloid(0.22f, 2.2f, 0.5f, -100);
 }
 
-static void DrawInvoluteScene() { DrawInvolute(0.5f, -6.0f, 6.0f, -100); }
-static void DrawLemniscateScene() { DrawLemniscate(2.5f, 0.0f, 100.0f, 2000); }
-static void DrawFoliumScene() { DrawFolium(1.0f, -100); }
+static void DrawInvoluteScene(const SceneDrawing&) { DrawInvolute(0.5f, -6.0f, 6.0f, -100); }
+static void DrawLemniscateScene(const SceneDrawing&) { DrawLemniscate(2.5f, 0.0f, 100.0f, 2000); }
+static void DrawFoliumScene(const SceneDrawing&) { DrawFolium(1.0f, -100); }
 
 const SceneEntry SceneTable[] = {
-    {V_VK_A, {nullptr, nullptr}, DrawGallery},
-    {V_VK_1, {"Bezier curves", nullptr}, DrawBezierScene},
-    {V_VK_2, {"Circle - x = r.cos (t), y = r.sin (t)", nullptr}, DrawCircleScene},
-    {V_VK_3, {"Ellipse - x = a.cos (t), y = b.sin (t)", nullptr}, DrawEllipseScene},
-    {V_VK_4, {"Parabole - x = t, y = a.t.t", nullptr}, DrawParabolaScene},
-    {V_VK_5, {"Hyperbola - x = a/cos(t), y = b.tg(t)", nullptr}, DrawHyperbolaScene},
+    {V_VK_A, {nullptr, nullptr}, DrawGallery, 0.0f},
+    {V_VK_1, {"Bezier curves", nullptr}, DrawBezierScene, 0.0f},
+    {V_VK_2, {"Circle - x = r.cos (t), y = r.sin (t)", nullptr}, DrawCircleScene, 0.0f},
+    {V_VK_3, {"Ellipse - x = a.cos (t), y = b.sin (t)", nullptr}, DrawEllipseScene, 0.0f},
+    {V_VK_4, {"Parabole - x = t, y = a.t.t", nullptr}, DrawParabolaScene, 0.0f},
+    {V_VK_5, {"Hyperbola - x = a/cos(t), y = b.tg(t)", nullptr}, DrawHyperbolaScene, 0.0f},
     {V_VK_6, {"Ortocykloida - track point at trundle circle on straight line.", nullptr},
-     DrawCycloidScene},
+     DrawCycloidScene, 0.0f},
     {V_VK_7,
      {"Epicykloida - trundle circle on circle from outside",
       "Hypocykloida - trundle circle on circle from inside"},
-     DrawEpicycloidScene},
-    {V_VK_8, {"Evolvent of circle", nullptr}, DrawInvoluteScene},
-    {V_VK_9, {"Lemniskat of Bernoulli", nullptr}, DrawLemniscateScene},
-    {V_VK_0, {"Descartes list", nullptr}, DrawFoliumScene},
-    {V_VK_Q, {"Archimedes spiral", nullptr}, DrawSceneSpiral},
-    {V_VK_W, {"Archimedes spiral is rotating", nullptr}, DrawSpinningSpiral},
+     DrawEpicycloidScene, 0.0f},
+    {V_VK_8, {"Evolvent of circle", nullptr}, DrawInvoluteScene, 0.0f},
+    {V_VK_9, {"Lemniskat of Bernoulli", nullptr}, DrawLemniscateScene, 0.0f},
+    {V_VK_0, {"Descartes list", nullptr}, DrawFoliumScene, 0.0f},
+    {V_VK_Q, {"Archimedes spiral", nullptr}, DrawSceneSpiral, 0.0f},
+    {V_VK_W, {"Archimedes spiral is rotating", nullptr}, DrawSpinningSpiral, 720.0f},
 };
 
-void DrawScene(int32_t sceneId) {
+void DrawScene(int32_t sceneId, const SceneDrawing& drawing) {
     std::memcpy(BezierSetA, BezierSetAStart, sizeof BezierSetA);
     std::memcpy(BezierSetB, BezierSetBStart, sizeof BezierSetB);
-    if (sceneId >= 0 && sceneId < SceneCount) SceneTable[sceneId].draw();
+    if (sceneId >= 0 && sceneId < SceneCount) SceneTable[sceneId].draw(drawing);
 }

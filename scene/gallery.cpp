@@ -72,7 +72,7 @@ static const GalleryItem Items[] = {
 // previous one ends.
 static const float ArchStep = static_cast<float>(DegToRad * 90.0);
 
-void DrawGallery() {
+void DrawGallery(const SceneDrawing&) {
     std::memcpy(BezierSetC, BezierSetCStart, sizeof BezierSetC);
     std::memcpy(BezierSetD, BezierSetDStart, sizeof BezierSetD);
 

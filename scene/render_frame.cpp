@@ -42,10 +42,25 @@ void FinishFrame() {
     glDisable(GL_TEXTURE_2D);
 }
 
+void AdvanceSpin() {
+    if (SceneId < 0 || SceneId >= SceneCount) return;
+    const float rate = SceneTable[SceneId].spinRate;
+    // Before the first measured frame the rate is 0: no step rather than a division by zero.
+    // An infinite rate adds nothing of itself.
+    if (rate != 0.0f && FrameRate != 0.0f)
+        SpinAngle = static_cast<float>(SpinAngle + static_cast<double>(rate) / FrameRate);
+}
+
+void DrawFrameScene() {
+    SelectScene();
+    DrawScene(SceneId, SceneDrawing{SpinAngle, 0});
+    // After the drawing and before the rate update: the step divides by the
+    // previous frame's rate, as the camera's does.
+    AdvanceSpin();
+}
+
 void RenderFrame() {
     BeginFrame();
-    SelectScene();
-    FrameSpinAngle = SpinAngle;
-    DrawScene(SceneId);
+    DrawFrameScene();
     FinishFrame();
 }

@@ -4,8 +4,7 @@
 #include <cstdint>
 
 extern int32_t SceneId;  // 0 (gallery) .. 12
-extern float SpinAngle;  // degrees, rotation of scene 12
-extern float FrameSpinAngle;  // SpinAngle as the last frame drew it
+extern float SpinAngle;  // degrees, rotation of the spinning scene before the next frame
 
 void RenderFrame();
 // The frame's steps around the scene, so that a frame with other drawing in
@@ -14,5 +13,9 @@ void RenderFrame();
 void BeginFrame();
 // ... texturing on, frame-rate update, overlay, texturing off.
 void FinishFrame();
+// The frame's scene: selection, drawing with SpinAngle, the spin's step.
+void DrawFrameScene();
 // Turn the scene keys and numeric +/- into SceneId.
 void SelectScene();
+// Turn the spin on by the scene's rate over the last measured frame rate.
+void AdvanceSpin();

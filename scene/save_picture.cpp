@@ -1,6 +1,6 @@
 // The two ways of saving the picture, and their message. The PNG is the back
 // buffer as read; the SVG is the scene drawn once more into the feedback
-// buffer, with the same camera, scene and spin as the frame just drawn.
+// buffer, with the same camera and scene as the frame just drawn and the spin it drew with.
 #include "scene/save_picture.h"
 
 #include "platform/platform.h"
@@ -63,31 +63,25 @@ void CollectText(int column, int row, const char* text, int set) {
     Texts[TextCount++] = SvgText{column, row, set, colour[0], colour[1], colour[2], text};
 }
 
-void DrawSceneLines() {
+void DrawSceneLines(float spinAngle) {
     float width = 1.0f;
     glGetFloatv(GL_LINE_WIDTH, &width);
     glPassThrough(width);
-    MarkLineWidths = 1;
     LoadCameraView();
     glColor3f(1.0f, 1.0f, 1.0f);
-    // The frame has already advanced the spin: draw it as it was drawn.
-    float spin = SpinAngle;
-    SpinAngle = FrameSpinAngle;
-    DrawScene(SceneId);
-    SpinAngle = spin;
-    MarkLineWidths = 0;
+    DrawScene(SceneId, SceneDrawing{spinAngle, 1});
 }
 
 // The scene's lines in window coordinates, in a new malloc block of *count
 // floats; null when memory runs out.
-float* CaptureLines(int* count) {
+float* CaptureLines(float spinAngle, int* count) {
     // Start small and grow, so ordinary scenes need one pass and none is cut.
     for (size_t size = size_t(1) << 16; size <= size_t(1) << 26; size *= 4) {
         float* buffer = static_cast<float*>(std::malloc(size * sizeof(float)));
         if (!buffer) return nullptr;
         glFeedbackBuffer(GLsizei(size), GL_3D_COLOR, buffer);
         glRenderMode(GL_FEEDBACK);
-        DrawSceneLines();
+        DrawSceneLines(spinAngle);
         int used = glRenderMode(GL_RENDER);
         if (used >= 0) {
             *count = used;
@@ -109,10 +103,10 @@ int SavePng(const char* folder, const std::tm& time, int width, int height, char
     return failure;
 }
 
-int SaveSvg(const char* folder, const std::tm& time, int width, int height, char* name,
-            size_t nameSize) {
+int SaveSvg(const char* folder, const std::tm& time, int width, int height, float spinAngle,
+            char* name, size_t nameSize) {
     int count = 0;
-    float* lines = CaptureLines(&count);
+    float* lines = CaptureLines(spinAngle, &count);
     if (!lines) return ENOMEM;
     TextCount = 0;
     glColor3f(1.0f, 1.0f, 1.0f);
@@ -126,7 +120,7 @@ int SaveSvg(const char* folder, const std::tm& time, int width, int height, char
 
 }  // namespace
 
-void SavePictureOnKey() {
+void SavePictureOnKey(float spinAngle) {
     if (!KeyTable[V_VK_F12]) return;
     KeyTable[V_VK_F12] = 0;
     int viewport[4] = {0, 0, 0, 0};
@@ -141,7 +135,7 @@ void SavePictureOnKey() {
         failure = EINVAL;
     } else if (PlatformPicturesFolder(folder, sizeof folder)) {
         if (KeyTable[V_VK_SHIFT])
-            failure = SaveSvg(folder, time, viewport[2], viewport[3], name, sizeof name);
+            failure = SaveSvg(folder, time, viewport[2], viewport[3], spinAngle, name, sizeof name);
         else
             failure = SavePng(folder, time, viewport[2], viewport[3], name, sizeof name);
     }

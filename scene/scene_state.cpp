@@ -18,7 +18,6 @@ FrameClock ProgramClock;
 float FrameRate;
 int32_t SceneId;
 float SpinAngle;
-float FrameSpinAngle;
 char RateText[20];
 
 void ResetSceneState() {
@@ -29,7 +28,6 @@ void ResetSceneState() {
     FrameRate = 0.0f;
     SceneId = 0;
     SpinAngle = 0.0f;
-    FrameSpinAngle = 0.0f;
     ClearSaveMessage();
     std::memset(RateText, 0, sizeof RateText);
 }

@@ -6,10 +6,17 @@
 
 #include <cstdint>
 
+// How one pass draws a scene: the frame's and the SVG export's differ only here.
+struct SceneDrawing {
+    float spinAngle;     // degrees about z, for the scene that spins
+    int markLineWidths;  // 1 into the feedback buffer: every line width also passes through
+};
+
 struct SceneEntry {
     int key;                  // the virtual-key code that holds the scene
     const char* captions[2];  // rows 0 and 1 at column 6 in glyph set 1; null for none
-    void (*draw)();           // the scene's calls into the current model-view frame
+    void (*draw)(const SceneDrawing& drawing);  // the calls into the current model-view frame
+    float spinRate;           // degrees per second the frame turns it by; 0 for none
 };
 
 constexpr int32_t SceneCount = 13;

@@ -114,12 +114,12 @@ protected:
         ResetSystemState();
     }
     // Press F12 (with Shift for the SVG) after a frame of this viewport.
-    void PressSave(bool shift, int width, int height) {
+    void PressSave(bool shift, int width, int height, float spinAngle = 0.0f) {
         glViewport(0, 0, width, height);
         KeyTable[V_VK_SHIFT] = shift;
         KeyTable[V_VK_F12] = 1;
         GlLogClear();
-        SavePictureOnKey();
+        SavePictureOnKey(spinAngle);
     }
     std::string OnlyFile() {
         std::vector<std::string> names = FolderNames(folder);
@@ -312,10 +312,9 @@ TEST_F(Save, SvgGrowsTheFeedbackBufferAndKeepsTheFrameState) {
     while (tokens.size() <= 65536) tokens.insert(tokens.begin(), padding.begin(), padding.end());
     GlSetFeedback(tokens);
     SceneId = 12;
-    SpinAngle = 48.0f;
-    FrameSpinAngle = 36.0f;
+    SpinAngle = 48.0f;  // the frame drew with 36 and has stepped on since
     KeyTable[V_VK_H] = 1;
-    PressSave(true, 800, 600);
+    PressSave(true, 800, 600, 36.0f);
 
     std::vector<GlCall> buffers = GlCallsNamed("glFeedbackBuffer");
     ASSERT_EQ(buffers.size(), 2u) << "one overflow, one retry";

@@ -117,7 +117,7 @@ const struct {
 // The scene's calls as text, every float with all its digits.
 std::string SceneLog(int32_t sceneId) {
     GlLogClear();
-    DrawScene(sceneId);
+    DrawScene(sceneId, SceneDrawing{0.0f, 0});
     return GlLogText();
 }
 
@@ -134,7 +134,7 @@ TEST(SceneDispatch, EachSceneMakesItsCallsInOrder) {
 
 TEST(SceneDispatch, GalleryItemsSitInTheirOwnPushedFramesAndTheBeziersAtTheOrigin) {
     GlLogClear();
-    DrawGallery();
+    DrawGallery(SceneDrawing{0.0f, 0});
     int depth = 0, pushes = 0;
     size_t lastPop = 0;
     for (size_t i = 0; i < GlLog.size(); i++) {
@@ -174,16 +174,18 @@ TEST(SceneSpin, AngleStepsBy720DegreesPerSecondOfTheLastFrame) {
         {10.0f, infinity, 10.0f},            // an elapsed time of zero
         {10.0f, 0.0f, 10.0f},                // no frame measured yet
     };
+    SceneId = 12;
     for (const auto& c : cases) {
         SpinAngle = c.before;
         FrameRate = c.rate;
         GlLogClear();
-        DrawScene(12);
+        DrawFrameScene();
         const std::vector<GlCall> rotations = GlCallsNamed("glRotatef");
         ASSERT_EQ(rotations.size(), 1u);
-        EXPECT_EQ(rotations[0].args, (std::vector<double>{c.before, 0, 0, 1}));
+        EXPECT_EQ(rotations[0].args, (std::vector<double>{c.before, 0, 0, 1})) << "the angle before the step";
         EXPECT_EQ(FloatBits(SpinAngle), FloatBits(c.after)) << c.before << " at " << c.rate;
     }
+    SceneId = 0;
     SpinAngle = 0.0f;
     FrameRate = 0.0f;
 }
@@ -193,12 +195,32 @@ TEST(SceneSpin, ResumesWhereItStoppedAfterOtherScenes) {
     FrameRate = 60.0f;
     std::vector<double> angles;
     for (int32_t sceneId : {12, 12, 11, 5, 12}) {
+        SceneId = sceneId;
         GlLogClear();
-        DrawScene(sceneId);
+        DrawFrameScene();
         for (const GlCall& call : GlCallsNamed("glRotatef")) angles.push_back(call.args[0]);
     }
     EXPECT_EQ(angles, (std::vector<double>{0, 12, 24}));
     EXPECT_EQ(SpinAngle, 36.0f);
+    SceneId = 0;
+    SpinAngle = 0.0f;
+    FrameRate = 0.0f;
+}
+
+// The spin is the frame's: drawing the scene itself, as the SVG export does
+// after the frame, draws the angle it is given and steps nothing.
+TEST(SceneSpin, DrawingASceneTwiceDrawsTheSamePicture) {
+    SpinAngle = 30.0f;
+    FrameRate = 60.0f;
+    GlLogClear();
+    DrawScene(12, SceneDrawing{18.0f, 0});
+    const std::string first = GlLogText();
+    GlLogClear();
+    DrawScene(12, SceneDrawing{18.0f, 0});
+    EXPECT_EQ(GlLogText(), first);
+    ASSERT_EQ(GlCallsNamed("glRotatef").size(), 1u);
+    EXPECT_EQ(GlCallsNamed("glRotatef")[0].args[0], 18.0);
+    EXPECT_EQ(SpinAngle, 30.0f);
     SpinAngle = 0.0f;
     FrameRate = 0.0f;
 }
