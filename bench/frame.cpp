@@ -10,6 +10,7 @@
 #include "app/window_proc.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
+#include "scene/explore.h"
 #include "scene/fly_camera.h"
 #include "scene/frame_clock.h"
 #include "scene/key_table.h"
@@ -45,14 +46,31 @@ enum FrameKind {
     ProgramFrame,  // the program's own frame: RenderFrame
     ReplayFrame,   // the scene's recorded GL calls in place of its drawing
     NullFrame,     // nothing: what every frame costs whatever it shows
+    ExploreStartFrame,     // RenderFrame in explore mode at the start values, with its panel
+    ExploreHeaviestFrame,  // ... with every segment count at its cap
 };
+
+// The scene's values in explore mode: the start values, or with heaviest
+// every segment count at its cap (the other values do not change the work).
+static void SetExploreValues(int scene, bool heaviest) {
+    const SceneEntry& row = SceneTable[scene];
+    for (int32_t i = 0; i < row.parameterCount; i++) {
+        const SceneParameter& p = row.parameters[i];
+        ExploreValues[scene][i] = heaviest && p.kind == SegmentParameter ? p.high : p.start;
+    }
+}
 
 // One idle pass of the frame loop, presented, with the overlay (and so the
 // caption) of scene.
 static bool Pass(FrameKind kind, int scene) {
     if (!PumpMessages()) return false;
     SceneId = scene;
-    if (kind == ProgramFrame) {
+    if (kind == ExploreStartFrame || kind == ExploreHeaviestFrame) {
+        ExploreOn = 1;
+        SetExploreValues(scene, kind == ExploreHeaviestFrame);
+        RenderFrame();
+        ExploreOn = 0;
+    } else if (kind == ProgramFrame) {
         RenderFrame();
     } else {
         BeginFrame();
@@ -256,24 +274,64 @@ static int RunFrameRates(int frames, int rounds, int only) {
     return 0;
 }
 
+// Explore mode's cost: each scene off, on at its start values and on with its
+// segment counts at their caps, against the slowest scene off.
+static int RunExploreRates(int frames, int rounds) {
+    EnterDataDirectory();
+    FullscreenFlag = 0;
+    if (!OpenRenderWindow("Vendrasso", ScreenWidth, ScreenHeight, 16, FullscreenFlag)) return 1;
+    std::vector<Measured> items;
+    for (int scene = 0; scene < SceneCount; scene++)
+        for (FrameKind kind : {ProgramFrame, ExploreStartFrame, ExploreHeaviestFrame})
+            items.push_back(Measured{kind, scene});
+    for (const Measured& item : items)
+        for (int i = 0; i < 20; i++)
+            if (!Pass(item.kind, item.scene)) return 1;
+    for (int round = 0; round < rounds; round++)
+        for (size_t k = 0; k < items.size(); k++) {
+            Measured& item = items[round % 2 == 0 ? k : items.size() - 1 - k];
+            glFinish();
+            const int64_t start = NowNs();
+            for (int i = 0; i < frames; i++)
+                if (!Pass(item.kind, item.scene)) return 1;
+            glFinish();
+            item.ns += NowNs() - start;
+            item.frames += frames;
+        }
+    CloseRenderWindow();
+    auto rate = [](const Measured& item) { return item.frames / (item.ns * 1e-9); };
+    double slowest = 0;
+    for (const Measured& item : items)
+        if (item.kind == ProgramFrame && (slowest == 0 || rate(item) < slowest)) slowest = rate(item);
+    std::printf("slowest scene, mode off: %.1f frames/s\n\n"
+                "| scene | off, frames/s | explore at start, frames/s | explore at the caps, frames/s "
+                "| caps / slowest off |\n|---|---:|---:|---:|---:|\n", slowest);
+    for (size_t k = 0; k + 2 < items.size(); k += 3)
+        std::printf("| %d | %.1f | %.1f | %.1f | %.3f |\n", items[k].scene, rate(items[k]),
+                    rate(items[k + 1]), rate(items[k + 2]), rate(items[k + 2]) / slowest);
+    return 0;
+}
+
 int main(int argc, char** argv) {
     int frames = 200, rounds = 4, framesAfter = 60;
     int only = -2;  // -2: every scene; 0 to SceneCount - 1: that scene alone beside the null frames (for profiles)
-    bool startup = false;
+    bool startup = false, explore = false;
     for (int i = 1; i < argc; i++) {
         const std::string arg = argv[i];
         if (arg == "--startup") startup = true;
+        else if (arg == "--explore") explore = true;
         else if (arg == "--frames" && i + 1 < argc) frames = std::atoi(argv[++i]);
         else if (arg == "--rounds" && i + 1 < argc) rounds = std::atoi(argv[++i]);
         else if (arg == "--frames-after" && i + 1 < argc) framesAfter = std::atoi(argv[++i]);
         else if (arg == "--only" && i + 1 < argc) only = std::atoi(argv[++i]);
         else {
             std::fprintf(stderr,
-                         "usage: %s [--frames N] [--rounds R] [--only SCENE] | --startup [--frames-after N]\n",
+                         "usage: %s [--frames N] [--rounds R] [--only SCENE | --explore] | --startup [--frames-after N]\n",
                          argv[0]);
             return 2;
         }
     }
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    if (explore) return RunExploreRates(frames, rounds);
     return startup ? RunStartup(framesAfter) : RunFrameRates(frames, rounds, only);
 }

@@ -42,6 +42,7 @@ enum : unsigned {
     V_WM_LBUTTONUP = 0x0202,
     V_WM_RBUTTONDOWN = 0x0204,
     V_WM_RBUTTONUP = 0x0205,
+    V_WM_MOUSEWHEEL = 0x020A,  // the delta in the high word of wParam, signed, 120 a notch up
 };
 // Virtual-key codes. Digits and letters are their ASCII codes (letters upper
 // case); the keypad digits run from V_VK_NUMPAD0, the function keys from V_VK_F1.
@@ -53,10 +54,12 @@ enum : int {
     V_VK_INSERT = 45, V_VK_DELETE = 46,
     V_VK_0 = 48, V_VK_1 = 49, V_VK_2 = 50, V_VK_3 = 51, V_VK_4 = 52, V_VK_5 = 53, V_VK_6 = 54,
     V_VK_7 = 55, V_VK_8 = 56, V_VK_9 = 57,
-    V_VK_A = 65, V_VK_H = 72, V_VK_Q = 81, V_VK_R = 82, V_VK_W = 87,
+    V_VK_A = 65, V_VK_C = 67, V_VK_E = 69, V_VK_H = 72, V_VK_N = 78, V_VK_Q = 81, V_VK_R = 82,
+    V_VK_W = 87,
     V_VK_NUMPAD0 = 96, V_VK_MULTIPLY = 106, V_VK_ADD = 107,
     V_VK_SUBTRACT = 109, V_VK_DECIMAL = 110, V_VK_DIVIDE = 111,
     V_VK_F1 = 112, V_VK_F10 = 121, V_VK_F12 = 123,
+    V_VK_OEM_COMMA = 188, V_VK_OEM_PERIOD = 190,  // the keys of ',' and '.' on any layout
 };
 enum : int { V_WA_INACTIVE = 0, V_WA_ACTIVE = 1 };
 

@@ -1,5 +1,6 @@
-// The table of scenes: each scene's key, captions and the generators it calls,
-// with which arguments and transforms, and the spin of scene 12.
+// Each scene's generator calls, with which arguments (its parameter values)
+// and transforms. At the start values every call and every argument is the
+// one the scene has always made, bit for bit.
 #include "scene/draw_scene.h"
 
 #include "curves/angle.h"
@@ -8,36 +9,124 @@
 #include "curves/cycloids.h"
 #include "curves/parabola_hyperbola.h"
 #include "curves/polar_curves.h"
-#include "platform/platform.h"
-#include "scene/scene_table.h"
+#include "scene/scene_draws.h"
 
 #include <GL/gl.h>
 
-#include <cstring>
-
-// Scene 1's point sets, refilled on every call so that mirroring set A in
-// place never carries over into the next frame.
-static const float BezierSetAStart[8][3] = {
-    {0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f},  {0.5f, 2.0f, 0.0f},  {1.0f, 2.0f, 0.0f},
-    {1.5f, 1.5f, 0.0f}, {2.0f, 0.0f, 0.0f}, {2.0f, -1.0f, 0.0f}, {2.0f, -2.0f, 0.0f},
-};
-static const float BezierSetBStart[4][3] = {
-    {-2.3f, -2.0f, 0.0f}, {-2.3f, 4.3f, 0.0f}, {2.3f, 4.3f, 0.0f}, {2.3f, -2.0f, 0.0f},
-};
+// Scene 1's point sets, filled from the values on every call so that
+// mirroring set A in place never carries over into the next frame.
 static float BezierSetA[8][3];
 static float BezierSetB[4][3];
+const int32_t BezierSetBFirst = 16;  // the values of set A come first, x and y per point
+const int32_t BezierCountValue = 24;
 
-static void DrawBezierScene(const SceneDrawing&) {
-    for (int32_t count = 3; count <= 7; count++) DrawBezier(count, &BezierSetA[0][0], 50);
-    DrawBezier(8, &BezierSetA[0][0], -50);
-    for (auto& point : BezierSetA) point[0] = -point[0];  // mirror image in the y axis
-    for (int32_t count = 3; count <= 8; count++) DrawBezier(count, &BezierSetA[0][0], 50);
-    DrawBezier(4, &BezierSetB[0][0], 50);
+// A segment count with its sign: negative asks for the construction geometry,
+// which the scene's own call does or does not (specified), unless C decided.
+static int32_t Count(float value, bool specified, const SceneDrawing& drawing) {
+    const int32_t n = static_cast<int32_t>(value);
+    bool construction = specified;
+    if (drawing.construction == ConstructionOn) construction = true;
+    if (drawing.construction == ConstructionOff) construction = false;
+    return construction ? -n : n;
 }
 
-// Fifteen turns of the spiral, shared by scenes 11 and 12.
-static void DrawSceneSpiral(const SceneDrawing&) {
-    DrawSpiral(0.03f, 0.0f, static_cast<float>(DegToRad * 5400.0), 1000);
+// A small yellow square around the control point being changed.
+static void MarkPoint(const float* point) {
+    const float half = 0.08f;
+    glColor3f(1.0f, 1.0f, 0.0f);
+    glBegin(GL_LINE_LOOP);
+    const float corners[4][3] = {{point[0] - half, point[1] - half, 0.0f},
+                                 {point[0] + half, point[1] - half, 0.0f},
+                                 {point[0] + half, point[1] + half, 0.0f},
+                                 {point[0] - half, point[1] + half, 0.0f}};
+    for (const auto& corner : corners) glVertex3fv(corner);
+    glEnd();
+    glColor3f(1.0f, 1.0f, 1.0f);
+}
+
+void DrawBezierScene(const SceneDrawing& drawing) {
+    const float* p = drawing.values;
+    for (int i = 0; i < 8; i++) BezierSetA[i][0] = p[2 * i], BezierSetA[i][1] = p[2 * i + 1], BezierSetA[i][2] = 0.0f;
+    for (int i = 0; i < 4; i++)
+        BezierSetB[i][0] = p[BezierSetBFirst + 2 * i], BezierSetB[i][1] = p[BezierSetBFirst + 2 * i + 1],
+        BezierSetB[i][2] = 0.0f;
+    const float n = p[BezierCountValue];
+    float marked[3] = {0.0f, 0.0f, 0.0f};
+    const bool marking = drawing.marked >= 0 && drawing.marked < BezierCountValue;
+    if (marking) {
+        const float* set = drawing.marked < BezierSetBFirst ? &BezierSetA[0][0] : &BezierSetB[0][0];
+        const int32_t point = (drawing.marked % BezierSetBFirst) / 2;
+        marked[0] = set[3 * point];
+        marked[1] = set[3 * point + 1];
+    }
+    for (int32_t count = 3; count <= 7; count++) DrawBezier(count, &BezierSetA[0][0], Count(n, false, drawing));
+    DrawBezier(8, &BezierSetA[0][0], Count(n, true, drawing));
+    for (auto& point : BezierSetA) point[0] = -point[0];  // mirror image in the y axis
+    for (int32_t count = 3; count <= 8; count++) DrawBezier(count, &BezierSetA[0][0], Count(n, false, drawing));
+    DrawBezier(4, &BezierSetB[0][0], Count(n, false, drawing));
+    if (marking) MarkPoint(marked);
+}
+
+void DrawCircleScene(const SceneDrawing& drawing) {
+    const float* p = drawing.values;
+    DrawCircle(p[0], Count(p[1], true, drawing));
+}
+
+void DrawEllipseScene(const SceneDrawing& drawing) {
+    const float* p = drawing.values;
+    DrawEllipse(p[0], p[1], Count(p[2], true, drawing));
+}
+
+void DrawParabolaScene(const SceneDrawing& drawing) {
+    const float* p = drawing.values;
+    glTranslatef(0.0f, -2.0f, 0.0f);
+    DrawParabola(p[1], p[2], p[0], Count(p[3], true, drawing));
+}
+
+void DrawHyperbolaScene(const SceneDrawing& drawing) {
+    const float* p = drawing.values;
+    DrawHyperbola(p[0], p[1], p[2], p[3], Count(p[4], true, drawing));
+}
+
+void DrawCycloidScene(const SceneDrawing& drawing) {
+    const float* p = drawing.values;
+    // Half an arch to the left, so that the arches centre on the origin.
+    glTranslatef(static_cast<float>(DegToRad * -180.0) * p[0], 0.0f, 0.0f);
+    DrawCycloid(p[0], p[1], Count(p[4], false, drawing));
+    DrawCycloid(p[0], p[2], Count(p[4], false, drawing));
+    DrawCycloid(p[0], p[3], Count(p[4], true, drawing));
+}
+
+// Four curves of r, R, d and a count each; the first and the last with their circles.
+void DrawEpicycloidScene(const SceneDrawing& drawing) {
+    const float* p = drawing.values;
+    for (int curve = 0; curve < 4; curve++) {
+        const float* c = p + 4 * curve;
+        DrawEpicycloid(c[0], c[1], c[2], Count(c[3], curve == 0 || curve == 3, drawing));
+    }
+}
+
+void DrawInvoluteScene(const SceneDrawing& drawing) {
+    const float* p = drawing.values;
+    DrawInvolute(p[0], p[1], p[2], Count(p[3], true, drawing));
+}
+
+void DrawLemniscateScene(const SceneDrawing& drawing) {
+    const float* p = drawing.values;
+    DrawLemniscate(p[0], p[1], p[2], Count(p[3], false, drawing));
+}
+
+void DrawFoliumScene(const SceneDrawing& drawing) {
+    const float* p = drawing.values;
+    DrawFolium(p[0], Count(p[1], true, drawing));
+}
+
+float SpiralEnd(float turns) { return static_cast<float>(DegToRad * (360.0 * turns)); }
+
+// The spiral of scenes 11 and 12: a, turns, count.
+void DrawSpiralScene(const SceneDrawing& drawing) {
+    const float* p = drawing.values;
+    DrawSpiral(p[0], 0.0f, SpiralEnd(p[1]), Count(p[2], false, drawing));
 }
 
 // The feedback buffer does not carry line widths: while it is filled, every
@@ -47,64 +136,13 @@ static void SetLineWidth(float width, const SceneDrawing& drawing) {
     if (drawing.markLineWidths) glPassThrough(width);
 }
 
-static void DrawSpinningSpiral(const SceneDrawing& drawing) {
+void DrawSpinningSpiralScene(const SceneDrawing& drawing) {
     SetLineWidth(5.0f, drawing);
     glRotatef(drawing.spinAngle, 0.0f, 0.0f, 1.0f);
-    DrawSceneSpiral(drawing);
+    DrawSpiralScene(drawing);
     SetLineWidth(1.0f, drawing);
 }
 
-static void DrawCircleScene(const SceneDrawing&) { DrawCircle(1.0f, -50); }
-static void DrawEllipseScene(const SceneDrawing&) { DrawEllipse(3.0f, 1.0f, -50); }
-
-static void DrawParabolaScene(const SceneDrawing&) {
-    glTranslatef(0.0f, -2.0f, 0.0f);
-    DrawParabola(2.0f, -2.0f, 1.0f, -50);
-}
-
-static void DrawHyperbolaScene(const SceneDrawing&) { DrawHyperbola(1.0f, 1.0f, -2.5f, 2.5f, -20); }
-
-static void DrawCycloidScene(const SceneDrawing&) {
-    // Half a turn to the left, so that the arches centre on the origin.
-    glTranslatef(static_cast<float>(DegToRad * -180.0), 0.0f, 0.0f);
-    DrawCycloid(1.0f, 1.0f, 40);
-    DrawCycloid(1.0f, 1.6f, 40);
-    DrawCycloid(1.0f, 0.4f, -40);
-}
-
-static void DrawEpicycloidScene(const SceneDrawing&) {
-    DrawEpicycloid(-0.1f, 0.6f, 3.0f, -100);
-    DrawEpicycloid(-0.2f, 1.2f, 0.5f, 100);
-    DrawEpicycloid(0.2f, 1.4f, 1.8f, 150);
-    DrawEpicycloid(0.22f, 2.2f, 0.5f, -100);
-}
-
-static void DrawInvoluteScene(const SceneDrawing&) { DrawInvolute(0.5f, -6.0f, 6.0f, -100); }
-static void DrawLemniscateScene(const SceneDrawing&) { DrawLemniscate(2.5f, 0.0f, 100.0f, 2000); }
-static void DrawFoliumScene(const SceneDrawing&) { DrawFolium(1.0f, -100); }
-
-const SceneEntry SceneTable[] = {
-    {V_VK_A, {nullptr, nullptr}, DrawGallery, 0.0f},
-    {V_VK_1, {"Bezier curves", nullptr}, DrawBezierScene, 0.0f},
-    {V_VK_2, {"Circle - x = r.cos (t), y = r.sin (t)", nullptr}, DrawCircleScene, 0.0f},
-    {V_VK_3, {"Ellipse - x = a.cos (t), y = b.sin (t)", nullptr}, DrawEllipseScene, 0.0f},
-    {V_VK_4, {"Parabole - x = t, y = a.t.t", nullptr}, DrawParabolaScene, 0.0f},
-    {V_VK_5, {"Hyperbola - x = a/cos(t), y = b.tg(t)", nullptr}, DrawHyperbolaScene, 0.0f},
-    {V_VK_6, {"Ortocykloida - track point at trundle circle on straight line.", nullptr},
-     DrawCycloidScene, 0.0f},
-    {V_VK_7,
-     {"Epicykloida - trundle circle on circle from outside",
-      "Hypocykloida - trundle circle on circle from inside"},
-     DrawEpicycloidScene, 0.0f},
-    {V_VK_8, {"Evolvent of circle", nullptr}, DrawInvoluteScene, 0.0f},
-    {V_VK_9, {"Lemniskat of Bernoulli", nullptr}, DrawLemniscateScene, 0.0f},
-    {V_VK_0, {"Descartes list", nullptr}, DrawFoliumScene, 0.0f},
-    {V_VK_Q, {"Archimedes spiral", nullptr}, DrawSceneSpiral, 0.0f},
-    {V_VK_W, {"Archimedes spiral is rotating", nullptr}, DrawSpinningSpiral, 720.0f},
-};
-
 void DrawScene(int32_t sceneId, const SceneDrawing& drawing) {
-    std::memcpy(BezierSetA, BezierSetAStart, sizeof BezierSetA);
-    std::memcpy(BezierSetB, BezierSetBStart, sizeof BezierSetB);
     if (sceneId >= 0 && sceneId < SceneCount) SceneTable[sceneId].draw(drawing);
 }

@@ -1,6 +1,6 @@
 // Scene 0, the gallery: every curve family once, small, at fixed places; the
 // two Bezier curves last, at the scene origin.
-#include "scene/draw_scene.h"
+#include "scene/scene_draws.h"
 
 #include "curves/angle.h"
 #include "curves/bezier.h"

@@ -4,3 +4,10 @@
 #pragma once
 
 extern unsigned char KeyTable[256];
+
+#include <cstdint>
+
+// The wheel's delta not yet taken (120 a notch, positive away from the user),
+// written by the window procedure.
+extern int32_t WheelDelta;
+constexpr int32_t WheelNotch = 120;

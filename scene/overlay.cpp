@@ -3,6 +3,7 @@
 // the float's exact decimal value, so it never depends on printf's rounding.
 #include "scene/overlay.h"
 
+#include "scene/explore.h"
 #include "scene/frame_clock.h"
 #include "scene/key_table.h"
 #include "scene/render_frame.h"
@@ -168,4 +169,5 @@ void DrawOverlayText(OverlayPrinter print) {
         for (int row = 0; row < 2; row++)
             if (const char* caption = SceneTable[SceneId].captions[row]) print(6, row, caption, 1);
     if (KeyTable[V_VK_H]) DrawHelp(print);
+    DrawExplorePanel(print);
 }

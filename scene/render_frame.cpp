@@ -4,6 +4,7 @@
 
 #include "platform/platform.h"
 #include "scene/draw_scene.h"
+#include "scene/explore.h"
 #include "scene/fly_camera.h"
 #include "scene/frame_clock.h"
 #include "scene/key_table.h"
@@ -44,16 +45,19 @@ void FinishFrame() {
 
 void AdvanceSpin() {
     if (SceneId < 0 || SceneId >= SceneCount) return;
-    const float rate = SceneTable[SceneId].spinRate;
+    const int32_t spin = SceneTable[SceneId].spinParameter;
+    if (spin < 0) return;
+    const float rate = FrameDrawing(SceneId, SpinAngle).values[spin];
     // Before the first measured frame the rate is 0: no step rather than a division by zero.
     // An infinite rate adds nothing of itself.
-    if (rate != 0.0f && FrameRate != 0.0f)
+    if (FrameRate != 0.0f)
         SpinAngle = static_cast<float>(SpinAngle + static_cast<double>(rate) / FrameRate);
 }
 
 void DrawFrameScene() {
     SelectScene();
-    DrawScene(SceneId, SceneDrawing{SpinAngle, 0});
+    ExploreOnKeys(SceneId);
+    DrawScene(SceneId, FrameDrawing(SceneId, SpinAngle));
     // After the drawing and before the rate update: the step divides by the
     // previous frame's rate, as the camera's does.
     AdvanceSpin();

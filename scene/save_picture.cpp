@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 #include "scene/draw_scene.h"
+#include "scene/explore.h"
 #include "scene/fly_camera.h"
 #include "scene/key_table.h"
 #include "scene/overlay.h"
@@ -52,7 +53,7 @@ int WritePictureSvg(std::FILE* file, void* content) {
     return WriteSvg(file, *static_cast<const SvgPicture*>(content));
 }
 
-const int MaxTexts = 32;
+const int MaxTexts = 64;  // the captions, the help screen and the explore panel
 SvgText Texts[MaxTexts];
 int TextCount;
 
@@ -69,7 +70,9 @@ void DrawSceneLines(float spinAngle) {
     glPassThrough(width);
     LoadCameraView();
     glColor3f(1.0f, 1.0f, 1.0f);
-    DrawScene(SceneId, SceneDrawing{spinAngle, 1});
+    SceneDrawing drawing = FrameDrawing(SceneId, spinAngle);
+    drawing.markLineWidths = 1;
+    DrawScene(SceneId, drawing);
 }
 
 // The scene's lines in window coordinates, in a new malloc block of *count

@@ -2,6 +2,7 @@
 // zero at program start except the camera, which starts at FlyCameraStart.
 #include "scene/scene_state.h"
 
+#include "scene/explore.h"
 #include "scene/fly_camera.h"
 #include "scene/frame_clock.h"
 #include "scene/key_table.h"
@@ -12,6 +13,7 @@
 #include <cstring>
 
 unsigned char KeyTable[256];
+int32_t WheelDelta;
 FlyCameraState FlyCamera = FlyCameraStart;
 int32_t CursorPointX, CursorPointY;
 FrameClock ProgramClock;
@@ -22,6 +24,7 @@ char RateText[20];
 
 void ResetSceneState() {
     std::memset(KeyTable, 0, sizeof KeyTable);
+    WheelDelta = 0;
     FlyCamera = FlyCameraStart;
     CursorPointX = CursorPointY = 0;
     ProgramClock = FrameClock{};
@@ -29,5 +32,6 @@ void ResetSceneState() {
     SceneId = 0;
     SpinAngle = 0.0f;
     ClearSaveMessage();
+    ResetExploreState();
     std::memset(RateText, 0, sizeof RateText);
 }

@@ -1,25 +1,58 @@
-// The table of scenes: for each scene its key, its caption rows and its
-// drawing. Everything that loops over the scenes (selection, captions, the
-// benchmarks, the tests) takes the count and the rows from here, so a new
-// scene is one row and its generator calls.
+// The table of scenes: for each scene its key, its caption rows, its drawing
+// and its parameters. Everything that loops over the scenes (selection,
+// captions, explore mode, the benchmarks, the tests) takes the count and the
+// rows from here, so a new scene is one row and its generator calls.
 #pragma once
 
 #include <cstdint>
 
-// How one pass draws a scene: the frame's and the SVG export's differ only here.
+// How a parameter steps: a real value by its step (Shift: a tenth of it), a
+// whole number by one, a segment count by ten (Shift: one).
+enum ParameterKind : unsigned char { RealParameter, WholeParameter, SegmentParameter };
+
+// One value a scene draws from, as the generators take it (a float; whole
+// numbers and counts hold integers). The start value is the scene's own
+// argument, so a scene at its start values makes the calls it always made.
+struct SceneParameter {
+    const char* name;
+    float start, low, high;
+    float step;           // real parameters only; the others step as their kind says
+    ParameterKind kind;
+    unsigned char notZero;  // a step that lands within half a step of 0 goes on past it
+};
+
+// The C key's cycle over the construction geometry.
+enum Construction : int32_t { ConstructionAsSpecified, ConstructionOn, ConstructionOff };
+
+// How one pass draws a scene: the frame's and the SVG export's differ only in
+// the marking of line widths.
 struct SceneDrawing {
-    float spinAngle;     // degrees about z, for the scene that spins
-    int markLineWidths;  // 1 into the feedback buffer: every line width also passes through
+    const float* values;  // the scene's parameter values, in the order of its row
+    float spinAngle;      // degrees about z, for the scene that spins
+    int markLineWidths;   // 1 into the feedback buffer: every line width also passes through
+    Construction construction;
+    int32_t marked;       // the selected parameter while explore mode is on, else -1
+};
+
+// The explore panel's texts of a scene at its values.
+struct SceneTexts {
+    char equation[96];
+    char meaning[4][96];
+    int meaningCount;
 };
 
 struct SceneEntry {
     int key;                  // the virtual-key code that holds the scene
     const char* captions[2];  // rows 0 and 1 at column 6 in glyph set 1; null for none
     void (*draw)(const SceneDrawing& drawing);  // the calls into the current model-view frame
-    float spinRate;           // degrees per second the frame turns it by; 0 for none
+    const SceneParameter* parameters;
+    int32_t parameterCount;
+    int32_t spinParameter;    // the parameter of the frame's spin in degrees per second, or -1
+    void (*describe)(const float* values, SceneTexts& texts);  // null without parameters
 };
 
 constexpr int32_t SceneCount = 13;
+constexpr int32_t MaxSceneParameters = 25;
 extern const SceneEntry SceneTable[SceneCount];
 
 // The scene of the i-th key in the order in which the scene keys win over each

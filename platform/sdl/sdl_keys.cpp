@@ -61,6 +61,8 @@ static const struct {
     {SDLK_F12, V_VK_F1 + 11},           // F12
     {SDLK_LALT, V_VK_MENU},             // left Alt
     {SDLK_RALT, V_VK_MENU},             // right Alt
+    {SDLK_PERIOD, V_VK_OEM_PERIOD},     // . (the key of the character on any layout)
+    {SDLK_COMMA, V_VK_OEM_COMMA},       // ,
 };
 
 int VirtualKeyOf(int sdlKeycode) {

@@ -31,6 +31,16 @@ static void TranslateButton(const SDL_MouseButtonEvent& button) {
     Queue(SDL_GetWindowFromID(button.windowID), message, 0, 0);
 }
 
+// WM_MOUSEWHEEL: 120 a notch up in the high word of wParam.
+static void TranslateWheel(const SDL_MouseWheelEvent& wheel) {
+    int notches = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y;
+    if (notches == 0) return;
+    if (notches > 100) notches = 100;
+    if (notches < -100) notches = -100;
+    const uint16_t delta = static_cast<uint16_t>(static_cast<int16_t>(notches * 120));
+    Queue(SDL_GetWindowFromID(wheel.windowID), V_WM_MOUSEWHEEL, uintptr_t(delta) << 16, 0);
+}
+
 // WM_ACTIVATE with the window's real minimised state in the high word, as on
 // Windows: SDL reports the focus loss after the minimise, and a plain
 // "inactive" there would start the frames again.
@@ -76,6 +86,9 @@ static void Translate(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             TranslateButton(event.button);
+            break;
+        case SDL_MOUSEWHEEL:
+            TranslateWheel(event.wheel);
             break;
         case SDL_WINDOWEVENT:
             TranslateWindowEvent(event.window);

@@ -49,6 +49,15 @@ static uintptr_t MinimisedWord() {
     return hidden ? uintptr_t(1) << 16 : 0;
 }
 
+// One notch per wheel event whatever its unit (lines, pixels or pages), as
+// a mouse wheel gives on the desktop; the page itself does not scroll.
+static EM_BOOL OnWheel(int, const EmscriptenWheelEvent* wheel, void*) {
+    if (wheel->deltaY == 0) return EM_TRUE;
+    const int16_t delta = wheel->deltaY < 0 ? 120 : -120;
+    Queue(V_WM_MOUSEWHEEL, uintptr_t(uint16_t(delta)) << 16, 0);
+    return EM_TRUE;
+}
+
 static EM_BOOL OnFocus(int eventType, const EmscriptenFocusEvent*, void*) {
     unsigned state = eventType == EMSCRIPTEN_EVENT_FOCUS ? V_WA_ACTIVE : V_WA_INACTIVE;
     Queue(V_WM_ACTIVATE, MinimisedWord() | state, 0);
@@ -78,6 +87,7 @@ void WebSetInputCallbacks(bool on) {
     // A release is taken anywhere on the page, as a desktop window captures
     // the mouse while a button is held on it.
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, button);
+    emscripten_set_wheel_callback(CanvasSelector, nullptr, EM_TRUE, on ? OnWheel : nullptr);
     emscripten_set_focus_callback(CanvasSelector, nullptr, EM_TRUE, focus);
     emscripten_set_blur_callback(CanvasSelector, nullptr, EM_TRUE, focus);
     emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, on ? OnVisibility : nullptr);

@@ -7,6 +7,8 @@
 #include "curves/parabola_hyperbola.h"
 #include "curves/polar_curves.h"
 #include "scene/draw_scene.h"
+#include "scene/explore.h"
+#include "scene/scene_draws.h"
 #include "scene/frame_clock.h"
 #include "scene/render_frame.h"
 #include "test_curves_log.h"
@@ -117,7 +119,7 @@ const struct {
 // The scene's calls as text, every float with all its digits.
 std::string SceneLog(int32_t sceneId) {
     GlLogClear();
-    DrawScene(sceneId, SceneDrawing{0.0f, 0});
+    DrawScene(sceneId, FrameDrawing(sceneId, 0.0f));
     return GlLogText();
 }
 
@@ -134,7 +136,7 @@ TEST(SceneDispatch, EachSceneMakesItsCallsInOrder) {
 
 TEST(SceneDispatch, GalleryItemsSitInTheirOwnPushedFramesAndTheBeziersAtTheOrigin) {
     GlLogClear();
-    DrawGallery(SceneDrawing{0.0f, 0});
+    DrawGallery(FrameDrawing(0, 0.0f));
     int depth = 0, pushes = 0;
     size_t lastPop = 0;
     for (size_t i = 0; i < GlLog.size(); i++) {
@@ -213,10 +215,10 @@ TEST(SceneSpin, DrawingASceneTwiceDrawsTheSamePicture) {
     SpinAngle = 30.0f;
     FrameRate = 60.0f;
     GlLogClear();
-    DrawScene(12, SceneDrawing{18.0f, 0});
+    DrawScene(12, FrameDrawing(12, 18.0f));
     const std::string first = GlLogText();
     GlLogClear();
-    DrawScene(12, SceneDrawing{18.0f, 0});
+    DrawScene(12, FrameDrawing(12, 18.0f));
     EXPECT_EQ(GlLogText(), first);
     ASSERT_EQ(GlCallsNamed("glRotatef").size(), 1u);
     EXPECT_EQ(GlCallsNamed("glRotatef")[0].args[0], 18.0);

@@ -1,0 +1,122 @@
+// The rows of the scene table: keys in the order of the scenes, the captions,
+// and each scene's parameters with their start values (the scene's own
+// arguments), ranges and steps. The ranges show each family's shapes and keep
+// every value a generator can be given finite and every frame short: the
+// segment caps keep the heaviest scene at a third or more of the frame rate
+// of the slowest scene at its start values (bench/README.md).
+#include "scene/scene_table.h"
+
+#include "platform/platform.h"
+#include "scene/explore_texts.h"
+#include "scene/scene_draws.h"
+
+namespace {
+
+#define COUNT(name, start, cap) {name, start, 3.0f, cap, 10.0f, SegmentParameter, 0}
+#define REAL(name, start, low, high, step) {name, start, low, high, step, RealParameter, 0}
+#define POINT(label, x, y) REAL(label " x", x, -5.0f, 5.0f, 0.1f), REAL(label " y", y, -5.0f, 5.0f, 0.1f)
+
+const SceneParameter BezierParameters[] = {
+    POINT("A1", 0.0f, 0.0f),  POINT("A2", 0.0f, 1.0f),  POINT("A3", 0.5f, 2.0f),
+    POINT("A4", 1.0f, 2.0f),  POINT("A5", 1.5f, 1.5f),  POINT("A6", 2.0f, 0.0f),
+    POINT("A7", 2.0f, -1.0f), POINT("A8", 2.0f, -2.0f), POINT("B1", -2.3f, -2.0f),
+    POINT("B2", -2.3f, 4.3f), POINT("B3", 2.3f, 4.3f),  POINT("B4", 2.3f, -2.0f),
+    COUNT("n", 50.0f, 300.0f),
+};
+const SceneParameter CircleParameters[] = {
+    REAL("r", 1.0f, 0.1f, 5.0f, 0.1f),
+    COUNT("n", 50.0f, 5000.0f),
+};
+const SceneParameter EllipseParameters[] = {
+    REAL("a", 3.0f, 0.1f, 5.0f, 0.1f),
+    REAL("b", 1.0f, 0.1f, 5.0f, 0.1f),
+    COUNT("n", 50.0f, 5000.0f),
+};
+const SceneParameter ParabolaParameters[] = {
+    REAL("a", 1.0f, -5.0f, 5.0f, 0.1f),
+    REAL("x from", 2.0f, -5.0f, 5.0f, 0.1f),
+    REAL("x to", -2.0f, -5.0f, 5.0f, 0.1f),
+    COUNT("n", 50.0f, 5000.0f),
+};
+const SceneParameter HyperbolaParameters[] = {
+    REAL("a", 1.0f, 0.1f, 5.0f, 0.1f),
+    REAL("b", 1.0f, 0.1f, 5.0f, 0.1f),
+    REAL("x from", -2.5f, -10.0f, 10.0f, 0.1f),
+    REAL("x to", 2.5f, -10.0f, 10.0f, 0.1f),
+    COUNT("n", 20.0f, 5000.0f),
+};
+const SceneParameter CycloidParameters[] = {
+    REAL("r", 1.0f, 0.1f, 3.0f, 0.1f),
+    REAL("d1", 1.0f, 0.0f, 3.0f, 0.1f),
+    REAL("d2", 1.6f, 0.0f, 3.0f, 0.1f),
+    REAL("d3", 0.4f, 0.0f, 3.0f, 0.1f),
+    COUNT("n", 40.0f, 5000.0f),
+};
+// r's sign says outside (epicycloid) or inside (hypocycloid); it never reaches 0.
+#define ROLLING(k, r, R, d, n)                                                         \
+    {"r" k, r, -1.0f, 1.0f, 0.01f, RealParameter, 1}, REAL("R" k, R, 0.1f, 5.0f, 0.1f), \
+        REAL("d" k, d, 0.0f, 5.0f, 0.1f), COUNT("n" k, n, 2000.0f)
+const SceneParameter EpicycloidParameters[] = {
+    ROLLING("1", -0.1f, 0.6f, 3.0f, 100.0f),
+    ROLLING("2", -0.2f, 1.2f, 0.5f, 100.0f),
+    ROLLING("3", 0.2f, 1.4f, 1.8f, 150.0f),
+    ROLLING("4", 0.22f, 2.2f, 0.5f, 100.0f),
+};
+const SceneParameter InvoluteParameters[] = {
+    REAL("a", 0.5f, 0.1f, 3.0f, 0.1f),
+    REAL("t from", -6.0f, -30.0f, 30.0f, 0.5f),
+    REAL("t to", 6.0f, -30.0f, 30.0f, 0.5f),
+    COUNT("n", 100.0f, 5000.0f),
+};
+const SceneParameter LemniscateParameters[] = {
+    REAL("a", 2.5f, 0.1f, 5.0f, 0.1f),
+    REAL("t from", 0.0f, -100.0f, 100.0f, 0.5f),
+    REAL("t to", 100.0f, -1000.0f, 1000.0f, 5.0f),
+    COUNT("n", 2000.0f, 20000.0f),
+};
+const SceneParameter FoliumParameters[] = {
+    REAL("a", 1.0f, 0.1f, 3.0f, 0.1f),
+    COUNT("n", 100.0f, 5000.0f),
+};
+#define SPIRAL                                                                   \
+    REAL("a", 0.03f, 0.005f, 0.2f, 0.005f),                                      \
+        {"turns", 15.0f, 1.0f, 50.0f, 1.0f, WholeParameter, 0}, COUNT("n", 1000.0f, 8000.0f)
+const SceneParameter SpiralParameters[] = {SPIRAL};
+const SceneParameter SpinningSpiralParameters[] = {
+    SPIRAL,
+    REAL("spin", 720.0f, -3600.0f, 3600.0f, 30.0f),
+};
+
+#define PARAMETERS(array) array, int32_t(sizeof array / sizeof array[0])
+
+}  // namespace
+
+const SceneEntry SceneTable[] = {
+    {V_VK_A, {nullptr, nullptr}, DrawGallery, nullptr, 0, -1, nullptr},
+    {V_VK_1, {"Bezier curves", nullptr}, DrawBezierScene, PARAMETERS(BezierParameters), -1,
+     DescribeBezier},
+    {V_VK_2, {"Circle - x = r.cos (t), y = r.sin (t)", nullptr}, DrawCircleScene,
+     PARAMETERS(CircleParameters), -1, DescribeCircle},
+    {V_VK_3, {"Ellipse - x = a.cos (t), y = b.sin (t)", nullptr}, DrawEllipseScene,
+     PARAMETERS(EllipseParameters), -1, DescribeEllipse},
+    {V_VK_4, {"Parabole - x = t, y = a.t.t", nullptr}, DrawParabolaScene,
+     PARAMETERS(ParabolaParameters), -1, DescribeParabola},
+    {V_VK_5, {"Hyperbola - x = a/cos(t), y = b.tg(t)", nullptr}, DrawHyperbolaScene,
+     PARAMETERS(HyperbolaParameters), -1, DescribeHyperbola},
+    {V_VK_6, {"Ortocykloida - track point at trundle circle on straight line.", nullptr},
+     DrawCycloidScene, PARAMETERS(CycloidParameters), -1, DescribeCycloids},
+    {V_VK_7,
+     {"Epicykloida - trundle circle on circle from outside",
+      "Hypocykloida - trundle circle on circle from inside"},
+     DrawEpicycloidScene, PARAMETERS(EpicycloidParameters), -1, DescribeEpicycloids},
+    {V_VK_8, {"Evolvent of circle", nullptr}, DrawInvoluteScene, PARAMETERS(InvoluteParameters),
+     -1, DescribeInvolute},
+    {V_VK_9, {"Lemniskat of Bernoulli", nullptr}, DrawLemniscateScene,
+     PARAMETERS(LemniscateParameters), -1, DescribeLemniscate},
+    {V_VK_0, {"Descartes list", nullptr}, DrawFoliumScene, PARAMETERS(FoliumParameters), -1,
+     DescribeFolium},
+    {V_VK_Q, {"Archimedes spiral", nullptr}, DrawSpiralScene, PARAMETERS(SpiralParameters), -1,
+     DescribeSpiral},
+    {V_VK_W, {"Archimedes spiral is rotating", nullptr}, DrawSpinningSpiralScene,
+     PARAMETERS(SpinningSpiralParameters), 3, DescribeSpinningSpiral},
+};

@@ -1,0 +1,556 @@
+// Explore mode against the recording GL: every parameter of every scene feeds
+// exactly the generator argument it names, clamps at both ends, steps by a
+// tenth with Shift, and Backspace gives back the start stream bit for bit;
+// every value in range draws finite vertices within the segment caps; the
+// panel's texts and cells; the keys and the wheel.
+#include "curves/bezier.h"
+#include "curves/circle_ellipse.h"
+#include "curves/cycloids.h"
+#include "curves/parabola_hyperbola.h"
+#include "curves/polar_curves.h"
+#include "gl_recorder.h"
+#include "platform/platform.h"
+#include "scene/draw_scene.h"
+#include "scene/explore.h"
+#include "scene/explore_texts.h"
+#include "scene/frame_clock.h"
+#include "scene/key_table.h"
+#include "scene/overlay.h"
+#include "scene/render_frame.h"
+#include "system_state.h"
+#include "test_curves_log.h"
+#include "text/font.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Values = std::vector<float>;
+
+// Each scene's calls from its values, in the order of its names, written from
+// the scenes' call lists: which argument each value is.
+const float PiFloat = 3.1415927410125732f;
+
+void BezierCalls(const Values& v) {
+    float a[8][3], b[4][3];
+    for (int i = 0; i < 8; i++) a[i][0] = v[2 * i], a[i][1] = v[2 * i + 1], a[i][2] = 0;
+    for (int i = 0; i < 4; i++) b[i][0] = v[16 + 2 * i], b[i][1] = v[17 + 2 * i], b[i][2] = 0;
+    const int32_t n = int32_t(v[24]);
+    for (int32_t count = 3; count <= 7; count++) DrawBezier(count, &a[0][0], n);
+    DrawBezier(8, &a[0][0], -n);
+    for (auto& point : a) point[0] = -point[0];
+    for (int32_t count = 3; count <= 8; count++) DrawBezier(count, &a[0][0], n);
+    DrawBezier(4, &b[0][0], n);
+}
+
+float Turns(float turns) { return float(0.017453292f * (360.0 * turns)); }
+
+const struct {
+    int32_t scene;
+    std::vector<std::string> names;
+    std::function<void(const Values&)> calls;
+} Scenes[] = {
+    {1,
+     {"A1 x", "A1 y", "A2 x", "A2 y", "A3 x", "A3 y", "A4 x", "A4 y", "A5 x", "A5 y", "A6 x", "A6 y",
+      "A7 x", "A7 y", "A8 x", "A8 y", "B1 x", "B1 y", "B2 x", "B2 y", "B3 x", "B3 y", "B4 x", "B4 y", "n"},
+     BezierCalls},
+    {2, {"r", "n"}, [](const Values& v) { DrawCircle(v[0], -int32_t(v[1])); }},
+    {3, {"a", "b", "n"}, [](const Values& v) { DrawEllipse(v[0], v[1], -int32_t(v[2])); }},
+    {4, {"a", "x from", "x to", "n"}, [](const Values& v) {
+         glTranslatef(0, -2, 0);
+         DrawParabola(v[1], v[2], v[0], -int32_t(v[3]));
+     }},
+    {5, {"a", "b", "x from", "x to", "n"},
+     [](const Values& v) { DrawHyperbola(v[0], v[1], v[2], v[3], -int32_t(v[4])); }},
+    {6, {"r", "d1", "d2", "d3", "n"}, [](const Values& v) {
+         glTranslatef(-PiFloat * v[0], 0, 0);
+         DrawCycloid(v[0], v[1], int32_t(v[4]));
+         DrawCycloid(v[0], v[2], int32_t(v[4]));
+         DrawCycloid(v[0], v[3], -int32_t(v[4]));
+     }},
+    {7, {"r1", "R1", "d1", "n1", "r2", "R2", "d2", "n2", "r3", "R3", "d3", "n3", "r4", "R4", "d4", "n4"},
+     [](const Values& v) {
+         DrawEpicycloid(v[0], v[1], v[2], -int32_t(v[3]));
+         DrawEpicycloid(v[4], v[5], v[6], int32_t(v[7]));
+         DrawEpicycloid(v[8], v[9], v[10], int32_t(v[11]));
+         DrawEpicycloid(v[12], v[13], v[14], -int32_t(v[15]));
+     }},
+    {8, {"a", "t from", "t to", "n"},
+     [](const Values& v) { DrawInvolute(v[0], v[1], v[2], -int32_t(v[3])); }},
+    {9, {"a", "t from", "t to", "n"},
+     [](const Values& v) { DrawLemniscate(v[0], v[1], v[2], int32_t(v[3])); }},
+    {10, {"a", "n"}, [](const Values& v) { DrawFolium(v[0], -int32_t(v[1])); }},
+    {11, {"a", "turns", "n"},
+     [](const Values& v) { DrawSpiral(v[0], 0.0f, Turns(v[1]), int32_t(v[2])); }},
+    {12, {"a", "turns", "n", "spin"}, [](const Values& v) {
+         glLineWidth(5);
+         glRotatef(0, 0, 0, 1);
+         DrawSpiral(v[0], 0.0f, Turns(v[1]), int32_t(v[2]));
+         glLineWidth(1);
+     }},
+};
+
+std::string ExpectedLog(int32_t scene, const Values& values) {
+    for (const auto& s : Scenes)
+        if (s.scene == scene) {
+            GlLogClear();
+            s.calls(values);
+            return GlLogText();
+        }
+    return "";
+}
+
+// The scene as the frame draws it now, without the marker of the selected point.
+std::string SceneLog(int32_t scene) {
+    SceneDrawing drawing = FrameDrawing(scene, 0.0f);
+    drawing.marked = -1;
+    GlLogClear();
+    DrawScene(scene, drawing);
+    return GlLogText();
+}
+
+Values StartValues(int32_t scene) {
+    Values values;
+    for (int32_t i = 0; i < SceneTable[scene].parameterCount; i++)
+        values.push_back(SceneTable[scene].parameters[i].start);
+    return values;
+}
+
+Values CurrentValues(int32_t scene) {
+    return Values(ExploreValues[scene], ExploreValues[scene] + SceneTable[scene].parameterCount);
+}
+
+// One frame's key handling with key held (taken keys are set again, as an
+// auto-repeat key-down does).
+void Frame(int32_t scene, std::initializer_list<int> keys = {}) {
+    for (int key : keys) KeyTable[key] = 1;
+    ExploreOnKeys(scene);
+    for (int key : keys) KeyTable[key] = 0;
+    ExploreOnKeys(scene);  // the release, seen by a frame
+}
+
+void TurnOn(int32_t scene) {
+    Frame(scene, {V_VK_E});
+    ASSERT_EQ(ExploreOn, 1);
+}
+
+void Select(int32_t scene, int32_t parameter) {
+    for (int32_t i = 0; i < parameter; i++) Frame(scene, {V_VK_N});
+    ASSERT_EQ(ExploreSelected[scene], parameter);
+}
+
+// A step as a user sees it: a real value by its step (a tenth with Shift),
+// a whole number by 1, a segment count by 10 (1 with Shift); clamped.
+float Stepped(const SceneParameter& p, float value, float sign, bool fine) {
+    float step = p.kind == WholeParameter ? 1.0f
+                 : p.kind == SegmentParameter ? (fine ? 1.0f : 10.0f)
+                 : (fine ? p.step / 10.0f : p.step);
+    return std::min(std::max(value + sign * step, p.low), p.high);
+}
+
+uint32_t Bits(float value) {
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+class ExploreTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetSystemState(); }
+    void TearDown() override { ResetSystemState(); }
+};
+
+}  // namespace
+
+TEST_F(ExploreTest, TheStartValuesAreTheScenesOwnArguments) {
+    EXPECT_EQ(SceneTable[0].parameterCount, 0) << "the gallery has none";
+    for (const auto& s : Scenes) {
+        SCOPED_TRACE(s.scene);
+        const SceneEntry& row = SceneTable[s.scene];
+        std::vector<std::string> names;
+        for (int32_t i = 0; i < row.parameterCount; i++) names.push_back(row.parameters[i].name);
+        EXPECT_EQ(names, s.names);
+        const std::string off = SceneLog(s.scene);
+        EXPECT_EQ(off, ExpectedLog(s.scene, StartValues(s.scene)));
+        TurnOn(s.scene);
+        EXPECT_EQ(SceneLog(s.scene), off) << "on, at the start values";
+        for (int32_t i = 0; i < row.parameterCount; i++) {
+            const SceneParameter& p = row.parameters[i];
+            EXPECT_LE(p.low, p.start) << p.name;
+            EXPECT_GE(p.high, p.start) << p.name;
+        }
+        ResetSystemState();
+    }
+}
+
+TEST_F(ExploreTest, EachStepChangesExactlyItsArgumentAndClampsAtBothEnds) {
+    for (const auto& s : Scenes) {
+        const SceneEntry& row = SceneTable[s.scene];
+        for (int32_t k = 0; k < row.parameterCount; k++) {
+            const SceneParameter& p = row.parameters[k];
+            SCOPED_TRACE(testing::Message() << "scene " << s.scene << " " << p.name);
+            ResetSystemState();
+            TurnOn(s.scene);
+            Select(s.scene, k);
+            const std::string start = SceneLog(s.scene);
+            for (bool fine : {false, true}) {
+                Values expected = StartValues(s.scene);
+                expected[k] = Stepped(p, expected[k], 1.0f, fine);
+                ASSERT_NE(Bits(expected[k]), Bits(p.start));
+                if (fine)
+                    Frame(s.scene, {V_VK_SHIFT, V_VK_OEM_PERIOD});
+                else
+                    Frame(s.scene, {V_VK_OEM_PERIOD});
+                EXPECT_EQ(CurrentValues(s.scene), expected) << (fine ? "Shift step" : "step");
+                EXPECT_EQ(SceneLog(s.scene), ExpectedLog(s.scene, expected));
+                if (row.spinParameter != k) {
+                    EXPECT_NE(SceneLog(s.scene), start);
+                }
+                Frame(s.scene, {V_VK_BACK});
+                EXPECT_EQ(SceneLog(s.scene), start) << "Backspace";
+                EXPECT_EQ(Bits(ExploreValues[s.scene][k]), Bits(p.start));
+            }
+            // The step down is the step up's mirror.
+            Frame(s.scene, {V_VK_OEM_COMMA});
+            EXPECT_EQ(ExploreValues[s.scene][k], Stepped(p, p.start, -1.0f, false));
+            // At either end a step further stays there.
+            ExploreValues[s.scene][k] = p.high;
+            Frame(s.scene, {V_VK_OEM_PERIOD});
+            EXPECT_EQ(ExploreValues[s.scene][k], p.high);
+            ExploreValues[s.scene][k] = p.low;
+            Frame(s.scene, {V_VK_OEM_COMMA});
+            EXPECT_EQ(ExploreValues[s.scene][k], p.low);
+        }
+    }
+}
+
+TEST_F(ExploreTest, TheSpinParameterIsTheFramesRate) {
+    SceneId = 12;
+    TurnOn(12);
+    Select(12, 3);
+    Frame(12, {V_VK_OEM_PERIOD});
+    FrameRate = 50.0f;
+    SpinAngle = 0.0f;
+    AdvanceSpin();
+    EXPECT_EQ(SpinAngle, 15.0f) << "750 degrees a second over 50 frames a second";
+    Frame(12, {V_VK_E});  // off: the specified 720
+    AdvanceSpin();
+    EXPECT_EQ(SpinAngle, float(15.0 + 720.0 / 50.0));
+}
+
+TEST_F(ExploreTest, BackspaceAndOffGiveBackTheStartStreamAndOnAgainTheValuesAsLeft) {
+    for (const auto& s : Scenes) {
+        SCOPED_TRACE(s.scene);
+        ResetSystemState();
+        const std::string off = SceneLog(s.scene);
+        TurnOn(s.scene);
+        for (int32_t k = 0; k < SceneTable[s.scene].parameterCount; k++) {
+            Frame(s.scene, {V_VK_OEM_PERIOD});
+            Frame(s.scene, {V_VK_N});
+        }
+        Frame(s.scene, {V_VK_C});
+        const Values edited = CurrentValues(s.scene);
+        const std::string editedLog = SceneLog(s.scene);
+        EXPECT_NE(editedLog, off);
+        Frame(s.scene, {V_VK_E});
+        EXPECT_EQ(SceneLog(s.scene), off) << "off draws the specified picture";
+        Frame(s.scene, {V_VK_E});
+        EXPECT_EQ(CurrentValues(s.scene), edited) << "on again: the values as they were left";
+        EXPECT_EQ(SceneLog(s.scene), editedLog);
+        Frame(s.scene, {V_VK_BACK});
+        EXPECT_EQ(SceneLog(s.scene), off) << "Backspace: the start stream, byte for byte";
+        const Values start = StartValues(s.scene);
+        for (size_t k = 0; k < start.size(); k++) EXPECT_EQ(Bits(ExploreValues[s.scene][k]), Bits(start[k]));
+    }
+}
+
+TEST_F(ExploreTest, EachSceneKeepsItsOwnValues) {
+    TurnOn(3);
+    Frame(3, {V_VK_OEM_PERIOD});
+    Frame(2, {V_VK_OEM_COMMA});
+    EXPECT_EQ(ExploreValues[3][0], 3.1f);
+    EXPECT_EQ(ExploreValues[2][0], 0.9f);
+    Frame(2, {V_VK_BACK});
+    EXPECT_EQ(ExploreValues[2][0], 1.0f);
+    EXPECT_EQ(ExploreValues[3][0], 3.1f) << "Backspace acts on the current scene only";
+}
+
+TEST_F(ExploreTest, KeysActAsTheyShould) {
+    // E acts once per press, however many frames it is held.
+    for (int frame = 0; frame < 3; frame++) {
+        KeyTable[V_VK_E] = 1;
+        ExploreOnKeys(3);
+    }
+    EXPECT_EQ(ExploreOn, 1);
+    KeyTable[V_VK_E] = 0;
+    ExploreOnKeys(3);
+    // N and Shift+N step through the parameters and wrap.
+    Frame(3, {V_VK_N});
+    EXPECT_EQ(ExploreSelected[3], 1);
+    Frame(3, {V_VK_SHIFT, V_VK_N});
+    Frame(3, {V_VK_SHIFT, V_VK_N});
+    EXPECT_EQ(ExploreSelected[3], 2) << "Shift+N from the first wraps to the last";
+    Frame(3, {V_VK_N});
+    EXPECT_EQ(ExploreSelected[3], 0);
+    // The value keys take one step per key-down: the slot is taken.
+    KeyTable[V_VK_OEM_PERIOD] = 1;
+    ExploreOnKeys(3);
+    EXPECT_EQ(KeyTable[V_VK_OEM_PERIOD], 0);
+    ExploreOnKeys(3);
+    EXPECT_EQ(ExploreValues[3][0], 3.1f);
+    // The wheel: 120 a notch, the rest kept for the next frame.
+    WheelDelta = 240;
+    ExploreOnKeys(3);
+    EXPECT_EQ(ExploreValues[3][0], float(float(3.1f + 0.1f) + 0.1f));
+    WheelDelta = -60;
+    ExploreOnKeys(3);
+    EXPECT_EQ(WheelDelta, -60);
+    WheelDelta -= 60;
+    ExploreOnKeys(3);
+    EXPECT_EQ(WheelDelta, 0);
+    EXPECT_EQ(ExploreValues[3][0], float(3.1f + 0.1f));
+    // C: as specified, on for every curve, off for every curve, as specified.
+    const std::vector<Construction> cycle = {ConstructionOn, ConstructionOff, ConstructionAsSpecified};
+    for (Construction next : cycle) {
+        Frame(3, {V_VK_C});
+        EXPECT_EQ(ExploreConstruction[3], next);
+    }
+    // With the mode off the keys and the wheel do nothing.
+    Frame(3, {V_VK_E});
+    const Values before = CurrentValues(3);
+    WheelDelta = 360;
+    Frame(3, {V_VK_OEM_PERIOD, V_VK_N, V_VK_C});
+    EXPECT_EQ(CurrentValues(3), before);
+    EXPECT_EQ(ExploreSelected[3], 0);
+    EXPECT_EQ(ExploreConstruction[3], ConstructionAsSpecified);
+    EXPECT_EQ(WheelDelta, 0) << "a turn while off is not kept for later";
+}
+
+TEST_F(ExploreTest, TheConstructionCycleTurnsEveryCurvesGeometryOnAndOff) {
+    TurnOn(6);
+    Values v = StartValues(6);
+    auto log = [&](std::function<void()> calls) {
+        GlLogClear();
+        calls();
+        return GlLogText();
+    };
+    Frame(6, {V_VK_C});
+    EXPECT_EQ(SceneLog(6), log([&] {
+                  glTranslatef(-PiFloat, 0, 0);
+                  for (float d : {v[1], v[2], v[3]}) DrawCycloid(v[0], d, -40);
+              }));
+    Frame(6, {V_VK_C});
+    EXPECT_EQ(SceneLog(6), log([&] {
+                  glTranslatef(-PiFloat, 0, 0);
+                  for (float d : {v[1], v[2], v[3]}) DrawCycloid(v[0], d, 40);
+              }));
+}
+
+TEST_F(ExploreTest, TheBezierPointBeingChangedIsMarked) {
+    TurnOn(1);
+    Select(1, 5);  // A3 y: the point (0.5, 2)
+    GlLogClear();
+    DrawScene(1, FrameDrawing(1, 0.0f));
+    std::vector<Primitive> primitives = RecordedPrimitives();
+    ASSERT_FALSE(primitives.empty());
+    const Primitive& mark = primitives.back();
+    EXPECT_EQ(mark.mode, GL_LINE_LOOP);
+    ASSERT_EQ(mark.vertices.size(), 4u);
+    EXPECT_FLOAT_EQ((mark.vertices[0].x + mark.vertices[2].x) / 2, 0.5f);
+    EXPECT_FLOAT_EQ((mark.vertices[0].y + mark.vertices[2].y) / 2, 2.0f);
+    Frame(1, {V_VK_E});
+    GlLogClear();
+    DrawScene(1, FrameDrawing(1, 0.0f));
+    EXPECT_NE(RecordedPrimitives().back().mode, GL_LINE_LOOP) << "no mark with the mode off";
+}
+
+// Every value of every parameter's range, the others at their start, and
+// every parameter at its low and at its high end together.
+TEST_F(ExploreTest, EveryValueInRangeDrawsFiniteVerticesWithinTheCaps) {
+    for (const auto& s : Scenes) {
+        const SceneEntry& row = SceneTable[s.scene];
+        float cap = 0;
+        for (int32_t k = 0; k < row.parameterCount; k++)
+            if (row.parameters[k].kind == SegmentParameter) cap = std::max(cap, row.parameters[k].high);
+        ASSERT_GT(cap, 0) << "scene " << s.scene << " has its segment count";
+        std::vector<Values> cases;
+        for (int32_t k = 0; k < row.parameterCount; k++) {
+            const SceneParameter& p = row.parameters[k];
+            for (int i = 0; i <= 32; i++) {
+                Values v = StartValues(s.scene);
+                v[k] = p.low + (p.high - p.low) * float(i) / 32.0f;
+                if (p.kind != RealParameter) v[k] = std::round(v[k]);
+                if (p.notZero && std::fabs(v[k]) < p.step / 20) v[k] = p.step / 10;
+                cases.push_back(v);
+            }
+        }
+        for (bool high : {false, true}) {
+            Values v = StartValues(s.scene);
+            for (int32_t k = 0; k < row.parameterCount; k++)
+                v[k] = high ? row.parameters[k].high : row.parameters[k].low;
+            cases.push_back(v);
+        }
+        for (const Values& v : cases) {
+            std::copy(v.begin(), v.end(), ExploreValues[s.scene]);
+            ExploreOn = 1;
+            SceneLog(s.scene);
+            size_t vertices = 0, largest = 0;
+            bool finite = true;
+            for (const GlCall& call : GlLog) {
+                if (call.name == "glBegin") vertices = 0;
+                if (call.name != "glVertex3fv") continue;
+                largest = std::max(largest, ++vertices);
+                for (double c : call.args) finite = finite && std::isfinite(c);
+            }
+            ASSERT_TRUE(finite) << "scene " << s.scene;
+            ASSERT_LE(largest, size_t(cap) + 2) << "scene " << s.scene;  // n + 1 and the lemniscate's origin
+        }
+    }
+}
+
+TEST_F(ExploreTest, ANonZeroParameterStepsPastZero) {
+    const SceneParameter& r = SceneTable[7].parameters[0];
+    ASSERT_TRUE(r.notZero);
+    float value = -0.03f;
+    std::vector<float> seen;
+    for (int i = 0; i < 6; i++) {
+        value = StepParameter(r, value, 1, false);
+        seen.push_back(value);
+        EXPECT_GE(std::fabs(value), r.step / 2) << value;
+    }
+    EXPECT_LT(seen.front(), 0.0f);
+    EXPECT_GT(seen.back(), 0.0f);
+}
+
+// ---- The panel ----
+
+namespace {
+
+const unsigned ListBase = 2000;
+
+// "print column row set text" per PrintAt, "colour r g b" per glColor3f.
+std::vector<std::string> PanelLines() {
+    std::vector<std::string> lines;
+    double x = 0, y = 0, base = 0;
+    for (const GlCall& call : GlLog) {
+        char line[200];
+        if (call.name == "glTranslatef") {
+            x = call.args[0];
+            y = call.args[1];
+        } else if (call.name == "glListBase") {
+            base = call.args[0];
+        } else if (call.name == "glCallLists") {
+            std::snprintf(line, sizeof line, "print %g %g %g %s", x / 11, (584 - y) / 16,
+                          (base - ListBase + 32) / 128,
+                          std::string(call.data.begin(), call.data.end()).c_str());
+            lines.push_back(line);
+        } else if (call.name == "glColor3f") {
+            std::snprintf(line, sizeof line, "colour %g %g %g", call.args[0], call.args[1], call.args[2]);
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+std::vector<std::string> OverlayNow() {
+    GlLogClear();
+    DrawOverlay();
+    return PanelLines();
+}
+
+}  // namespace
+
+TEST_F(ExploreTest, ThePanelShowsTheEquationTheValuesTheirMeaningAndTheKeys) {
+    GlyphFont = GlyphFontState{9, ListBase};
+    FrameRate = 60.0f;
+    SceneId = 3;
+    const std::vector<std::string> off = OverlayNow();
+    EXPECT_EQ(off, (std::vector<std::string>{"print 0 0 0 60.",
+                                             "print 6 0 1 Ellipse - x = a.cos (t), y = b.sin (t)"}));
+    TurnOn(3);
+    Frame(3, {V_VK_N});
+    EXPECT_EQ(OverlayNow(),
+              (std::vector<std::string>{
+                  "print 0 0 0 60.", "print 6 0 1 Ellipse - x = a.cos (t), y = b.sin (t)",
+                  "print 0 2 0 x = 3.00.cos (t), y = 1.00.sin (t)", "print 0 3 0 a = 3.00",
+                  "colour 1 1 0", "print 0 4 1 b = 1.00", "colour 1 1 1", "print 0 5 0 n = 50",
+                  "print 0 34 0 eccentricity e = 0.943, foci 2.828 from the centre on the x axis",
+                  "print 0 35 0 N next  . , or wheel step  Shift fine  C lines  Backspace start  E off"}));
+    // Hidden while H is held: the help screen shows as it always does.
+    KeyTable[V_VK_H] = 1;
+    std::vector<std::string> help = OverlayNow();
+    KeyTable[V_VK_H] = 0;
+    for (const std::string& line : help) EXPECT_EQ(line.find("e = "), std::string::npos) << line;
+    EXPECT_EQ(help.size(), 2u + 13u);
+    // The gallery says in one line that it has none.
+    SceneId = 0;
+    EXPECT_EQ(OverlayNow(), (std::vector<std::string>{
+                                "print 0 0 0 60.",
+                                "print 0 2 0 Explore: the gallery has no parameters; choose a scene (1-9, 0, Q, W)"}));
+    // Off again: no trace of it.
+    SceneId = 3;
+    Frame(3, {V_VK_E});
+    EXPECT_EQ(OverlayNow(), off);
+}
+
+TEST_F(ExploreTest, ThePanelKeepsOffTheCaptionsTheReadoutAndTheSaveRowAndFitsTheScreen) {
+    GlyphFont = GlyphFontState{9, ListBase};
+    FrameRate = 60.0f;
+    TurnOn(0);
+    for (int32_t scene = 0; scene < SceneCount; scene++) {
+        SceneId = scene;
+        for (int32_t k = 0; k < std::max(1, SceneTable[scene].parameterCount); k++) {
+            ExploreSelected[scene] = k;
+            std::vector<std::string> lines = OverlayNow();
+            for (const std::string& line : lines) {
+                int column = 0, row = 0, set = 0, used = 0;
+                if (std::sscanf(line.c_str(), "print %d %d %d %n", &column, &row, &set, &used) != 3) continue;
+                const std::string text = line.substr(size_t(used));
+                if (row < 2 && (column == 0 || column == 6)) continue;  // the readout and the captions
+                SCOPED_TRACE(line);
+                EXPECT_GE(row, 2);
+                EXPECT_LE(row, 35);
+                EXPECT_LE(column + int(text.size()), 72) << "past the right edge";
+            }
+        }
+    }
+}
+
+TEST_F(ExploreTest, TheMeaningsFollowTheirRules) {
+    long p = 0;
+    const struct {
+        double ratio;
+        int turns;
+        long numerator;
+    } ratios[] = {{6.0, 1, 6}, {7.5, 2, 15}, {2.0 / 3.0, 3, 2}, {20.0 / 19.0, 19, 20},
+                  {6.00005, 1, 6}, {std::sqrt(2.0), 0, 0}};
+    for (const auto& c : ratios) {
+        p = 0;
+        EXPECT_EQ(ClosingTurns(c.ratio, &p), c.turns) << c.ratio;
+        EXPECT_EQ(p, c.numerator) << c.ratio;
+    }
+    EXPECT_STREQ(TrochoidKind(1.0f), "common");
+    EXPECT_STREQ(TrochoidKind(1.0005f), "common");
+    EXPECT_STREQ(TrochoidKind(1.01f), "prolate");
+    EXPECT_STREQ(TrochoidKind(0.99f), "curtate");
+    SceneTexts texts{};
+    const float epicycloids[16] = {-0.1f, 0.6f, 1.0f, 100, -0.2f, 1.2f, 0.5f, 100,
+                                   0.2f,  1.4f, 1.8f, 150, 0.3f,  1.0f, 1.0f, 100};
+    DescribeEpicycloids(epicycloids, texts);
+    ASSERT_EQ(texts.meaningCount, 4);
+    EXPECT_STREQ(texts.meaning[0], "1 hypo R/|r| = 6.000: 6 cusps, closes after 1 turn");
+    EXPECT_STREQ(texts.meaning[1], "2 hypo R/|r| = 6.000: 0 loops, closes after 1 turn");
+    EXPECT_STREQ(texts.meaning[2], "3 epi R/|r| = 7.000: 7 loops, closes after 1 turn");
+    EXPECT_STREQ(texts.meaning[3], "4 epi R/|r| = 3.333: 10 cusps, closes after 3 turns");
+    SceneTexts spiral{};
+    const float spiralValues[3] = {0.03f, 15.0f, 1000.0f};
+    DescribeSpiral(spiralValues, spiral);
+    EXPECT_STREQ(spiral.meaning[0], "15 turns, 0.188 apart, out to radius 2.827");
+}
