@@ -113,3 +113,16 @@ SceneDrawing FrameDrawing(int32_t scene, float spinAngle) {
     return SceneDrawing{ExploreValues[scene], spinAngle, 0, ExploreConstruction[scene],
                         ExploreSelected[scene]};
 }
+
+int SummariseExplore(int32_t scene, ExploreSummary& summary) {
+    if (!ExploreOn || scene < 0 || scene >= SceneCount || SceneTable[scene].parameterCount == 0) return 0;
+    const SceneEntry& row = SceneTable[scene];
+    std::snprintf(summary.title, sizeof summary.title, "Vendrasso - %s", row.captions[0]);
+    std::snprintf(summary.scene, sizeof summary.scene, "%d", int(scene));
+    summary.count = row.parameterCount;
+    for (int32_t i = 0; i < row.parameterCount; i++) {
+        summary.names[i] = row.parameters[i].name;
+        std::snprintf(summary.values[i], sizeof summary.values[i], "%.9g", double(ExploreValues[scene][i]));
+    }
+    return 1;
+}

@@ -29,3 +29,16 @@ void FormatParameter(const SceneParameter& parameter, float value, char* text, s
 
 // The panel of the current scene through print, unless the mode is off or H is held.
 void DrawExplorePanel(OverlayPrinter print);
+
+// What a saved picture says about itself while the mode is on: a title
+// ("Vendrasso - " and the scene's caption), the scene's number and every
+// parameter with its value (9 significant digits, which read back as the same
+// float); 0 with the mode off or in a scene without parameters.
+struct ExploreSummary {
+    char title[96];
+    char scene[16];
+    const char* names[MaxSceneParameters];
+    char values[MaxSceneParameters][24];
+    int32_t count;
+};
+int SummariseExplore(int32_t scene, ExploreSummary& summary);

@@ -19,6 +19,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -44,13 +45,27 @@ struct Frame {
     int width, height;
 };
 
+// In explore mode the picture says what it shows; otherwise it carries nothing more.
+ExploreSummary Summary;
+int Summarised;
+
 int WriteFramePng(std::FILE* file, void* content) {
     const Frame* frame = static_cast<const Frame*>(content);
-    return WritePng(file, frame->pixels, frame->width, frame->height);
+    if (!Summarised) return WritePng(file, frame->pixels, frame->width, frame->height);
+    PngText texts[2 + MaxSceneParameters] = {{"Title", Summary.title}, {"Scene", Summary.scene}};
+    for (int32_t i = 0; i < Summary.count; i++) texts[2 + i] = PngText{Summary.names[i], Summary.values[i]};
+    return WritePngWithText(file, frame->pixels, frame->width, frame->height, texts, 2 + Summary.count);
 }
 
 int WritePictureSvg(std::FILE* file, void* content) {
-    return WriteSvg(file, *static_cast<const SvgPicture*>(content));
+    const SvgPicture& picture = *static_cast<const SvgPicture*>(content);
+    if (!Summarised) return WriteSvg(file, picture);
+    char description[MaxSceneParameters * 48 + 32];
+    int used = std::snprintf(description, sizeof description, "scene %s", Summary.scene);
+    for (int32_t i = 0; i < Summary.count && used > 0 && size_t(used) < sizeof description; i++)
+        used += std::snprintf(description + used, sizeof description - size_t(used), "; %s = %s",
+                              Summary.names[i], Summary.values[i]);
+    return WriteDescribedSvg(file, picture, Summary.title, description);
 }
 
 const int MaxTexts = 64;  // the captions, the help screen and the explore panel
@@ -131,6 +146,7 @@ void SavePictureOnKey(float spinAngle) {
     std::time_t now = std::time(nullptr);
     const std::tm* local = std::localtime(&now);
     std::tm time = local ? *local : std::tm{};
+    Summarised = SummariseExplore(SceneId, Summary);
     char folder[4096];
     char name[128] = "";
     int failure = ENOENT;

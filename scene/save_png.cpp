@@ -5,6 +5,7 @@
 #include <GL/gl.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -34,21 +35,69 @@ struct PngSink {
     std::FILE* file;
     int failed;
     int error;
+    const PngText* texts;
+    int textCount;
 };
 
-void WriteChunk(void* context, void* data, int size) {
-    PngSink* sink = static_cast<PngSink*>(context);
+void Put(PngSink* sink, const void* data, size_t size) {
     if (sink->failed) return;
-    if (std::fwrite(data, 1, size_t(size), sink->file) != size_t(size)) {
+    if (std::fwrite(data, 1, size, sink->file) != size) {
         sink->failed = 1;
         sink->error = errno ? errno : EIO;
     }
 }
 
+void PutWord(PngSink* sink, uint32_t word) {
+    const unsigned char bytes[4] = {static_cast<unsigned char>(word >> 24), static_cast<unsigned char>(word >> 16),
+                                    static_cast<unsigned char>(word >> 8), static_cast<unsigned char>(word)};
+    Put(sink, bytes, 4);
+}
+
+// One tEXt chunk: length, type, keyword, a zero byte, the text, the CRC of type and data.
+int PutText(PngSink* sink, const PngText& text) {
+    const size_t keyword = std::strlen(text.keyword), body = std::strlen(text.text);
+    const size_t length = keyword + 1 + body;
+    unsigned char* chunk = static_cast<unsigned char*>(std::malloc(4 + length));
+    if (!chunk) return 0;
+    std::memcpy(chunk, "tEXt", 4);
+    std::memcpy(chunk + 4, text.keyword, keyword);
+    chunk[4 + keyword] = 0;
+    std::memcpy(chunk + 5 + keyword, text.text, body);
+    PutWord(sink, uint32_t(length));
+    Put(sink, chunk, 4 + length);
+    PutWord(sink, stbiw__crc32(chunk, int(4 + length)));
+    std::free(chunk);
+    return 1;
+}
+
+// stb hands over the whole file at once: the texts go in after the signature
+// and the header chunk, the 33 bytes every PNG starts with.
+void WriteChunk(void* context, void* data, int size) {
+    PngSink* sink = static_cast<PngSink*>(context);
+    const size_t head = 8 + 25;
+    const unsigned char* bytes = static_cast<const unsigned char*>(data);
+    if (sink->textCount == 0 || size_t(size) < head) {
+        Put(sink, data, size_t(size));
+        return;
+    }
+    Put(sink, bytes, head);
+    for (int i = 0; i < sink->textCount; i++)
+        if (!PutText(sink, sink->texts[i]) && !sink->failed) {
+            sink->failed = 1;
+            sink->error = ENOMEM;
+        }
+    Put(sink, bytes + head, size_t(size) - head);
+}
+
 }  // namespace
 
 int WritePng(std::FILE* file, const unsigned char* pixels, int width, int height) {
-    PngSink sink = {file, 0, 0};
+    return WritePngWithText(file, pixels, width, height, nullptr, 0);
+}
+
+int WritePngWithText(std::FILE* file, const unsigned char* pixels, int width, int height,
+                     const PngText* texts, int textCount) {
+    PngSink sink = {file, 0, 0, texts, textCount};
     errno = 0;
     if (!stbi_write_png_to_func(WriteChunk, &sink, width, height, 3, pixels, width * 3)) {
         // The encoder fails only when it cannot allocate.

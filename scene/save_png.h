@@ -9,3 +9,12 @@
 unsigned char* ReadFrame(int width, int height);
 // Encode the top-down RGB pixels as PNG into file; 1, or 0 with errno set.
 int WritePng(std::FILE* file, const unsigned char* pixels, int width, int height);
+
+// A tEXt chunk: a Latin-1 keyword of 1 to 79 characters, and its text.
+struct PngText {
+    const char* keyword;
+    const char* text;
+};
+// The same PNG with the text chunks right after its header.
+int WritePngWithText(std::FILE* file, const unsigned char* pixels, int width, int height,
+                     const PngText* texts, int textCount);

@@ -90,13 +90,28 @@ void Text(std::FILE* file, const SvgText& text, int width, int height) {
 }  // namespace
 
 int WriteSvg(std::FILE* file, const SvgPicture& picture) {
+    return WriteDescribedSvg(file, picture, nullptr, nullptr);
+}
+
+int WriteDescribedSvg(std::FILE* file, const SvgPicture& picture, const char* title,
+                      const char* description) {
     int w = picture.width, h = picture.height;
     std::fprintf(file,
                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" "
-                 "viewBox=\"0 0 %d %d\">\n"
-                 "<rect x=\"0\" y=\"0\" width=\"%d\" height=\"%d\" fill=\"rgb(0,0,0)\"/>\n",
-                 w, h, w, h, w, h);
+                 "viewBox=\"0 0 %d %d\">\n",
+                 w, h, w, h);
+    if (title) {
+        std::fputs("<title>", file);
+        Escaped(file, title);
+        std::fputs("</title>\n", file);
+    }
+    if (description) {
+        std::fputs("<desc>", file);
+        Escaped(file, description);
+        std::fputs("</desc>\n", file);
+    }
+    std::fprintf(file, "<rect x=\"0\" y=\"0\" width=\"%d\" height=\"%d\" fill=\"rgb(0,0,0)\"/>\n", w, h);
     Polyline line = {};
     float width = 1.0f;
     const float* at = picture.feedback;

@@ -22,3 +22,6 @@ struct SvgPicture {
 
 // Write the picture as an SVG document; 1, or 0 with errno set.
 int WriteSvg(std::FILE* file, const SvgPicture& picture);
+// The same with a <title> and a <desc> (each left out when null).
+int WriteDescribedSvg(std::FILE* file, const SvgPicture& picture, const char* title,
+                      const char* description);
