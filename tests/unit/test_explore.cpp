@@ -3,6 +3,7 @@
 // tenth with Shift, and Backspace gives back the start stream bit for bit;
 // every value in range draws finite vertices within the segment caps; the
 // panel's texts and cells; the keys and the wheel.
+#include "app/window_proc.h"
 #include "curves/bezier.h"
 #include "curves/circle_ellipse.h"
 #include "curves/cycloids.h"
@@ -553,4 +554,19 @@ TEST_F(ExploreTest, TheMeaningsFollowTheirRules) {
     const float spiralValues[3] = {0.03f, 15.0f, 1000.0f};
     DescribeSpiral(spiralValues, spiral);
     EXPECT_STREQ(spiral.meaning[0], "15 turns, 0.188 apart, out to radius 2.827");
+}
+
+TEST_F(ExploreTest, TheWindowProcedureAddsTheWheelsSignedDelta) {
+    const struct {
+        uintptr_t wParam;
+        int32_t total;
+    } messages[] = {
+        {uintptr_t(uint16_t(int16_t(-120))) << 16, -120},
+        {uintptr_t(240) << 16 | 0x0008, 120},  // the low word (buttons held) is not the delta
+        {uintptr_t(uint16_t(int16_t(-360))) << 16, -240},
+    };
+    for (const auto& m : messages) {
+        EXPECT_EQ(MainWindowProc(nullptr, V_WM_MOUSEWHEEL, m.wParam, 0), 0);
+        EXPECT_EQ(WheelDelta, m.total);
+    }
 }
