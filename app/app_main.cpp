@@ -7,6 +7,7 @@
 #include "app/render_window.h"
 #include "app/window_proc.h"
 #include "platform/screen.h"
+#include "scene/explore.h"
 #include "scene/key_table.h"
 #include "scene/render_frame.h"
 #include "scene/save_picture.h"
@@ -20,6 +21,7 @@ int AppMain() {
     if (PlatformMessageBox("Would You Like To Run In Fullscreen Mode?", "Start FullScreen?",
                            V_MB_YESNO | V_MB_ICONQUESTION) == V_IDNO)
         FullscreenFlag = 0;
+    OpenSharedExplore();  // a shared page's address (the browser's only)
     if (!OpenRenderWindow(Title, ScreenWidth, ScreenHeight, 16, FullscreenFlag)) return OpenFailed;
 
     PlatformMessage message = {};

@@ -175,6 +175,13 @@ RgbImage* PlatformLoadBmp(const char* path);
 // into path (at most size bytes with the terminating zero); 1, or 0 when there
 // is none.
 int PlatformPicturesFolder(char* path, size_t size);
+// The page's URL fragment (the browser's address after '#'): replaced by text
+// without adding to the history ("" removes it); nothing off the browser.
+void PlatformSetUrlFragment(const char* text);
+// The fragment the page was opened with, without '#', into text (size bytes
+// with the terminating zero); 0 when there is none, when it does not fit, and
+// always off the browser.
+int PlatformUrlFragment(char* text, size_t size);
 // Files by UTF-8 path: create (or empty) one for writing bytes, null with errno
 // set on failure; remove one, 0 on success.
 std::FILE* PlatformCreateFile(const char* path);

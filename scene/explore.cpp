@@ -5,9 +5,12 @@
 
 #include "platform/platform.h"
 #include "scene/key_table.h"
+#include "scene/render_frame.h"
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 unsigned char ExploreOn;
 float ExploreValues[SceneCount][MaxSceneParameters];
@@ -22,6 +25,8 @@ float StartValues[SceneCount][MaxSceneParameters];
 unsigned char ValuesReady;
 // E, C and Backspace act once per press: the frame remembers them held.
 unsigned char Held[3];
+// The fragment last given to the page, so that it is replaced only on a change.
+char SharedFragment[MaxSceneParameters * 40 + 16];
 
 void RestoreScene(int32_t scene) {
     const SceneEntry& row = SceneTable[scene];
@@ -55,6 +60,7 @@ void ResetExploreState() {
         ExploreSelected[scene] = 0;
     }
     for (unsigned char& held : Held) held = 0;
+    SharedFragment[0] = 0;
     ValuesReady = 1;
 }
 
@@ -78,8 +84,25 @@ void FormatParameter(const SceneParameter& parameter, float value, char* text, s
     std::snprintf(text, size, "%.*f", decimals, double(value));
 }
 
+// The page's address follows the values while the mode is on and loses them when it goes off.
+static void Share(int32_t scene) {
+    char fragment[sizeof SharedFragment] = "";
+    if (ExploreOn) ExploreFragment(scene, fragment, sizeof fragment);
+    if (std::strcmp(fragment, SharedFragment) == 0) return;
+    std::strcpy(SharedFragment, fragment);
+    PlatformSetUrlFragment(fragment);
+}
+
+static void TakeKeys(int32_t scene);
+
 void ExploreOnKeys(int32_t scene) {
     if (!ValuesReady) ResetExploreState();
+    const bool wasOn = ExploreOn;
+    TakeKeys(scene);
+    if (ExploreOn || wasOn) Share(scene);
+}
+
+static void TakeKeys(int32_t scene) {
     const bool toggle = Pressed(V_VK_E, Held[0]);
     const bool cycle = Pressed(V_VK_C, Held[1]);
     const bool restore = Pressed(V_VK_BACK, Held[2]);
@@ -125,4 +148,98 @@ int SummariseExplore(int32_t scene, ExploreSummary& summary) {
         std::snprintf(summary.values[i], sizeof summary.values[i], "%.9g", double(ExploreValues[scene][i]));
     }
     return 1;
+}
+
+namespace {
+
+// name as it stands in a fragment: its spaces as '_'.
+void FragmentName(const char* name, char* out, size_t size) {
+    size_t i = 0;
+    for (; name[i] && i + 1 < size; i++) out[i] = name[i] == ' ' ? '_' : name[i];
+    out[i] = 0;
+}
+
+// A decimal number and nothing else: sign, digits, point, digits, exponent.
+bool ReadNumber(const char* text, size_t length, float* value) {
+    if (length == 0 || length > 32) return false;
+    char number[33];
+    std::memcpy(number, text, length);
+    number[length] = 0;
+    size_t i = 0, digits = 0;
+    if (number[i] == '-' || number[i] == '+') i++;
+    for (; number[i] >= '0' && number[i] <= '9'; i++) digits++;
+    if (number[i] == '.')
+        for (i++; number[i] >= '0' && number[i] <= '9'; i++) digits++;
+    if (digits == 0) return false;
+    if (number[i] == 'e' || number[i] == 'E') {
+        i++;
+        if (number[i] == '-' || number[i] == '+') i++;
+        if (!(number[i] >= '0' && number[i] <= '9')) return false;
+        while (number[i] >= '0' && number[i] <= '9') i++;
+    }
+    if (number[i]) return false;
+    *value = std::strtof(number, nullptr);
+    return std::isfinite(*value);
+}
+
+// Each "name=value" of the fragment in turn.
+template <typename Use>
+void EachPair(const char* fragment, Use use) {
+    for (const char* at = fragment; *at;) {
+        const char* end = std::strchr(at, '&');
+        if (!end) end = at + std::strlen(at);
+        const char* equals = static_cast<const char*>(std::memchr(at, '=', size_t(end - at)));
+        if (equals) use(at, size_t(equals - at), equals + 1, size_t(end - equals - 1));
+        at = *end ? end + 1 : end;
+    }
+}
+
+bool Named(const char* key, size_t length, const char* name) {
+    return std::strlen(name) == length && std::strncmp(key, name, length) == 0;
+}
+
+}  // namespace
+
+void ExploreFragment(int32_t scene, char* text, size_t size) {
+    if (size == 0) return;
+    text[0] = 0;
+    if (scene < 0 || scene >= SceneCount) return;
+    int used = std::snprintf(text, size, "scene=%d", int(scene));
+    const SceneEntry& row = SceneTable[scene];
+    for (int32_t i = 0; i < row.parameterCount && used > 0 && size_t(used) < size; i++) {
+        const float value = ExploreValues[scene][i];
+        if (std::memcmp(&value, &row.parameters[i].start, sizeof value) == 0) continue;
+        char name[40];
+        FragmentName(row.parameters[i].name, name, sizeof name);
+        used += std::snprintf(text + used, size - size_t(used), "&%s=%.9g", name, double(value));
+    }
+}
+
+void OpenSharedExplore() {
+    if (!ValuesReady) ResetExploreState();
+    char fragment[2048];
+    if (!PlatformUrlFragment(fragment, sizeof fragment)) return;
+    int32_t scene = -1;
+    EachPair(fragment, [&](const char* key, size_t keyLength, const char* value, size_t valueLength) {
+        float number = 0.0f;
+        if (Named(key, keyLength, "scene") && ReadNumber(value, valueLength, &number) &&
+            number >= 0.0f && number < float(SceneCount) && number == std::floor(number))
+            scene = int32_t(number);
+    });
+    if (scene < 0) return;
+    const SceneEntry& row = SceneTable[scene];
+    EachPair(fragment, [&](const char* key, size_t keyLength, const char* value, size_t valueLength) {
+        for (int32_t i = 0; i < row.parameterCount; i++) {
+            const SceneParameter& p = row.parameters[i];
+            char name[40];
+            FragmentName(p.name, name, sizeof name);
+            float number = 0.0f;
+            if (!Named(key, keyLength, name) || !ReadNumber(value, valueLength, &number)) continue;
+            if (number < p.low || number > p.high) continue;
+            if (p.kind != RealParameter && number != std::floor(number)) continue;
+            ExploreValues[scene][i] = number;
+        }
+    });
+    SceneId = scene;
+    ExploreOn = 1;
 }

@@ -20,6 +20,14 @@ void ResetExploreState();
 // Once per frame before the scene is drawn: E, and with the mode on N, '.',
 // ',', the wheel, C and Backspace, acting on scene.
 void ExploreOnKeys(int32_t scene);
+// At start, after the start question: a page address whose fragment names a
+// scene ("scene=3&b=0.9") turns the mode on in that scene with every value it
+// gives that is a known name, a finite number and within range; anything else
+// is left at its start.
+void OpenSharedExplore();
+// The fragment of scene's values: the scene and every value that differs from
+// its start, 9 significant digits each, spaces in names as '_'.
+void ExploreFragment(int32_t scene, char* text, size_t size);
 // How the frame draws scene: its current values with the mode on, else its start values.
 SceneDrawing FrameDrawing(int32_t scene, float spinAngle);
 // parameter's value one step (or, fine, a tenth of a step) up or down, clamped.

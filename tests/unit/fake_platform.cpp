@@ -214,3 +214,15 @@ int PlatformPublishFile(const char* from, const char* to) {
     }
     return std::rename(from, to) == 0 ? 0 : errno;
 }
+
+void PlatformSetUrlFragment(const char* text) {
+    const SupportScope inside;
+    Fake.urlFragment = text;
+}
+
+int PlatformUrlFragment(char* text, size_t size) {
+    const SupportScope inside;
+    if (Fake.urlFragment.empty() || Fake.urlFragment.size() >= size) return 0;
+    std::strcpy(text, Fake.urlFragment.c_str());
+    return 1;
+}

@@ -42,6 +42,7 @@ struct FakePlatformState {
     std::deque<PlatformMessage> queue;
     std::function<void()> onSwap;  // runs inside every PlatformSwapBuffers
     std::string picturesFolder = "/nonexistent";  // "" : there is none
+    std::string urlFragment;                      // "" : the page has none
 
     // Records.
     std::vector<FakeBox> boxes;

@@ -9,6 +9,7 @@
 #include "curves/cycloids.h"
 #include "curves/parabola_hyperbola.h"
 #include "curves/polar_curves.h"
+#include "fake_platform.h"
 #include "gl_recorder.h"
 #include "platform/platform.h"
 #include "scene/draw_scene.h"
@@ -568,5 +569,70 @@ TEST_F(ExploreTest, TheWindowProcedureAddsTheWheelsSignedDelta) {
     for (const auto& m : messages) {
         EXPECT_EQ(MainWindowProc(nullptr, V_WM_MOUSEWHEEL, m.wParam, 0), 0);
         EXPECT_EQ(WheelDelta, m.total);
+    }
+}
+
+// ---- The page's address ----
+
+TEST_F(ExploreTest, TheFragmentFollowsTheValuesAndReadsBackTheSameFloats) {
+    SceneId = 5;
+    TurnOn(5);
+    EXPECT_EQ(Fake.urlFragment, "scene=5") << "on: the scene, no value differs yet";
+    Select(5, 2);
+    Frame(5, {V_VK_SHIFT, V_VK_OEM_PERIOD});
+    Frame(5, {V_VK_N});
+    Frame(5, {V_VK_OEM_COMMA});
+    EXPECT_EQ(Fake.urlFragment, "scene=5&x_from=-2.49000001&x_to=2.4000001");
+    const Values edited = CurrentValues(5);
+    const std::string fragment = Fake.urlFragment;
+    Frame(5, {V_VK_E});
+    EXPECT_EQ(Fake.urlFragment, "") << "off: the address loses them";
+
+    ResetSystemState();
+    Fake.urlFragment = fragment;
+    OpenSharedExplore();
+    EXPECT_EQ(ExploreOn, 1);
+    EXPECT_EQ(SceneId, 5);
+    const Values read = CurrentValues(5);
+    ASSERT_EQ(read.size(), edited.size());
+    for (size_t k = 0; k < read.size(); k++) EXPECT_EQ(Bits(read[k]), Bits(edited[k])) << k;
+}
+
+TEST_F(ExploreTest, AHostileFragmentLeavesEveryValueItCannotUseAtItsStart) {
+    const struct {
+        std::string fragment;
+        bool on;
+        float b;  // scene 3's b afterwards
+    } cases[] = {
+        {"scene=3&b=2.5", true, 2.5f},
+        {"scene=3&b=nan", true, 1.0f},
+        {"scene=3&b=NaN&a=4", true, 1.0f},
+        {"scene=3&b=1e309", true, 1.0f},
+        {"scene=3&b=-inf", true, 1.0f},
+        {"scene=3&b=99", true, 1.0f},              // out of range
+        {"scene=3&b=0x1p1", true, 1.0f},           // not a decimal number
+        {"scene=3&b=2.5junk", true, 1.0f},
+        {"scene=3&b=", true, 1.0f},
+        {"scene=3&bb=2&B=2&=2&b", true, 1.0f},     // unknown names
+        {"scene=3&b=<script>alert(1)</script>", true, 1.0f},
+        {"scene=3&b=%3Cimg%20src%3Dx%3E", true, 1.0f},
+        {"scene=3&n=50.5", true, 1.0f},            // a count is whole
+        {"scene=99&b=2", false, 1.0f},
+        {"scene=3.5&b=2", false, 1.0f},
+        {"scene=-1&b=2", false, 1.0f},
+        {"b=2", false, 1.0f},
+        {"<svg onload=alert(1)>", false, 1.0f},
+        {"scene=3&b=2&" + std::string(10000, 'x'), false, 1.0f},  // longer than any address we write
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fragment.substr(0, 60));
+        ResetSystemState();
+        Fake.urlFragment = c.fragment;
+        OpenSharedExplore();
+        EXPECT_EQ(ExploreOn, c.on ? 1 : 0);
+        EXPECT_EQ(SceneId, c.on ? 3 : 0);
+        EXPECT_EQ(ExploreValues[3][1], c.b);
+        EXPECT_EQ(ExploreValues[3][0], c.fragment.find("a=4") != std::string::npos ? 4.0f : 3.0f);
+        EXPECT_EQ(ExploreValues[3][2], 50.0f);
     }
 }
