@@ -6,6 +6,7 @@
 #include "scene/scene_draws.h"
 
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 
 namespace {
@@ -13,14 +14,21 @@ namespace {
 const double Pi = 3.14159265358979323846;
 const float DStep = 0.1f;  // the step of every d
 
-template <typename... Args>
-void Put(char (&line)[96], const char* format, Args... args) {
-    std::snprintf(line, sizeof line, format, args...);
+void Put(char (&line)[96], const char* format, ...) {
+    std::va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
 }
 
-template <typename... Args>
-void Mean(SceneTexts& texts, const char* format, Args... args) {
-    if (texts.meaningCount < 4) Put(texts.meaning[texts.meaningCount++], format, args...);
+// One more line of meaning, up to four.
+void Mean(SceneTexts& texts, const char* format, ...) {
+    if (texts.meaningCount == 4) return;
+    char (&line)[96] = texts.meaning[texts.meaningCount++];
+    std::va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
 }
 
 }  // namespace

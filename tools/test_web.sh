@@ -2,7 +2,8 @@
 # The browser build and its end-to-end tests: installs what is missing,
 # configures build-web/ as the README documents it and builds the program,
 # installs the tests' npm packages from their lock file and runs
-# tests/web/e2e.mjs in headless Chromium. Non-zero when any test fails.
+# tests/web/e2e.mjs and tests/web/explore.mjs in headless Chromium. Non-zero
+# when any test fails.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$ROOT/tools/install_packages.sh"
@@ -20,3 +21,4 @@ emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release
 cmake --build build-web --target vendrasso -j "$(( $(nproc) < 4 ? $(nproc) : 4 ))"
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 node tests/web/e2e.mjs
+node tests/web/explore.mjs

@@ -46,7 +46,12 @@ def wait_steady(s, what):
 
 
 def wheel(s, button):
-    s.x("xdotool", "mousemove", "400", "300")
+    """One notch over the middle of the picture (the client area under Wine)."""
+    x, y = 400, 300
+    if hasattr(s, "client"):
+        left, top, width, height = s.client()
+        x, y = left + width // 2, top + height // 2
+    s.x("xdotool", "mousemove", str(x), str(y))
     s.x("xdotool", "click", str(button))
 
 
@@ -76,6 +81,51 @@ def wait_file(folder, pattern, timeout=10):
     raise TestFailure("no file %s in %s" % (pattern, folder))
 
 
+def check_explore(s, folder):
+    """The whole walk through explore mode in a started, focused program
+    whose pictures go to folder; ends it with Esc."""
+    s.key("3", hold=0.3)
+    start = wait_steady(s, "scene 3 settles")
+
+    s.key("e", hold=0.3)
+    panel = wait_picture(s, lambda rows: rows != start, "E shows the panel")
+    s.key("n", hold=0.3)
+    selected = wait_picture(s, lambda rows: rows != panel, "N selects b")
+    s.key("period", hold=0.3)
+    stepped = wait_picture(s, lambda rows: rows != selected, "'.' steps b up")
+    wheel(s, 5)
+    back = wait_picture(s, lambda rows: rows != stepped, "the wheel down steps b back")
+    check(back == selected, "a wheel notch down undoes '.'")
+    wheel(s, 5)
+    wheel(s, 5)
+    edited = wait_picture(s, lambda rows: rows != selected, "two notches down")
+
+    s.key("F12", hold=0.3)
+    png = wait_file(folder, r"vendrasso-3-\d{8}-\d{6}\.png")
+    texts = png_texts(png)
+    check(texts.get("Scene") == "3" and texts.get("a") == "3" and texts.get("n") == "50",
+          "PNG texts %r" % texts)
+    check(texts.get("b") == "0.799999952", "PNG b %r" % texts.get("b"))
+    s.key_down("Shift_L")
+    s.key("F12", hold=0.3)
+    s.key_up("Shift_L")
+    svg = wait_file(folder, r"vendrasso-3-\d{8}-\d{6}(-\d+)?\.svg")
+    with open(svg, encoding="utf-8") as f:
+        text = f.read()
+    check("<desc>scene 3; a = 3; b = 0.799999952; n = 50</desc>" in text, "SVG desc")
+    check("<title>Vendrasso - Ellipse" in text, "SVG title")
+
+    wheel(s, 4)
+    check(wait_picture(s, lambda rows: rows != edited, "a notch up") != selected,
+          "one notch up from two down is not the start")
+    s.key("BackSpace", hold=0.3)
+    wait_picture(s, lambda rows: rows == selected, "Backspace gives back the start values")
+    s.key("e", hold=0.3)
+    wait_picture(s, lambda rows: rows == start, "E off gives back the start picture")
+    s.key("Escape")
+    check(s.wait_exit() == 0, "Esc exit status")
+
+
 def test(binary):
     home = tempfile.mkdtemp(prefix="vendrasso-explore-")
     try:
@@ -84,46 +134,7 @@ def test(binary):
         env = {"HOME": home, "XDG_CONFIG_HOME": os.path.join(home, "config"), "XDG_PICTURES_DIR": folder}
         with Session("1024x768x24") as s:
             s.start_windowed(binary, env=env)
-            s.key("3", hold=0.3)
-            start = wait_steady(s, "scene 3 settles")
-
-            s.key("e", hold=0.3)
-            panel = wait_picture(s, lambda rows: rows != start, "E shows the panel")
-            s.key("n", hold=0.3)
-            selected = wait_picture(s, lambda rows: rows != panel, "N selects b")
-            s.key("period", hold=0.3)
-            stepped = wait_picture(s, lambda rows: rows != selected, "'.' steps b up")
-            wheel(s, 5)
-            back = wait_picture(s, lambda rows: rows != stepped, "the wheel down steps b back")
-            check(back == selected, "a wheel notch down undoes '.'")
-            wheel(s, 5)
-            wheel(s, 5)
-            edited = wait_picture(s, lambda rows: rows != selected, "two notches down")
-
-            s.key("F12", hold=0.3)
-            png = wait_file(folder, r"vendrasso-3-\d{8}-\d{6}\.png")
-            texts = png_texts(png)
-            check(texts.get("Scene") == "3" and texts.get("a") == "3" and texts.get("n") == "50",
-                  "PNG texts %r" % texts)
-            check(texts.get("b") == "0.799999952", "PNG b %r" % texts.get("b"))
-            s.key_down("Shift_L")
-            s.key("F12", hold=0.3)
-            s.key_up("Shift_L")
-            svg = wait_file(folder, r"vendrasso-3-\d{8}-\d{6}(-\d+)?\.svg")
-            with open(svg, encoding="utf-8") as f:
-                text = f.read()
-            check("<desc>scene 3; a = 3; b = 0.799999952; n = 50</desc>" in text, "SVG desc")
-            check("<title>Vendrasso - Ellipse" in text, "SVG title")
-
-            wheel(s, 4)
-            check(wait_picture(s, lambda rows: rows != edited, "a notch up") != selected,
-                  "one notch up from two down is not the start")
-            s.key("BackSpace", hold=0.3)
-            wait_picture(s, lambda rows: rows == selected, "Backspace gives back the start values")
-            s.key("e", hold=0.3)
-            wait_picture(s, lambda rows: rows == start, "E off gives back the start picture")
-            s.key("Escape")
-            check(s.wait_exit() == 0, "Esc exit status")
+            check_explore(s, folder)
     finally:
         shutil.rmtree(home, ignore_errors=True)
 

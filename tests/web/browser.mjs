@@ -93,8 +93,9 @@ export function lastRun() {
 
 // Opens the program. answers: one function per expected dialog, in order,
 // given the dialog's text and returning true to accept (OK) or false to
-// dismiss (Cancel). Every dialog and console line is recorded.
-export async function openProgram(browser, url, answers) {
+// dismiss (Cancel). Every dialog and console line is recorded. address is
+// the page with what follows it (a fragment).
+export async function openProgram(browser, url, answers, address = 'vendrasso.html') {
     const page = await browser.newPage();
     const run = { page, dialogs: [], console: [], errors: [] };
     latest = run;
@@ -107,7 +108,7 @@ export async function openProgram(browser, url, answers) {
         if (answer && answer(dialog.message())) await dialog.accept();
         else await dialog.dismiss();
     });
-    await page.goto(url + 'vendrasso.html');
+    await page.goto(url + address);
     return run;
 }
 

@@ -1,0 +1,157 @@
+// Explore mode in the page: the keys and the wheel change the values and the
+// page's address follows them (history.replaceState); opening that address
+// shows the same picture; hostile fragments leave the values at their start,
+// throw nothing and write nothing into the page. Each test has a browser of
+// its own; every check waits for what it looks at.
+import path from 'node:path';
+
+import {
+    BUILD, TestFailure, canvasPixels, check, launchBrowser, lastRun, openProgram, sleep, startServer,
+    stopServer, waitFor,
+} from './browser.mjs';
+
+const START = 'confirm: Start FullScreen?\n\nWould You Like To Run In Fullscreen Mode?';
+const no = () => false;
+
+async function press(page, key, hold = 200) {
+    await page.keyboard.down(key);
+    await sleep(hold);
+    await page.keyboard.up(key);
+    await sleep(150);
+}
+
+// The canvas below the readout row and above the save message's rows.
+async function sceneRows(page) {
+    const image = await canvasPixels(page);
+    return image.raw.subarray(16 * 800 * 3, 560 * 800 * 3);
+}
+
+// Opens address windowed and waits for the canvas and a steady picture.
+async function open(browser, url, address) {
+    const run = await openProgram(browser, url, [no], address);
+    const { page } = run;
+    await waitFor('the running canvas', () => page.evaluate(() => {
+        const canvas = document.getElementById('canvas');
+        return !canvas.hidden && document.activeElement === canvas;
+    }));
+    let last = null;
+    const rows = await waitFor('a steady picture', async () => {
+        const now = await sceneRows(page);
+        const steady = last && Buffer.compare(now, last) === 0;
+        last = now;
+        return steady ? now : null;
+    });
+    check(run.dialogs.length === 1 && run.dialogs[0] === START, 'dialogs: ' + JSON.stringify(run.dialogs));
+    return { run, page, rows };
+}
+
+const hash = (page) => page.evaluate(() => location.hash);
+
+// Steps of 0.1 added in float from 3, written with 9 significant digits as %.9g writes them.
+function stepped(steps) {
+    let value = Math.fround(3);
+    for (const sign of steps) value = Math.fround(value + sign * Math.fround(0.1));
+    return value.toPrecision(9).replace(/0+$/, '').replace(/\.$/, '');
+}
+
+async function testRoundTrip({ browser, url }) {
+    const { page, rows: gallery } = await open(browser, url, 'vendrasso.html');
+    const history = await page.evaluate(() => window.history.length);
+    await press(page, 'Digit3');
+    await press(page, 'KeyE');
+    await waitFor('the address of explore mode', async () => (await hash(page)) === '#scene=3');
+    await press(page, 'Period');
+    await waitFor('a in the address', async () => (await hash(page)) === '#scene=3&a=' + stepped([1]));
+    // The wheel over the canvas: two notches up, one down; the page itself does not scroll.
+    const box = await (await page.$('#canvas')).boundingBox();
+    await page.mouse.move(box.x + 400, box.y + 300);
+    for (const deltaY of [-100, -100, 100]) {
+        await page.mouse.wheel({ deltaY });
+        await sleep(100);
+    }
+    await waitFor('the wheel in the address', async () => (await hash(page)) === '#scene=3&a=' + stepped([1, 1, 1, -1])).catch(async (error) => {
+        throw new TestFailure(error.message + ': ' + await hash(page));
+    });
+    check(await page.evaluate(() => window.scrollY) === 0, 'the page scrolled');
+    const address = 'vendrasso.html' + await hash(page);
+    let edited = null;
+    await waitFor('the edited picture', async () => {
+        edited = await sceneRows(page);
+        return Buffer.compare(edited, gallery) !== 0;
+    });
+    check(await page.evaluate(() => window.history.length) === history, 'the steps went into the history');
+
+    const second = await open(browser, url, address);
+    await waitFor('the same picture from the address', async () =>
+        Buffer.compare(await sceneRows(second.page), edited) === 0);
+    check(second.run.errors.length === 0, 'page errors: ' + JSON.stringify(second.run.errors));
+
+    // E off: the start picture and no values in the address.
+    await press(second.page, 'KeyE');
+    await waitFor('the address without values', async () => (await hash(second.page)) === '');
+}
+
+async function testHostileFragments({ browser, url }) {
+    const reference = await open(browser, url, 'vendrasso.html#scene=3');
+    const plain = await open(browser, url, 'vendrasso.html');
+    const elements = await plain.page.evaluate(() => document.getElementsByTagName('*').length);
+    const cases = [
+        ['#scene=3&a=NaN', reference.rows, '#scene=3'],
+        ['#scene=3&a=1e309', reference.rows, '#scene=3'],
+        ['#scene=3&a=-1e309&b=inf', reference.rows, '#scene=3'],
+        ['#scene=3&zz=2&A=1&a', reference.rows, '#scene=3'],
+        ['#scene=3&a=<script>alert(1)</script>', reference.rows, '#scene=3'],
+        ['#scene=3&a="><img src=x onerror=alert(1)>', reference.rows, '#scene=3'],
+        ['#scene=3&a=' + '9'.repeat(10000), plain.rows, null],
+        ['#<svg onload=alert(1)>', plain.rows, null],
+    ];
+    for (const [fragment, picture, address] of cases) {
+        const { run, page } = await open(browser, url, 'vendrasso.html' + fragment);
+        const what = fragment.slice(0, 40);
+        await waitFor('the start picture for ' + what, async () =>
+            Buffer.compare(await sceneRows(page), picture) === 0);
+        if (address !== null) check(await hash(page) === address, what + ': address ' + await hash(page));
+        check(run.errors.length === 0, what + ': page errors ' + JSON.stringify(run.errors));
+        check(run.dialogs.length === 1, what + ': dialogs ' + JSON.stringify(run.dialogs));
+        const now = await page.evaluate(() => document.getElementsByTagName('*').length);
+        check(now === elements, `${what}: ${now} elements in the page, ${elements} before`);
+        await page.close();
+    }
+}
+
+const TESTS = [
+    ['the keys and the wheel change the picture; the address opens it again', testRoundTrip],
+    ['hostile fragments: start values, nothing thrown, nothing written into the page', testHostileFragments],
+];
+
+async function main() {
+    const server = await startServer();
+    let passed = 0, failed = 0;
+    try {
+        for (const [name, test] of TESTS) {
+            const started = Date.now();
+            const session = await launchBrowser();
+            try {
+                await test({ browser: session.browser, url: server.url });
+                passed++;
+                console.log(`ok   ${name} (${Date.now() - started} ms)`);
+            } catch (error) {
+                failed++;
+                console.log(`FAIL ${name}: ${error instanceof TestFailure ? error.message : error.stack}`);
+                const run = lastRun();
+                if (run) {
+                    console.log('  console: ' + JSON.stringify(run.console));
+                    await run.page.screenshot({ path: path.join(BUILD, `explore-failure-${failed}.png`) }).catch(() => {});
+                }
+            } finally {
+                await session.close();
+            }
+        }
+    } finally {
+        stopServer(server);
+    }
+    console.log(`${passed} passed, ${failed} failed`);
+    process.exitCode = failed ? 1 : 0;
+}
+
+await main();
