@@ -46,12 +46,9 @@ def wait_steady(s, what):
 
 
 def wheel(s, button):
-    """One notch over the middle of the picture (the client area under Wine)."""
-    x, y = 400, 300
-    if hasattr(s, "client"):
-        left, top, width, height = s.client()
-        x, y = left + width // 2, top + height // 2
-    s.x("xdotool", "mousemove", str(x), str(y))
+    """One notch with the pointer on the screen point the camera pulls it back
+    to, so that the view does not turn."""
+    s.x("xdotool", "mousemove", "400", "300")
     s.x("xdotool", "click", str(button))
 
 
