@@ -36,7 +36,7 @@ void DrawExplorePanel(OverlayPrinter print) {
         return;
     }
     Texts = SceneTexts{};
-    row.describe(ExploreValues[SceneId], Texts);
+    row.describe(ExploreValues[SceneId], ExploreSelected[SceneId], Texts);
     print(0, EquationRow, Texts.equation, 0);
     for (int32_t i = 0; i < row.parameterCount; i++) {
         char value[24];

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -49,19 +50,24 @@ int ClosingTurns(double ratio, long* numerator) {
     return 0;
 }
 
-void DescribeBezier(const float* p, SceneTexts& texts) {
+void DescribeBezier(const float* p, int32_t selected, SceneTexts& texts) {
     Put(texts.equation, "B(t) = sum of C(n,j).t^j.(1-t)^(n-j).P[j], n = 7 (set A), 3 (set B)");
-    Mean(texts, "A: %.2f,%.2f .. %.2f,%.2f drawn and mirrored; %d segments a curve", double(p[0]),
-         double(p[1]), double(p[14]), double(p[15]), int(p[24]));
+    if (selected >= 0 && selected < 16)
+        Mean(texts, "A%d = (%.2f, %.2f), marked: in the curves of 3 .. 8 points, mirrored",
+             selected / 2 + 1, double(p[selected & ~1]), double(p[selected | 1]));
+    else if (selected >= 16 && selected < 24)
+        Mean(texts, "B%d = (%.2f, %.2f), marked: in the arch over set B", (selected - 16) / 2 + 1,
+             double(p[selected & ~1]), double(p[selected | 1]));
+    Mean(texts, "%d segments a curve", int(p[24]));
 }
 
-void DescribeCircle(const float* p, SceneTexts& texts) {
+void DescribeCircle(const float* p, int32_t, SceneTexts& texts) {
     Put(texts.equation, "x = %.2f.cos (t), y = %.2f.sin (t)", double(p[0]), double(p[0]));
     Mean(texts, "radius %.2f: circumference %.3f, area %.3f", double(p[0]), 2 * Pi * p[0],
          Pi * p[0] * p[0]);
 }
 
-void DescribeEllipse(const float* p, SceneTexts& texts) {
+void DescribeEllipse(const float* p, int32_t, SceneTexts& texts) {
     Put(texts.equation, "x = %.2f.cos (t), y = %.2f.sin (t)", double(p[0]), double(p[1]));
     const double major = std::fmax(std::fabs(p[0]), std::fabs(p[1]));
     const double minor = std::fmin(std::fabs(p[0]), std::fabs(p[1]));
@@ -70,7 +76,7 @@ void DescribeEllipse(const float* p, SceneTexts& texts) {
          std::fabs(p[0]) >= std::fabs(p[1]) ? "x" : "y");
 }
 
-void DescribeParabola(const float* p, SceneTexts& texts) {
+void DescribeParabola(const float* p, int32_t, SceneTexts& texts) {
     Put(texts.equation, "y = %.2f.x.x, x from %.2f to %.2f", double(p[0]), double(p[1]), double(p[2]));
     if (p[0] == 0.0f)
         Mean(texts, "a = 0: the parabola flattens into a line");
@@ -79,14 +85,14 @@ void DescribeParabola(const float* p, SceneTexts& texts) {
              -1.0 / (4.0 * p[0]), p[0] > 0.0f ? "upwards" : "downwards");
 }
 
-void DescribeHyperbola(const float* p, SceneTexts& texts) {
+void DescribeHyperbola(const float* p, int32_t, SceneTexts& texts) {
     Put(texts.equation, "x = %.2f/cos(t), y = %.2f.tg(t), x from %.2f to %.2f", double(p[0]),
         double(p[1]), double(p[2]), double(p[3]));
     Mean(texts, "asymptotes y = +-%.3f.x, eccentricity %.3f", double(p[1]) / p[0],
          std::sqrt(1.0 + (double(p[1]) / p[0]) * (double(p[1]) / p[0])));
 }
 
-void DescribeCycloids(const float* p, SceneTexts& texts) {
+void DescribeCycloids(const float* p, int32_t, SceneTexts& texts) {
     Put(texts.equation, "x = %.2f.(t - d.sin t), y = %.2f.(1 - d.cos t), d = %.2f, %.2f, %.2f",
         double(p[0]), double(p[0]), double(p[1]), double(p[2]), double(p[3]));
     Mean(texts, "d1 %.2f %s, d2 %.2f %s, d3 %.2f %s; an arch %.3f long", double(p[1]),
@@ -94,20 +100,22 @@ void DescribeCycloids(const float* p, SceneTexts& texts) {
          2 * Pi * p[0]);
 }
 
-void DescribeEpicycloids(const float* p, SceneTexts& texts) {
-    // The equation of the first curve; the meaning of all four.
-    const double r = p[0], S = double(p[0]) + p[1];
-    Put(texts.equation, "1: x = %.3f.cos t - %.3f.cos(%.3f.t), y the same with sin", S,
-        double(p[2]) * r, S / r);
+void DescribeEpicycloids(const float* p, int32_t selected, SceneTexts& texts) {
+    // The equation of the selected parameter's curve; the meaning of all four.
+    const int selectedCurve = selected >= 0 && selected < 16 ? selected / 4 : 0;
+    const float* e = p + 4 * selectedCurve;
+    const double r = e[0], S = double(e[0]) + e[1];
+    Put(texts.equation, "%d: x = %.3f.cos t - %.3f.cos(%.3f.t), y the same with sin",
+        selectedCurve + 1, S, double(e[2]) * r, S / r);
     for (int curve = 0; curve < 4; curve++) {
         const float* c = p + 4 * curve;
         const char* family = c[0] > 0.0f ? "epi" : "hypo";
         const double ratio = double(c[1]) / std::fabs(double(c[0]));
         const char* kind = TrochoidKind(c[2]);
-        const char* what = kind[0] == 'c' && kind[1] == 'o' ? "cusps" : "loops";
+        const char* what = std::strcmp(kind, "common") == 0 ? "cusps" : "loops";
         long count = 0;
         const int turns = ClosingTurns(ratio, &count);
-        if (kind[0] == 'c' && kind[1] == 'u') count = 0;  // a curtate one has neither
+        if (std::strcmp(kind, "curtate") == 0) count = 0;  // a curtate one has neither
         if (turns)
             Mean(texts, "%d %s R/|r| = %.3f: %ld %s, closes after %d turn%s", curve + 1, family, ratio,
                  count, what, turns, turns == 1 ? "" : "s");
@@ -117,33 +125,33 @@ void DescribeEpicycloids(const float* p, SceneTexts& texts) {
     }
 }
 
-void DescribeInvolute(const float* p, SceneTexts& texts) {
+void DescribeInvolute(const float* p, int32_t, SceneTexts& texts) {
     Put(texts.equation, "x = %.2f.(cos t + t.sin t), y = %.2f.(sin t + t.cos t), t %.2f..%.2f",
         double(p[0]), double(p[0]), double(p[1]), double(p[2]));
     Mean(texts, "unwound from a base circle of radius %.2f over %.2f turns", double(p[0]),
          (double(p[2]) - p[1]) / (2 * Pi));
 }
 
-void DescribeLemniscate(const float* p, SceneTexts& texts) {
+void DescribeLemniscate(const float* p, int32_t, SceneTexts& texts) {
     Put(texts.equation, "(x.x + y.y)^2 = 2.%.2f^2.(x.x - y.y), t from %.2f to %.1f", double(p[0]),
         double(p[1]), double(p[2]));
     Mean(texts, "the lobes reach x = +-%.3f (a times the square root of 2)", std::sqrt(2.0) * p[0]);
 }
 
-void DescribeFolium(const float* p, SceneTexts& texts) {
+void DescribeFolium(const float* p, int32_t, SceneTexts& texts) {
     Put(texts.equation, "x.x.x + y.y.y = 3.%.2f.x.y", double(p[0]));
     Mean(texts, "the loop's apex at (%.3f, %.3f), asymptote x + y + %.2f = 0", 1.5 * p[0], 1.5 * p[0],
          double(p[0]));
 }
 
-void DescribeSpiral(const float* p, SceneTexts& texts) {
+void DescribeSpiral(const float* p, int32_t, SceneTexts& texts) {
     Put(texts.equation, "r = %.4f.t, t from 0 to %.0f turns (%.3f)", double(p[0]), double(p[1]),
         double(SpiralEnd(p[1])));
     Mean(texts, "%.0f turns, %.3f apart, out to radius %.3f", double(p[1]), 2 * Pi * p[0],
          double(p[0]) * SpiralEnd(p[1]));
 }
 
-void DescribeSpinningSpiral(const float* p, SceneTexts& texts) {
-    DescribeSpiral(p, texts);
+void DescribeSpinningSpiral(const float* p, int32_t selected, SceneTexts& texts) {
+    DescribeSpiral(p, selected, texts);
     Mean(texts, "spinning %.1f degrees a second: %.2f turns a second", double(p[3]), p[3] / 360.0);
 }

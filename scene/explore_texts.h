@@ -4,18 +4,18 @@
 
 #include "scene/scene_table.h"
 
-void DescribeBezier(const float* values, SceneTexts& texts);
-void DescribeCircle(const float* values, SceneTexts& texts);
-void DescribeEllipse(const float* values, SceneTexts& texts);
-void DescribeParabola(const float* values, SceneTexts& texts);
-void DescribeHyperbola(const float* values, SceneTexts& texts);
-void DescribeCycloids(const float* values, SceneTexts& texts);
-void DescribeEpicycloids(const float* values, SceneTexts& texts);
-void DescribeInvolute(const float* values, SceneTexts& texts);
-void DescribeLemniscate(const float* values, SceneTexts& texts);
-void DescribeFolium(const float* values, SceneTexts& texts);
-void DescribeSpiral(const float* values, SceneTexts& texts);
-void DescribeSpinningSpiral(const float* values, SceneTexts& texts);
+void DescribeBezier(const float* values, int32_t selected, SceneTexts& texts);
+void DescribeCircle(const float* values, int32_t selected, SceneTexts& texts);
+void DescribeEllipse(const float* values, int32_t selected, SceneTexts& texts);
+void DescribeParabola(const float* values, int32_t selected, SceneTexts& texts);
+void DescribeHyperbola(const float* values, int32_t selected, SceneTexts& texts);
+void DescribeCycloids(const float* values, int32_t selected, SceneTexts& texts);
+void DescribeEpicycloids(const float* values, int32_t selected, SceneTexts& texts);
+void DescribeInvolute(const float* values, int32_t selected, SceneTexts& texts);
+void DescribeLemniscate(const float* values, int32_t selected, SceneTexts& texts);
+void DescribeFolium(const float* values, int32_t selected, SceneTexts& texts);
+void DescribeSpiral(const float* values, int32_t selected, SceneTexts& texts);
+void DescribeSpinningSpiral(const float* values, int32_t selected, SceneTexts& texts);
 
 // The kind of a trochoid by its d: curtate below 1, common at 1 to within a
 // hundredth of d's step (0.1), prolate above.

@@ -48,7 +48,8 @@ struct SceneEntry {
     const SceneParameter* parameters;
     int32_t parameterCount;
     int32_t spinParameter;    // the parameter of the frame's spin in degrees per second, or -1
-    void (*describe)(const float* values, SceneTexts& texts);  // null without parameters
+    // The panel's texts at values with parameter selected chosen; null without parameters.
+    void (*describe)(const float* values, int32_t selected, SceneTexts& texts);
 };
 
 constexpr int32_t SceneCount = 13;

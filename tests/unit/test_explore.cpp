@@ -545,15 +545,17 @@ TEST_F(ExploreTest, TheMeaningsFollowTheirRules) {
     SceneTexts texts{};
     const float epicycloids[16] = {-0.1f, 0.6f, 1.0f, 100, -0.2f, 1.2f, 0.5f, 100,
                                    0.2f,  1.4f, 1.8f, 150, 0.3f,  1.0f, 1.0f, 100};
-    DescribeEpicycloids(epicycloids, texts);
+    DescribeEpicycloids(epicycloids, 13, texts);
     ASSERT_EQ(texts.meaningCount, 4);
     EXPECT_STREQ(texts.meaning[0], "1 hypo R/|r| = 6.000: 6 cusps, closes after 1 turn");
     EXPECT_STREQ(texts.meaning[1], "2 hypo R/|r| = 6.000: 0 loops, closes after 1 turn");
     EXPECT_STREQ(texts.meaning[2], "3 epi R/|r| = 7.000: 7 loops, closes after 1 turn");
     EXPECT_STREQ(texts.meaning[3], "4 epi R/|r| = 3.333: 10 cusps, closes after 3 turns");
+    EXPECT_STREQ(texts.equation, "4: x = 1.300.cos t - 0.300.cos(4.333.t), y the same with sin")
+        << "the equation of the selected parameter's curve";
     SceneTexts spiral{};
     const float spiralValues[3] = {0.03f, 15.0f, 1000.0f};
-    DescribeSpiral(spiralValues, spiral);
+    DescribeSpiral(spiralValues, 0, spiral);
     EXPECT_STREQ(spiral.meaning[0], "15 turns, 0.188 apart, out to radius 2.827");
 }
 
