@@ -72,7 +72,7 @@ protected:
         fs::remove_all(folder);
         fs::create_directories(folder);
         Fake.picturesFolder = folder.string();
-        GlSetFeedback({});
+        GlSetFeedback({float(GL_PASS_THROUGH_TOKEN), 1.0f});  // what the feedback pass hands back
         glViewport(0, 0, 4, 2);
         SceneId = 3;
     }
