@@ -13,6 +13,7 @@
 #include "support_scope.h"
 #include "system_state.h"
 
+#include "scene/explore.h"
 #include "scene/frame_clock.h"
 #include "scene/key_table.h"
 #include "scene/render_frame.h"
@@ -227,6 +228,23 @@ TEST_P(FrameAllocations, OnlyTheBezierScratchArraysAreTakenFromTheHeap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, FrameAllocations, ::testing::Range(0, SceneCount));
+
+// Explore mode on, with a value stepped and its panel shown: still only the
+// Bezier scratch arrays (the panel's texts are formatted into fixed buffers).
+TEST_P(FrameAllocations, ExploreModeTakesNothingMoreFromTheHeap) {
+    const int scene = GetParam();
+    SceneId = scene;
+    ExploreOn = 1;
+    const std::vector<std::string> expected = BezierScratch(BezierCallsOfScene(scene));
+    for (int frame = 0; frame < 3; frame++) {
+        KeyTable[V_VK_OEM_PERIOD] = frame == 1;
+        GlLogClear();
+        const std::vector<std::string> seen = CountedFrame();
+        Fake.counter += 16667;
+        EXPECT_EQ(seen, expected) << "scene " << scene << ", frame " << frame;
+        EXPECT_GE(CallsNamed("glCallLists"), 2u) << "the panel was drawn beside the readout";
+    }
+}
 
 // The counting itself sees what it must: a block taken and released by the
 // system code's own kind of call, and nothing from inside the recording GL or
