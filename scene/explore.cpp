@@ -30,10 +30,7 @@ char SharedFragment[MaxSceneParameters * 40 + 16];
 
 void RestoreScene(int32_t scene) {
     const SceneEntry& row = SceneTable[scene];
-    for (int32_t i = 0; i < row.parameterCount; i++) {
-        StartValues[scene][i] = row.parameters[i].start;
-        ExploreValues[scene][i] = row.parameters[i].start;
-    }
+    for (int32_t i = 0; i < row.parameterCount; i++) ExploreValues[scene][i] = row.parameters[i].start;
     ExploreConstruction[scene] = ConstructionAsSpecified;
 }
 
@@ -51,11 +48,49 @@ bool Taken(int key) {
     return true;
 }
 
+// The page's address follows the values while the mode is on and loses them when it goes off.
+void Share(int32_t scene) {
+    char fragment[sizeof SharedFragment] = "";
+    if (ExploreOn) ExploreFragment(scene, fragment, sizeof fragment);
+    if (std::strcmp(fragment, SharedFragment) == 0) return;
+    std::strcpy(SharedFragment, fragment);
+    PlatformSetUrlFragment(fragment);
+}
+
+// This frame's keys and wheel, acting on scene.
+void TakeKeys(int32_t scene) {
+    const bool toggle = Pressed(V_VK_E, Held[0]);
+    const bool cycle = Pressed(V_VK_C, Held[1]);
+    const bool restore = Pressed(V_VK_BACK, Held[2]);
+    if (toggle) ExploreOn = !ExploreOn;
+    if (!ExploreOn || scene < 0 || scene >= SceneCount) {
+        WheelDelta = 0;
+        return;
+    }
+    const SceneEntry& row = SceneTable[scene];
+    const bool shift = KeyTable[V_VK_SHIFT] != 0;
+    if (cycle) ExploreConstruction[scene] = Construction((ExploreConstruction[scene] + 1) % 3);
+    if (restore) RestoreScene(scene);
+    int32_t& selected = ExploreSelected[scene];
+    if (Taken(V_VK_N) && row.parameterCount > 0)
+        selected = (selected + (shift ? row.parameterCount - 1 : 1)) % row.parameterCount;
+    int steps = WheelDelta / WheelNotch;
+    WheelDelta -= steps * WheelNotch;
+    if (Taken(V_VK_OEM_PERIOD)) steps++;
+    if (Taken(V_VK_OEM_COMMA)) steps--;
+    if (row.parameterCount == 0) return;
+    float& value = ExploreValues[scene][selected];
+    for (; steps > 0; steps--) value = StepParameter(row.parameters[selected], value, 1, shift);
+    for (; steps < 0; steps++) value = StepParameter(row.parameters[selected], value, -1, shift);
+}
+
 }  // namespace
 
 void ResetExploreState() {
     ExploreOn = 0;
     for (int32_t scene = 0; scene < SceneCount; scene++) {
+        for (int32_t i = 0; i < SceneTable[scene].parameterCount; i++)
+            StartValues[scene][i] = SceneTable[scene].parameters[i].start;
         RestoreScene(scene);
         ExploreSelected[scene] = 0;
     }
@@ -84,48 +119,11 @@ void FormatParameter(const SceneParameter& parameter, float value, char* text, s
     std::snprintf(text, size, "%.*f", decimals, double(value));
 }
 
-// The page's address follows the values while the mode is on and loses them when it goes off.
-static void Share(int32_t scene) {
-    char fragment[sizeof SharedFragment] = "";
-    if (ExploreOn) ExploreFragment(scene, fragment, sizeof fragment);
-    if (std::strcmp(fragment, SharedFragment) == 0) return;
-    std::strcpy(SharedFragment, fragment);
-    PlatformSetUrlFragment(fragment);
-}
-
-static void TakeKeys(int32_t scene);
-
 void ExploreOnKeys(int32_t scene) {
     if (!ValuesReady) ResetExploreState();
     const bool wasOn = ExploreOn;
     TakeKeys(scene);
     if (ExploreOn || wasOn) Share(scene);
-}
-
-static void TakeKeys(int32_t scene) {
-    const bool toggle = Pressed(V_VK_E, Held[0]);
-    const bool cycle = Pressed(V_VK_C, Held[1]);
-    const bool restore = Pressed(V_VK_BACK, Held[2]);
-    if (toggle) ExploreOn = !ExploreOn;
-    if (!ExploreOn || scene < 0 || scene >= SceneCount) {
-        WheelDelta = 0;
-        return;
-    }
-    const SceneEntry& row = SceneTable[scene];
-    const bool shift = KeyTable[V_VK_SHIFT] != 0;
-    if (cycle) ExploreConstruction[scene] = Construction((ExploreConstruction[scene] + 1) % 3);
-    if (restore) RestoreScene(scene);
-    int32_t& selected = ExploreSelected[scene];
-    if (Taken(V_VK_N) && row.parameterCount > 0)
-        selected = (selected + (shift ? row.parameterCount - 1 : 1)) % row.parameterCount;
-    int steps = WheelDelta / WheelNotch;
-    WheelDelta -= steps * WheelNotch;
-    if (Taken(V_VK_OEM_PERIOD)) steps++;
-    if (Taken(V_VK_OEM_COMMA)) steps--;
-    if (row.parameterCount == 0) return;
-    float& value = ExploreValues[scene][selected];
-    for (; steps > 0; steps--) value = StepParameter(row.parameters[selected], value, 1, shift);
-    for (; steps < 0; steps++) value = StepParameter(row.parameters[selected], value, -1, shift);
 }
 
 SceneDrawing FrameDrawing(int32_t scene, float spinAngle) {
