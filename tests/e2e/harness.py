@@ -250,6 +250,22 @@ class Session:
         raise TestFailure("window not %s with focus after %ss" %
                           ("fullscreen" if want_fullscreen else "windowed", timeout))
 
+    def switch(self, want_fullscreen, timeout=60):
+        """F1: tapped until the program has taken it (the switch makes the window
+        anew, so its id changes; a tap read between two frames is never seen),
+        then the new window in the wanted mode with focus, which is returned."""
+        old = self.window("Vendrasso")
+        for _ in range(5):
+            self.tap("F1", 0.06)
+            deadline = time.time() + 10
+            while time.time() < deadline:
+                w = self.window("Vendrasso")
+                if old is None or w is None or w["id"] != old["id"]:
+                    return self.settle(want_fullscreen, timeout)
+                check(self.running(), "program ended; stderr:\n" + self.stderr_text())
+                time.sleep(0.05)
+        raise TestFailure("five taps of F1 left the window as it was")
+
     def focus(self, name):
         w = self.wait_window(name)
         self.x("xdotool", "windowfocus", w["id"], check_rc=False)
