@@ -273,10 +273,18 @@ class Session:
 
     def key(self, *keys, hold=0.1):
         """Press and release each key in turn, held long enough that a frame sees it down
-        (a press and release read in one message drain would never reach a frame)."""
+        (a press and release read in one message drain would never reach a frame).
+        Esc is held until the program has ended (at most 30 s): the idle pass
+        that sees it is the last, and on a loaded machine frames can be further
+        apart than any fixed hold."""
         for key in keys:
             self.x("xdotool", "keydown", key)
-            time.sleep(hold)
+            if key == "Escape" and self.program is not None:
+                deadline = time.time() + 30
+                while self.running() and time.time() < deadline:
+                    time.sleep(0.02)
+            else:
+                time.sleep(hold)
             self.x("xdotool", "keyup", key)
 
     def key_down(self, key):
