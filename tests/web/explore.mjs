@@ -3,6 +3,7 @@
 // shows the same picture; hostile fragments leave the values at their start,
 // throw nothing and write nothing into the page. Each test has a browser of
 // its own; every check waits for what it looks at.
+import fs from 'node:fs';
 import path from 'node:path';
 
 import {
@@ -54,12 +55,38 @@ function stepped(steps) {
     return value.toPrecision(9).replace(/0+$/, '').replace(/\.$/, '');
 }
 
+// The tEXt chunks of a PNG file as { keyword: text }.
+function pngTexts(png) {
+    const texts = {};
+    for (let at = 8; at + 12 <= png.length;) {
+        const length = png.readUInt32BE(at);
+        if (png.toString('latin1', at + 4, at + 8) === 'tEXt') {
+            const body = png.toString('latin1', at + 8, at + 8 + length);
+            const zero = body.indexOf('\0');
+            texts[body.slice(0, zero)] = body.slice(zero + 1);
+        }
+        at += 12 + length;
+    }
+    return texts;
+}
+
 async function testRoundTrip({ browser, url }) {
-    const { page, rows: gallery } = await open(browser, url, 'vendrasso.html');
+    const { page } = await open(browser, url, 'vendrasso.html');
     const history = await page.evaluate(() => window.history.length);
     await press(page, 'Digit3');
+    let last = null;
+    const start = await waitFor('scene 3', async () => {
+        const now = await sceneRows(page);
+        const steady = last && Buffer.compare(now, last) === 0;
+        last = now;
+        return steady ? now : null;
+    });
     await press(page, 'KeyE');
     await waitFor('the address of explore mode', async () => (await hash(page)) === '#scene=3');
+    const panel = await waitFor('the panel', async () => {
+        const now = await sceneRows(page);
+        return Buffer.compare(now, start) !== 0 ? now : null;
+    });
     await press(page, 'Period');
     await waitFor('a in the address', async () => (await hash(page)) === '#scene=3&a=' + stepped([1]));
     // The wheel over the canvas: two notches up, one down; the page itself does not scroll.
@@ -69,26 +96,52 @@ async function testRoundTrip({ browser, url }) {
         await page.mouse.wheel({ deltaY });
         await sleep(100);
     }
-    await waitFor('the wheel in the address', async () => (await hash(page)) === '#scene=3&a=' + stepped([1, 1, 1, -1])).catch(async (error) => {
-        throw new TestFailure(error.message + ': ' + await hash(page));
-    });
+    await waitFor('the wheel in the address', async () => (await hash(page)) === '#scene=3&a=' + stepped([1, 1, 1, -1]))
+        .catch(async (error) => {
+            throw new TestFailure(error.message + ': ' + await hash(page));
+        });
     check(await page.evaluate(() => window.scrollY) === 0, 'the page scrolled');
-    const address = 'vendrasso.html' + await hash(page);
-    let edited = null;
-    await waitFor('the edited picture', async () => {
-        edited = await sceneRows(page);
-        return Buffer.compare(edited, gallery) !== 0;
-    });
     check(await page.evaluate(() => window.history.length) === history, 'the steps went into the history');
+    const address = 'vendrasso.html' + await hash(page);
+    const edited = await waitFor('the edited picture', async () => {
+        const now = await sceneRows(page);
+        return Buffer.compare(now, panel) !== 0 ? now : null;
+    });
+    await press(page, 'Backspace');
+    await waitFor('Backspace: the start values', async () => Buffer.compare(await sceneRows(page), panel) === 0);
+    await waitFor('the address without values', async () => (await hash(page)) === '#scene=3');
 
+    // The address opens the same picture; its saves carry the values; E off gives the start picture.
     const second = await open(browser, url, address);
     await waitFor('the same picture from the address', async () =>
         Buffer.compare(await sceneRows(second.page), edited) === 0);
     check(second.run.errors.length === 0, 'page errors: ' + JSON.stringify(second.run.errors));
-
-    // E off: the start picture and no values in the address.
+    const folder = fs.mkdtempSync(path.join(BUILD, 'downloads-'));
+    try {
+        const client = await second.page.target().createCDPSession();
+        await client.send('Page.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+        const arrived = async (pattern) => waitFor('a download ' + pattern, () => {
+            const names = fs.readdirSync(folder).filter((name) => pattern.test(name));
+            return names.length === 1 ? names[0] : null;
+        });
+        await press(second.page, 'F12');
+        const png = await arrived(/^vendrasso-3-\d{8}-\d{6}\.png$/);
+        const texts = pngTexts(fs.readFileSync(path.join(folder, png)));
+        check(texts.Scene === '3' && texts.a === stepped([1, 1, 1, -1]) && texts.b === '1' && texts.n === '50',
+              'PNG texts ' + JSON.stringify(texts));
+        await second.page.keyboard.down('ShiftLeft');
+        await press(second.page, 'F12');
+        await second.page.keyboard.up('ShiftLeft');
+        const svg = await arrived(/^vendrasso-3-\d{8}-\d{6}(-\d+)?\.svg$/);
+        const text = fs.readFileSync(path.join(folder, svg), 'utf8');
+        check(text.includes(`<desc>scene 3; a = ${stepped([1, 1, 1, -1])}; b = 1; n = 50</desc>`), 'SVG desc');
+    } finally {
+        fs.rmSync(folder, { recursive: true, force: true });
+    }
     await press(second.page, 'KeyE');
-    await waitFor('the address without values', async () => (await hash(second.page)) === '');
+    await waitFor('the address without explore mode', async () => (await hash(second.page)) === '');
+    // Above the save message's rows the picture is scene 3's own again.
+    await waitFor('E off: the start picture', async () => Buffer.compare(await sceneRows(second.page), start) === 0);
 }
 
 async function testHostileFragments({ browser, url }) {
@@ -120,7 +173,7 @@ async function testHostileFragments({ browser, url }) {
 }
 
 const TESTS = [
-    ['the keys and the wheel change the picture; the address opens it again', testRoundTrip],
+    ['keys and wheel change the picture, Backspace and E off give it back, the address opens it, saves carry it', testRoundTrip],
     ['hostile fragments: start values, nothing thrown, nothing written into the page', testHostileFragments],
 ];
 
