@@ -1,7 +1,8 @@
 // Explore mode in the page: the keys and the wheel change the values and the
-// page's address follows them (history.replaceState); opening that address
-// shows the same picture; hostile fragments leave the values at their start,
-// throw nothing and write nothing into the page. Each test has a browser of
+// page's address follows them (history.replaceState); Backspace and E off
+// give back the start pictures exactly; opening that address shows the same
+// picture and its saves carry the values; hostile fragments leave the values
+// at their start, throw nothing and write nothing into the page. Each test has a browser of
 // its own; every check waits for what it looks at.
 import fs from 'node:fs';
 import path from 'node:path';
