@@ -34,6 +34,29 @@ def wait_picture(s, predicate, what, timeout=15):
         time.sleep(0.1)
 
 
+def press(s, key, predicate, what, repeats=False):
+    """Hold key until a frame has taken it, seen as a picture for which
+    predicate holds, and return that picture. A key that repeats while held
+    ('.', N) is let go within half a second, before the keyboard's repeat
+    starts; one whose press was seen by no frame at all is pressed again."""
+    for _ in range(3):
+        s.key_down(key)
+        deadline = time.time() + (0.5 if repeats else 10)
+        seen = None
+        while seen is None and time.time() < deadline:
+            rows = scene_rows(s.pixels())
+            if predicate(rows):
+                seen = rows
+        s.key_up(key)
+        if seen is not None:
+            return seen
+        try:
+            return wait_picture(s, predicate, what, timeout=10)
+        except TestFailure:
+            pass
+    raise TestFailure("three presses of %s and no picture where %s" % (key, what))
+
+
 def wait_steady(s, what):
     """A picture that two screenshots in a row agree on (a key's effect has arrived)."""
     last = [None]
@@ -81,15 +104,13 @@ def wait_file(folder, pattern, timeout=10):
 def check_explore(s, folder):
     """The whole walk through explore mode in a started, focused program
     whose pictures go to folder; ends it with Esc."""
-    s.key("3", hold=0.3)
+    gallery = wait_steady(s, "the gallery settles")
+    press(s, "3", lambda rows: rows != gallery, "3 shows scene 3")
     start = wait_steady(s, "scene 3 settles")
 
-    s.key("e", hold=0.3)
-    panel = wait_picture(s, lambda rows: rows != start, "E shows the panel")
-    s.key("n", hold=0.3)
-    selected = wait_picture(s, lambda rows: rows != panel, "N selects b")
-    s.key("period", hold=0.3)
-    stepped = wait_picture(s, lambda rows: rows != selected, "'.' steps b up")
+    panel = press(s, "e", lambda rows: rows != start, "E shows the panel")
+    selected = press(s, "n", lambda rows: rows != panel, "N selects b", repeats=True)
+    stepped = press(s, "period", lambda rows: rows != selected, "'.' steps b up", repeats=True)
     wheel(s, 5)
     back = wait_picture(s, lambda rows: rows != stepped, "the wheel down steps b back")
     check(back == selected, "a wheel notch down undoes '.'")
@@ -115,10 +136,8 @@ def check_explore(s, folder):
     wheel(s, 4)
     check(wait_picture(s, lambda rows: rows != edited, "a notch up") != selected,
           "one notch up from two down is not the start")
-    s.key("BackSpace", hold=0.3)
-    wait_picture(s, lambda rows: rows == selected, "Backspace gives back the start values")
-    s.key("e", hold=0.3)
-    wait_picture(s, lambda rows: rows == start, "E off gives back the start picture")
+    press(s, "BackSpace", lambda rows: rows == selected, "Backspace gives back the start values")
+    press(s, "e", lambda rows: rows == start, "E off gives back the start picture")
     s.key("Escape")
     check(s.wait_exit() == 0, "Esc exit status")
 
