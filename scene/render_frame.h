@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-extern int32_t SceneId;  // 0 (gallery) .. 12
+extern int32_t SceneId;  // 0 (gallery) .. SceneCount - 1
 extern float SpinAngle;  // degrees, rotation of the spinning scene before the next frame
 
 void RenderFrame();
