@@ -11,7 +11,9 @@ In a prefix of its own (with its own Xvfb):
     window (No at the start question), draws, and ends with 0 on Esc;
   - the uninstaller runs silently (/S) and leaves nothing behind: no install
     folder, no shortcut, no registry key;
-  - the zip, unpacked, runs the same way from its folder (a double-click).
+  - the zip, unpacked, runs the same way from its folder (a double-click);
+  - the exe that both ship is stripped and holds its icon, version and
+    manifest (tests/wine/check_resources.py).
 """
 
 import os
@@ -26,6 +28,8 @@ import zipfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from wineenv import WineEnv  # noqa: E402
 from harness import Session, TestFailure, check, count_pixels  # noqa: E402
+import check_resources  # noqa: E402
+from pe_file import PeFile  # noqa: E402
 
 INSTALL_DIR = r"C:\Program Files\Vendrasso"
 SHORTCUT = ("ProgramData", "Microsoft", "Windows", "Start Menu", "Programs", "Vendrasso.lnk")
@@ -113,6 +117,20 @@ def drive(wine, driver, folder, exe):
     check(status == 0, "Esc exit status %r; stderr:\n%s" % (status, driver.stderr_text()))
 
 
+def check_shipped_exe(exe, version):
+    check(PeFile(exe).stripped(), "%s is not stripped" % exe)
+    problems = check_resources.problems(exe, version)
+    check(not problems, "%s: %s" % (exe, "; ".join(problems)))
+
+
+def uninstall(wine, folder):
+    code, out, err = wine.run([os.path.join(folder, "uninstall.exe"), "/S"])
+    check(code == 0, "uninstaller /S exited with %r: %s %s" % (code, out, err))
+    # The uninstaller runs on from a copy of itself in the temporary folder:
+    # wait until every program of the prefix has ended.
+    subprocess.run(["wineserver", "-w"], env=wine.env(), timeout=120, check=True)
+
+
 def test_installer(wine, setup_exe):
     version = re.fullmatch(r"Vendrasso-(.+)-win64-setup\.exe", os.path.basename(setup_exe))
     check(version is not None, "installer name %r" % os.path.basename(setup_exe))
@@ -121,6 +139,7 @@ def test_installer(wine, setup_exe):
     folder = unix_path(wine, INSTALL_DIR)
     for name in INSTALLED:
         check(os.path.isfile(os.path.join(folder, name)), "not installed: " + name)
+    check_shipped_exe(os.path.join(folder, "vendrasso.exe"), version.group(1))
 
     link = wine.drive_c(*SHORTCUT)
     check(os.path.isfile(link), "no Start-menu shortcut")
@@ -141,11 +160,7 @@ def test_installer(wine, setup_exe):
 
     run_program(wine, unix_path(wine, workdir), unix_path(wine, target))
 
-    code, out, err = wine.run([os.path.join(folder, "uninstall.exe"), "/S"])
-    check(code == 0, "uninstaller /S exited with %r: %s %s" % (code, out, err))
-    # The uninstaller runs on from a copy of itself in the temporary folder:
-    # wait until every program of the prefix has ended.
-    subprocess.run(["wineserver", "-w"], env=wine.env(), timeout=120, check=True)
+    uninstall(wine, folder)
     leftovers = os.listdir(folder) if os.path.exists(folder) else None
     check(leftovers is None, "install folder left with %r" % leftovers)
     check(not os.path.exists(link), "shortcut left behind")
@@ -161,6 +176,9 @@ def test_zip(wine, zip_path):
     folder = os.path.join(unpacked, tops[0])
     for name in INSTALLED[:-1]:
         check(os.path.isfile(os.path.join(folder, name)), "not in the zip: " + name)
+    version = re.fullmatch(r"Vendrasso-(.+)-win64\.zip", os.path.basename(zip_path))
+    check(version is not None, "zip name %r" % os.path.basename(zip_path))
+    check_shipped_exe(os.path.join(folder, "vendrasso.exe"), version.group(1))
     run_program(wine, folder, os.path.join(folder, "vendrasso.exe"))
 
 
