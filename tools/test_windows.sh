@@ -7,7 +7,8 @@
 #   4. the scene dump of the Windows build against the Linux build's, value
 #      by value (build-windows/ with the scene dump, build-dump/ for Linux);
 #   5. the zip and the installer (build-windows/Vendrasso-*-win64.zip and
-#      -setup.exe): install, start, quit and uninstall under Wine;
+#      -setup.exe): install, start, quit and uninstall under Wine, the folders
+#      the installer refuses and the upgrade's folder;
 #   6. the end-to-end tests of vendrasso.exe under Wine, among them DLLs
 #      planted beside it.
 # Every Wine step runs in a temporary prefix with an Xvfb of its own.

@@ -11,6 +11,9 @@ In a prefix of its own (with its own Xvfb):
     window (No at the start question), draws, and ends with 0 on Esc;
   - the uninstaller runs silently (/S) and leaves nothing behind: no install
     folder, no shortcut, no registry key;
+  - the installer refuses (status 2, nothing written) a drive root and a
+    non-empty folder that is not an earlier install; an upgrade without /D=
+    goes to the folder of the last install;
   - the zip, unpacked, runs the same way from its folder (a double-click);
   - the exe that both ship is stripped and holds its icon, version and
     manifest (tests/wine/check_resources.py).
@@ -167,6 +170,48 @@ def test_installer(wine, setup_exe):
     check(reg_values(wine, UNINSTALL_KEY) is None, "uninstall entry left behind")
 
 
+def test_install_folder(wine, setup_exe):
+    """Refused folders, and the upgrade that lands where the last install did."""
+    other = wine.drive_c("users", "other")
+    os.makedirs(other)
+    with open(os.path.join(other, "notes.txt"), "w") as f:
+        f.write("someone else's\n")
+    before = sorted(os.listdir(other))
+    code, _, _ = wine.run([setup_exe, "/S", r"/D=C:\users\other"])
+    check(code == 2, "installing into a non-empty folder gave %r, not 2" % code)
+    check(sorted(os.listdir(other)) == before, "installing into a non-empty folder wrote %r"
+          % sorted(set(os.listdir(other)) - set(before)))
+    with open(os.path.join(other, "notes.txt")) as f:
+        check(f.read() == "someone else's\n", "notes.txt changed")
+    check(reg_values(wine, UNINSTALL_KEY) is None, "uninstall entry made for a refused folder")
+
+    # NSIS refuses a drive root itself: /D= naming one gives way to the default.
+    before = sorted(os.listdir(wine.drive_c()))
+    code, out, err = wine.run([setup_exe, "/S", "/D=C:\\"])
+    check(code == 0, "installer /S /D=C:\\ exited with %r: %s %s" % (code, out, err))
+    check(sorted(os.listdir(wine.drive_c())) == before, "installing into C:\\ wrote %r"
+          % sorted(set(os.listdir(wine.drive_c())) - set(before)))
+    check(os.path.isfile(unix_path(wine, INSTALL_DIR + r"\vendrasso.exe")),
+          "the install given C:\\ is not in " + INSTALL_DIR)
+    uninstall(wine, unix_path(wine, INSTALL_DIR))
+
+    chosen = r"C:\Apps\Vendrasso"
+    code, out, err = wine.run([setup_exe, "/S", "/D=" + chosen])
+    check(code == 0, "installer /S /D=%s exited with %r: %s %s" % (chosen, code, out, err))
+    folder = unix_path(wine, chosen)
+    os.remove(os.path.join(folder, "README.txt"))
+    # The upgrade names no folder: it finds the last one in the registry, and
+    # installs over the earlier install there.
+    code, out, err = wine.run([setup_exe, "/S"])
+    check(code == 0, "upgrade /S exited with %r: %s %s" % (code, out, err))
+    check(os.path.isfile(os.path.join(folder, "README.txt")), "the upgrade did not go to " + chosen)
+    check(not os.path.exists(unix_path(wine, INSTALL_DIR)), "the upgrade went to " + INSTALL_DIR)
+    values = reg_values(wine, UNINSTALL_KEY) or {}
+    check(values.get("InstallLocation") == chosen, "InstallLocation %r" % values.get("InstallLocation"))
+    uninstall(wine, folder)
+    check(not os.path.exists(folder), "install folder left behind")
+
+
 def test_zip(wine, zip_path):
     unpacked = wine.drive_c("users", "unpacked")
     with zipfile.ZipFile(zip_path) as archive:
@@ -190,6 +235,8 @@ def main():
         with WineEnv() as wine:
             test_installer(wine, setup_exe)
             print("installer: PASS")
+            test_install_folder(wine, setup_exe)
+            print("install folder: PASS")
             test_zip(wine, zip_path)
             print("zip: PASS")
     except TestFailure as failure:
