@@ -11,9 +11,9 @@ In a prefix of its own (with its own Xvfb):
     window (No at the start question), draws, and ends with 0 on Esc;
   - the uninstaller runs silently (/S) and leaves nothing behind: no install
     folder, no shortcut, no registry key;
-  - the installer refuses (status 2, nothing written) a drive root and a
-    non-empty folder that is not an earlier install; an upgrade without /D=
-    goes to the folder of the last install;
+  - the installer refuses a drive root and a non-empty folder that is not an
+    earlier install (silently: status 2, nothing written; on its directory
+    page: no Install); an upgrade without /D= goes to the last install's folder;
   - the zip, unpacked, runs the same way from its folder (a double-click);
   - the exe that both ship is stripped and holds its icon, version and
     manifest (tests/wine/check_resources.py).
@@ -212,6 +212,44 @@ def test_install_folder(wine, setup_exe):
     check(not os.path.exists(folder), "install folder left behind")
 
 
+def test_folder_page(wine, setup_exe):
+    """The directory page keeps Install off for a refused folder: Return there
+    does nothing, and the folder typed over it afterwards takes the install.
+    Keys reach the page in order, so had the first Return been taken, the
+    install would be in the refused folder."""
+    refused = wine.drive_c("users", "someone")
+    os.makedirs(refused)
+    with open(os.path.join(refused, "notes.txt"), "w") as f:
+        f.write("someone else's\n")
+    chosen = r"C:\Apps\Typed"
+    before = sorted(os.listdir(refused))
+    driver = Session()
+    driver.display = wine.display
+    try:
+        driver.program = wine.start([setup_exe, r"/D=C:\users\someone"],
+                                    stdout=open(driver.stdout_path, "wb"),
+                                    stderr=open(driver.stderr_path, "wb"))
+        page = driver.wait_window("Vendrasso Setup: Installation Folder", timeout=60)
+        driver.x("xdotool", "windowfocus", page["id"], check_rc=False)
+        driver.key("Return")
+        # The page opens with the folder's text selected: typing replaces it.
+        driver.x("xdotool", "type", "--delay", "50", chosen)
+        driver.key("Return")
+        done = driver.wait_window("Vendrasso Setup: Completed", timeout=60)
+        driver.x("xdotool", "windowfocus", done["id"], check_rc=False)
+        driver.key("Return")
+        status = driver.wait_exit(timeout=60)
+        check(status == 0, "installer exited with %r" % status)
+    finally:
+        shutil.rmtree(driver.tmp, ignore_errors=True)
+    check(sorted(os.listdir(refused)) == before, "the refused folder got %r"
+          % sorted(set(os.listdir(refused)) - set(before)))
+    folder = unix_path(wine, chosen)
+    check(os.path.isfile(os.path.join(folder, "vendrasso.exe")), "not installed in " + chosen)
+    uninstall(wine, folder)
+    check(not os.path.exists(folder), "install folder left behind")
+
+
 def test_zip(wine, zip_path):
     unpacked = wine.drive_c("users", "unpacked")
     with zipfile.ZipFile(zip_path) as archive:
@@ -236,6 +274,7 @@ def main():
             test_installer(wine, setup_exe)
             print("installer: PASS")
             test_install_folder(wine, setup_exe)
+            test_folder_page(wine, setup_exe)
             print("install folder: PASS")
             test_zip(wine, zip_path)
             print("zip: PASS")

@@ -9,7 +9,6 @@ the gallery and ends with 0 on Esc."""
 
 import os
 import shutil
-import time
 
 from winesession import ROOT, WINDOW, WineSession, check, main
 from harness import count_pixels
@@ -50,12 +49,15 @@ def test_planted_dlls(wine, exe):
         with WineSession(wine) as s:
             s.start(os.path.join(folder, "vendrasso.exe"), cwd=folder, env=NATIVE_FIRST)
             s.answer("Start FullScreen?", yes=False, timeout=60)
-            deadline = time.time() + 30
-            count = 0
-            while time.time() < deadline and count < 2000 and s.running():
-                count = count_pixels(s.pixels(), (0, 0, 800, 600), white)
-            check(count >= 2000, "no gallery drawn (%d white pixels), planted DLLs loaded: %r"
-                  % (count, loaded(folder)))
+
+            def no_gallery(image):
+                count = count_pixels(image, (0, 0, 800, 600), white)
+                if count >= 2000:
+                    return None
+                return "no gallery drawn (%d white pixels); planted DLLs loaded: %r" % (
+                    count, loaded(folder))
+
+            s.wait_picture(no_gallery)
             s.focus(WINDOW)
             s.key("Escape")
             status = s.wait_exit()
