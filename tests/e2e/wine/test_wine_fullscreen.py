@@ -25,15 +25,13 @@ def test_granted(wine, exe):
         check((w["x"], w["y"], w["width"], w["height"]) == (0, 0, 800, 600), "fullscreen %r" % w)
         gallery_shown(s)
         s.focus(WINDOW)
-        s.key("F1")
-        w = s.settle(False)
+        w = s.switch(False)
         # Framed, below its title bar. The window manager fits the frame into
         # the 800 x 600 screen, so the client area is a little smaller than asked.
         check(w["y"] > 0 and 780 <= w["width"] <= 800 and 560 <= w["height"] <= 600,
               "windowed %r" % w)
         s.focus(WINDOW)
-        s.key("F1")
-        w = s.settle(True)
+        w = s.switch(True)
         check((w["x"], w["y"], w["width"], w["height"]) == (0, 0, 800, 600),
               "fullscreen again %r" % w)
         gallery_shown(s)
