@@ -16,10 +16,10 @@
 // that make the page cross-origin isolated, so that performance.now() counts
 // in microseconds. Nothing is asserted; figures are printed.
 //   node bench/run_web_frame.mjs BUILD [frames|startup|all] [--frames N] [--rounds R] [--loads L]
+import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
-import zlib from 'node:zlib';
 import { launchBrowser, sleep } from '../tests/web/browser.mjs';
 
 const args = process.argv.slice(2);
@@ -145,7 +145,8 @@ async function runStartup(browser, url) {
     for (const name of [...new Set(fetched)]) {
         const file = path.join(build, name);
         if (!fs.existsSync(file)) continue;
-        const data = fs.readFileSync(file), gzipped = zlib.gzipSync(data, { level: 9 }).length;
+        const data = fs.readFileSync(file);
+        const gzipped = spawnSync('gzip', ['-9', '-n', '-c', file], { maxBuffer: 1 << 26 }).stdout.length;
         raw += data.length, packed += gzipped;
         console.log(`| ${path.basename(file)} | ${data.length} | ${gzipped} |`);
     }
