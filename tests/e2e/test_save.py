@@ -2,15 +2,21 @@
 (below the readout row, which changes every frame, and above the message row),
 Shift+F12 an SVG whose circle lies 103.5 px around the window's centre, each
 announced on the bottom row for three seconds; a folder the program cannot
-write to gives "Not saved: <reason>" and no file. The program draws on
-throughout and ends on Esc with 0. The pictures folder comes from
-xdg-user-dir, pointed at a folder of the test's own."""
+write to gives "Not saved: <reason>" and no file. F12 held for two seconds
+(the keyboard repeating it all along) saves one picture. Links planted at
+the names a save could take (the temporary name saves used to have, the
+picture's own) are not followed: their target stays as it was. A full disk
+(a file-size limit, its signal ignored) gives "Not saved: File too large"
+and no file. The program draws on throughout and ends on Esc with 0. The
+pictures folder comes from xdg-user-dir, pointed at a folder of the test's own."""
 
+import errno
 import math
 import os
 import re
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 import xml.etree.ElementTree as ElementTree
@@ -149,12 +155,77 @@ def check_refused(s, locked, reason, glyphs):
 LOCKED = "/sys"
 
 
+def check_held(s, folder):
+    """In a started, focused session in the gallery: F12 held for two seconds
+    saves one PNG."""
+    s.key_down("F12")
+    time.sleep(2.0)  # the hold under test: the keyboard repeats F12 meanwhile
+    s.key_up("F12")
+    # Shift+F12 is read after every repeat of the held key: once its SVG is
+    # there, every save F12 could make is made.
+    s.key_down("Shift_L")
+    s.key("F12")
+    s.key_up("Shift_L")
+    wait_file(folder, r"vendrasso-0-\d{8}-\d{6}(-\d+)?\.svg")
+    pngs = [n for n in os.listdir(folder) if n.endswith(".png")]
+    check(len(pngs) == 1, "F12 held for 2 s saved %d pictures: %s" % (len(pngs), sorted(pngs)))
+    s.key("Escape")
+    check(s.wait_exit() == 0, "Esc exit status")
+
+
+def plant_links(folder, target, seconds=120):
+    """Links to target at the gallery's picture names of every second of the
+    next two minutes, and at the temporary names saves used to take for them."""
+    now = time.time()
+    planted = []
+    for k in range(seconds):
+        stamp = time.strftime("%Y%m%d-%H%M%S", time.localtime(now + k))
+        for name in (".vendrasso-0-%s.png.part" % stamp, "vendrasso-0-%s.png" % stamp):
+            os.symlink(target, os.path.join(folder, name))
+            planted.append(name)
+    return planted
+
+
+def check_planted(s, folder, target, planted, glyphs):
+    """In a started, focused session in the gallery, with links planted: F12
+    saves under the next free name, the links stay links and their target
+    keeps its content."""
+    with open(target, "rb") as f:
+        before = f.read()
+    s.key("F12")
+    name, = wait_file(folder, r"vendrasso-0-\d{8}-\d{6}-2\.png")
+    # The gallery's curves cross the row beyond the message.
+    shown = message(s.pixels(), glyphs, len("Saved " + name))
+    check(shown == "Saved " + name, "message row: %r" % shown)
+    with open(target, "rb") as f:
+        check(f.read() == before, "the links' target was written to")
+    check(all(os.path.islink(os.path.join(folder, n)) for n in planted), "a link was replaced")
+    names = set(os.listdir(folder))
+    check(names == set(planted) | {name}, "folder: %s" % sorted(names - set(planted)))
+    with open(os.path.join(folder, name), "rb") as f:
+        check(f.read(8) == b"\x89PNG\r\n\x1a\n", "the saved file is no PNG")
+    s.key("Escape")
+    check(s.wait_exit() == 0, "Esc exit status")
+
+
+# Starts the program with files limited to 4 KiB and the limit's signal ignored,
+# so that a write beyond it fails as on a full disk.
+FILE_LIMIT = ("import os, resource, signal, sys; signal.signal(signal.SIGXFSZ, signal.SIG_IGN); "
+              "resource.setrlimit(resource.RLIMIT_FSIZE, (4096, 4096)); "
+              "os.execv(sys.argv[1], sys.argv[1:])")
+
+
+def fresh_folder(home, name):
+    folder = os.path.join(home, name)
+    os.mkdir(folder)
+    return folder
+
+
 def test(binary):
     glyphs = load_glyphs()
     home = tempfile.mkdtemp(prefix="vendrasso-home-")
     try:
-        folder = os.path.join(home, "pictures")
-        os.mkdir(folder)
+        folder = fresh_folder(home, "pictures")
         with Session("1024x768x24") as s:
             s.start_windowed(binary, env=pictures_env(home, folder))
             check_saves(s, folder, glyphs)
@@ -162,6 +233,23 @@ def test(binary):
         with Session("1024x768x24") as s:
             s.start_windowed(binary, env=pictures_env(home, LOCKED))
             check_refused(s, LOCKED, reason, glyphs)
+        folder = fresh_folder(home, "held")
+        with Session("1024x768x24") as s:
+            s.start_windowed(binary, env=pictures_env(home, folder))
+            check_held(s, folder)
+        folder = fresh_folder(home, "planted")
+        target = os.path.join(home, "target")
+        with open(target, "wb") as f:
+            f.write(b"another user's file")
+        planted = plant_links(folder, target)
+        with Session("1024x768x24") as s:
+            s.start_windowed(binary, env=pictures_env(home, folder))
+            check_planted(s, folder, target, planted, glyphs)
+        folder = fresh_folder(home, "full")
+        with Session("1024x768x24") as s:
+            s.start_windowed(sys.executable, env=pictures_env(home, folder),
+                             args=("-c", FILE_LIMIT, binary))
+            check_refused(s, folder, os.strerror(errno.EFBIG), glyphs)
     finally:
         shutil.rmtree(home, ignore_errors=True)
 
