@@ -11,8 +11,10 @@ import re
 import subprocess
 import sys
 
+# advapi32.dll: the static libssp of the stack protector seeds its guard with
+# CryptGenRandom.
 SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "opengl32.dll", "glu32.dll",
-               "winmm.dll", "msvcrt.dll", "shell32.dll", "ole32.dll"}
+               "winmm.dll", "msvcrt.dll", "shell32.dll", "ole32.dll", "advapi32.dll"}
 
 
 def allowed(dll):
