@@ -21,7 +21,8 @@ static EM_BOOL OnKey(int eventType, const EmscriptenKeyboardEvent* key, void*) {
     bool system = IsSystemKey(vk, key->altKey);
     bool down = eventType == EMSCRIPTEN_EVENT_KEYDOWN;
     // Auto-repeats carry the key-was-down bit, as on Windows.
-    Queue(KeyMessage(down, system), static_cast<uintptr_t>(vk), down && key->repeat ? V_KEY_WAS_DOWN : 0);
+    intptr_t lParam = down && key->repeat ? V_KEY_WAS_DOWN : 0;
+    Queue(KeyMessage(down, system), static_cast<uintptr_t>(vk), lParam);
     if (down) WebNoteGesture();
     // The browser keeps its shortcuts (with Ctrl, Alt or Meta) and the keys we do not read.
     return !system && !key->ctrlKey && !key->metaKey && KeyIsUsed(vk);

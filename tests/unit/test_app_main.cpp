@@ -225,7 +225,8 @@ TEST_F(AppTest, AutoRepeatSetsEverySlotAgainButF12s) {
         EXPECT_EQ(MainWindowProc(FakeWindow(), V_WM_KEYDOWN, uintptr_t(row.key), 0), 0);
         EXPECT_EQ(KeyTable[row.key], 1) << "a press";
         KeyTable[row.key] = 0;
-        EXPECT_EQ(MainWindowProc(FakeWindow(), V_WM_KEYDOWN, uintptr_t(row.key), V_KEY_WAS_DOWN), 0);
+        EXPECT_EQ(MainWindowProc(FakeWindow(), V_WM_KEYDOWN, uintptr_t(row.key), V_KEY_WAS_DOWN),
+                  0);
         EXPECT_EQ(KeyTable[row.key], row.afterRepeat) << "a repeat";
         EXPECT_EQ(MainWindowProc(FakeWindow(), V_WM_KEYUP, uintptr_t(row.key), 0), 0);
         EXPECT_EQ(KeyTable[row.key], 0);

@@ -72,11 +72,13 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 TEST(Win32Save, TwoProcessesInOneSecondGetCompleteFilesOfTheirOwn) {
     std::random_device random;
-    const fs::path root = fs::temp_directory_path() / ("vendrasso-win32-save-" + std::to_string(random()));
+    const fs::path root =
+        fs::temp_directory_path() / ("vendrasso-win32-save-" + std::to_string(random()));
     const fs::path folder = root / "pictures", sync = root / "sync";
     fs::create_directories(folder);
     fs::create_directories(sync);
-    const std::string self = Quoted(Self), child = Quoted(folder.string()), marks = Quoted(sync.string());
+    const std::string self = Quoted(Self), child = Quoted(folder.string()),
+                      marks = Quoted(sync.string());
     intptr_t process = _spawnl(_P_NOWAIT, Self, self.c_str(), "--child", child.c_str(),
                                marks.c_str(), nullptr);
     ASSERT_NE(process, -1);
