@@ -35,18 +35,46 @@ def pictures_env(home, folder):
             "XDG_PICTURES_DIR": folder}
 
 
-def wait_file(folder, pattern, timeout=10):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        names = [n for n in os.listdir(folder) if re.fullmatch(pattern, n)]
-        if names:
-            return names
-        time.sleep(0.1)
-    check(False, "no file %s in %s: %s" % (pattern, folder, os.listdir(folder)))
+def files(folder, pattern):
+    return [n for n in os.listdir(folder) if re.fullmatch(pattern, n)]
+
+
+def save_with(s, keys, folder, pattern):
+    """Hold keys until a file matching pattern is in folder (a press saves once
+    however long it is held); the names of those files."""
+    s.hold_keys_until(keys, lambda: files(folder, pattern), "file %s in %s" % (pattern, folder))
+    return files(folder, pattern)
 
 
 def message(image, glyphs, length=60):
     return read_text(image, glyphs, 0, MESSAGE_ROW, 0, WHITE, length).rstrip()
+
+
+def wait_message(s, glyphs, text):
+    """The first picture whose message row reads text (only its first len(text)
+    cells when text is not empty: the gallery's curves may cross the rest)."""
+    length = len(text) or 60
+
+    def problem(image):
+        shown = message(image, glyphs, length)
+        return None if shown == text else "message row: %r" % shown
+    return s.wait_picture(problem)
+
+
+CIRCLE_CAPTION = "Circle - x = r.cos (t), y = r.sin (t)"
+
+
+def show_circle(s, glyphs):
+    """Hold 2 until scene 2's caption shows."""
+    def problem(image):
+        caption = read_text(image, glyphs, 6, 0, 1, WHITE, len(CIRCLE_CAPTION))
+        return None if caption == CIRCLE_CAPTION else "caption: %r" % caption
+    s.hold_until(["2"], problem)
+
+
+def quit_with_esc(s):
+    s.hold_keys_until(["Escape"], lambda: not s.running(), "end of the program")
+    check(s.wait_exit() == 0, "Esc exit status")
 
 
 def rgb(path):
@@ -64,27 +92,21 @@ def rows(image, first, last, width):
 
 
 def check_png(s, folder, glyphs):
-    s.key("F12")
-    name, = wait_file(folder, r"vendrasso-2-\d{8}-\d{6}\.png")
+    name, = save_with(s, ["F12"], folder, r"vendrasso-2-\d{8}-\d{6}\.png")
     check(not [n for n in os.listdir(folder) if n.startswith(".")],
           "temporary left: %s" % os.listdir(folder))
-    shown = s.pixels()
+    shown = wait_message(s, glyphs, "Saved " + name)
     saved = rgb(os.path.join(folder, name))
     check(saved[:2] == (800, 600), "PNG size %dx%d" % saved[:2])
     # Rows 16..575: below the readout, above the message row.
     check(rows(saved, 16, 576, 800) == rows(shown, 16, 576, 800),
           "saved PNG differs from the window")
-    check(message(shown, glyphs) == "Saved " + name, "message row: %r" % message(shown, glyphs))
     return name
 
 
 def check_svg(s, folder, glyphs):
-    s.key_down("Shift_L")
-    s.key("F12")
-    s.key_up("Shift_L")
-    name, = wait_file(folder, r"vendrasso-2-\d{8}-\d{6}(-\d+)?\.svg")
-    shown = s.pixels()
-    check(message(shown, glyphs) == "Saved " + name, "message row: %r" % message(shown, glyphs))
+    name, = save_with(s, ["Shift_L", "F12"], folder, r"vendrasso-2-\d{8}-\d{6}(-\d+)?\.svg")
+    wait_message(s, glyphs, "Saved " + name)
     root = ElementTree.parse(os.path.join(folder, name)).getroot()
     check((root.get("width"), root.get("height")) == ("800", "600"), "SVG size")
     rect = root.find(SVG + "rect")
@@ -109,8 +131,7 @@ def check_svg(s, folder, glyphs):
 def check_saves(s, folder, glyphs):
     """In a started, focused session: both saves in scene 2 into folder, the
     message rows, and the message gone after three seconds."""
-    s.key("2")
-    time.sleep(1.0)
+    show_circle(s, glyphs)
     png = check_png(s, folder, glyphs)
     svg = check_svg(s, folder, glyphs)
     check(sorted(os.listdir(folder)) == sorted([png, svg]), "folder: %s" % os.listdir(folder))
@@ -119,8 +140,7 @@ def check_saves(s, folder, glyphs):
     later = s.pixels()
     check(message(later, glyphs) == "", "message after three seconds: %r"
           % message(later, glyphs))
-    s.key("Escape")
-    check(s.wait_exit() == 0, "Esc exit status")
+    quit_with_esc(s)
 
 
 def refusal_reason(locked):
@@ -137,18 +157,13 @@ def check_refused(s, locked, reason, glyphs):
     """In a started, focused session whose pictures folder is locked: F12 gives
     "Not saved: <reason>", leaves no file, and the program draws on."""
     before = sorted(os.listdir(locked))
-    s.key("2")
-    time.sleep(0.5)
-    s.key("F12")
-    time.sleep(0.5)
-    shown = s.pixels()
-    check(message(shown, glyphs) == "Not saved: " + reason,
-          "message row: %r" % message(shown, glyphs))
+    show_circle(s, glyphs)
+    s.hold_until(["F12"], lambda image: None if message(image, glyphs) == "Not saved: " + reason
+                 else "message row: %r" % message(image, glyphs))
     check(sorted(os.listdir(locked)) == before, "a file appeared in %s" % locked)
     time.sleep(3.5)
     check(message(s.pixels(), glyphs) == "", "message after three seconds")
-    s.key("Escape")
-    check(s.wait_exit() == 0, "Esc exit status")
+    quit_with_esc(s)
 
 
 # A folder nobody can create files in, not even root.
@@ -163,14 +178,10 @@ def check_held(s, folder):
     s.key_up("F12")
     # Shift+F12 is read after every repeat of the held key: once its SVG is
     # there, every save F12 could make is made.
-    s.key_down("Shift_L")
-    s.key("F12")
-    s.key_up("Shift_L")
-    wait_file(folder, r"vendrasso-0-\d{8}-\d{6}(-\d+)?\.svg")
+    save_with(s, ["Shift_L", "F12"], folder, r"vendrasso-0-\d{8}-\d{6}(-\d+)?\.svg")
     pngs = [n for n in os.listdir(folder) if n.endswith(".png")]
     check(len(pngs) == 1, "F12 held for 2 s saved %d pictures: %s" % (len(pngs), sorted(pngs)))
-    s.key("Escape")
-    check(s.wait_exit() == 0, "Esc exit status")
+    quit_with_esc(s)
 
 
 def plant_links(folder, target, seconds=120):
@@ -192,11 +203,8 @@ def check_planted(s, folder, target, planted, glyphs):
     keeps its content."""
     with open(target, "rb") as f:
         before = f.read()
-    s.key("F12")
-    name, = wait_file(folder, r"vendrasso-0-\d{8}-\d{6}-2\.png")
-    # The gallery's curves cross the row beyond the message.
-    shown = message(s.pixels(), glyphs, len("Saved " + name))
-    check(shown == "Saved " + name, "message row: %r" % shown)
+    name, = save_with(s, ["F12"], folder, r"vendrasso-0-\d{8}-\d{6}-2\.png")
+    wait_message(s, glyphs, "Saved " + name)
     with open(target, "rb") as f:
         check(f.read() == before, "the links' target was written to")
     check(all(os.path.islink(os.path.join(folder, n)) for n in planted), "a link was replaced")
@@ -204,8 +212,7 @@ def check_planted(s, folder, target, planted, glyphs):
     check(names == set(planted) | {name}, "folder: %s" % sorted(names - set(planted)))
     with open(os.path.join(folder, name), "rb") as f:
         check(f.read(8) == b"\x89PNG\r\n\x1a\n", "the saved file is no PNG")
-    s.key("Escape")
-    check(s.wait_exit() == 0, "Esc exit status")
+    quit_with_esc(s)
 
 
 # Starts the program with files limited to 4 KiB and the limit's signal ignored,
