@@ -20,6 +20,8 @@ if(WIN32)
   # which the flag at link time brings in (statically, like the rest of the
   # runtime); ASLR, the PE form of PIE, is already the linker's default.
   add_link_options(-fstack-protector-strong)
+  # DLLs too take it statically (programs link with -static throughout).
+  add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY>:-static>)
   return()
 endif()
 
