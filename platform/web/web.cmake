@@ -2,7 +2,10 @@
 # subset over WebGL that the program links instead of a system GL.
 include(${CMAKE_SOURCE_DIR}/platform/web/gl/gl_subset.cmake)
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
-list(REMOVE_ITEM WEB_SOURCES ${CMAKE_SOURCE_DIR}/platform/web/web_main.cpp)
+# The program's own sources: its entry, and what the page calls (no code of the
+# program refers to that, so it would stay in the library, not linked).
+list(REMOVE_ITEM WEB_SOURCES ${CMAKE_SOURCE_DIR}/platform/web/web_main.cpp
+     ${CMAKE_SOURCE_DIR}/platform/web/web_page_calls.cpp)
 add_library(platform_web STATIC ${WEB_SOURCES})
 target_include_directories(platform_web PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(platform_web PUBLIC platform_core gl_subset)
@@ -11,14 +14,29 @@ set(VENDRASSO_PROGRAM_LIBS platform_web gl_subset)
 # The program as a page: vendrasso.html with its .js, .wasm and .data (the
 # font at its relative path). The frame loop yields to the browser once per
 # presented frame (Asyncify); its own entry point tells the page when the
-# program has ended.
+# program has ended; the page's key buttons call in through ccall. Beside it
+# go the web app manifest, the icon (tools/make_icon.sh's) and the service
+# worker that keeps all of them for offline use.
 function(vendrasso_web_program target)
-  set_property(TARGET ${target} PROPERTY SOURCES ${CMAKE_SOURCE_DIR}/platform/web/web_main.cpp)
+  set(web ${CMAKE_SOURCE_DIR}/platform/web)
+  set_property(TARGET ${target} PROPERTY SOURCES ${web}/web_main.cpp ${web}/web_page_calls.cpp)
   set_target_properties(${target} PROPERTIES SUFFIX ".html")
-  set(shell ${CMAKE_SOURCE_DIR}/platform/web/shell.html)
+  set(shell ${web}/shell.html)
   target_link_options(${target} PRIVATE
-    -sASYNCIFY -sMINIFY_HTML=0
+    -sASYNCIFY -sMINIFY_HTML=0 -sEXPORTED_RUNTIME_METHODS=ccall
     "SHELL:--shell-file ${shell}"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data/font.bmp@data/font.bmp")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${shell} ${CMAKE_SOURCE_DIR}/data/font.bmp)
+  set(page_files ${web}/vendrasso.webmanifest ${CMAKE_SOURCE_DIR}/packaging/linux/vendrasso.png
+                 ${CMAKE_SOURCE_DIR}/packaging/linux/vendrasso.svg)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${shell} ${CMAKE_SOURCE_DIR}/data/font.bmp
+               ${page_files} ${web}/offline_worker.cmake ${web}/offline_worker.js)
+  set(page $<TARGET_FILE_DIR:${target}>)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${web}/vendrasso.webmanifest ${page}/vendrasso.webmanifest
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/packaging/linux/vendrasso.png
+            ${page}/vendrasso-icon.png
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/packaging/linux/vendrasso.svg
+            ${page}/vendrasso-icon.svg
+    COMMAND ${CMAKE_COMMAND} -DPAGE_DIR=${page} -P ${web}/offline_worker.cmake
+    VERBATIM)
 endfunction()

@@ -6,8 +6,8 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-    BUILD, ROOT, TestFailure, canvasPixels, check, decodePng, lastRun, launchBrowser, openProgram, pixel, sleep,
-    startServer, statusLine, stopServer, waitFor,
+    BUILD, TestFailure, canvasPixels, check, decodePng, loadGlyphs, openProgram, pixel, readText, runTests, sleep,
+    statusLine, waitFor,
 } from './browser.mjs';
 
 // The start camera looks at the origin from z = 7 through a 45 degree field of
@@ -181,38 +181,6 @@ async function testHiddenPage({ browser, url }) {
     const c = await circle(page);
     check(centred(c) && Math.abs(c.radius - SCALE) <= 2, 'circle after showing the page ' + JSON.stringify(c));
     await checkScene(page, 2);
-}
-
-// The help screen's first line, read back glyph by glyph against data/font.bmp.
-function loadGlyphs() {
-    const data = fs.readFileSync(path.join(ROOT, 'data', 'font.bmp'));
-    const offset = data.readUInt32LE(10), width = data.readInt32LE(18), height = data.readInt32LE(22);
-    check(data.readUInt16LE(28) === 24 && width === 256 && height === 256, 'font image not 256 x 256 x 24');
-    const grey = (x, y) => data[offset + (height - 1 - y) * width * 3 + x * 3];
-    const glyphs = [];
-    for (let code = 0; code < 256; code++) {
-        const cx = code % 16 * 16, cy = Math.floor(code / 16) * 16;
-        glyphs.push(Array.from({ length: 16 }, (_, y) => Array.from({ length: 11 }, (_, x) => grey(cx + x, cy + y))));
-    }
-    return glyphs;
-}
-
-function readText(image, glyphs, column, row, length) {  // glyph set 0, white
-    let text = '';
-    for (let k = 0; k < length; k++) {
-        const x0 = 11 * (column + k), y0 = 16 * row;
-        let best = '?', bestDiff = Infinity;
-        for (let character = 32; character < 127; character++) {
-            let diff = 0;
-            for (let y = 0; y < 16 && diff < bestDiff; y++)
-                for (let x = 0; x < 11; x++)
-                    for (const value of pixel(image, x0 + x, y0 + y))
-                        diff = Math.max(diff, Math.abs(value - glyphs[character - 32][y][x]));
-            if (diff < bestDiff) [best, bestDiff] = [String.fromCharCode(character), diff];
-        }
-        text += bestDiff <= 8 ? best : '?';
-    }
-    return text;
 }
 
 async function testHelp({ browser, url }) {
@@ -415,48 +383,4 @@ const TESTS = [
     ['without WebGL the rendering context fails with its message', testNoWebGl, ['--disable-3d-apis']],
 ];
 
-// What the page showed and said, for a failed test.
-async function reportRun(run, shot) {
-    if (!run) return;
-    console.log('  dialogs: ' + JSON.stringify(run.dialogs));
-    console.log('  console: ' + JSON.stringify(run.console));
-    if (run.errors.length) console.log('  page errors: ' + JSON.stringify(run.errors));
-    try {
-        console.log('  status line: ' + await statusLine(run.page));
-        await run.page.screenshot({ path: shot });
-        console.log('  page screenshot: ' + shot);
-    } catch (error) {
-        console.log('  page gone: ' + error.message);
-    }
-}
-
-async function main() {
-    check(fs.existsSync(path.join(BUILD, 'vendrasso.html')), 'no ' + path.join(BUILD, 'vendrasso.html'));
-    const only = process.argv[2];
-    const server = await startServer();
-    let passed = 0, failed = 0;
-    try {
-        for (const [name, test, args] of TESTS) {
-            if (only && !name.includes(only)) continue;
-            const started = Date.now();
-            const session = await launchBrowser(args);
-            try {
-                await test({ browser: session.browser, url: server.url });
-                passed++;
-                console.log(`ok   ${name} (${Date.now() - started} ms)`);
-            } catch (error) {
-                failed++;
-                console.log(`FAIL ${name}: ${error instanceof TestFailure ? error.message : error.stack}`);
-                await reportRun(lastRun(), path.join(BUILD, `e2e-failure-${failed}.png`));
-            } finally {
-                await session.close();
-            }
-        }
-    } finally {
-        stopServer(server);
-    }
-    console.log(`${passed} passed, ${failed} failed`);
-    process.exitCode = failed ? 1 : 0;
-}
-
-await main();
+await runTests(TESTS, 'e2e');
