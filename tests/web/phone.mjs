@@ -244,6 +244,26 @@ async function testEsc({ browser, url }) {
           state.keysOff, 'ended page: ' + JSON.stringify(state));
 }
 
+// Fullscreen needs a finished touch, the gesture the browser grants it after:
+// F1's button, held a while as a finger does, goes down when it lifts, and
+// the canvas fills the screen. (puppeteer's evaluate counts as a gesture, so
+// the test first waits, asking without one, until the page has none.)
+async function testFullscreen({ browser, url }) {
+    const run = await start(browser, url);
+    const { page } = run;
+    const where = await centreOf(page, 'F1');
+    const client = await page.target().createCDPSession();
+    await waitFor('the page without a gesture', async () => !(await client.send('Runtime.evaluate', {
+        expression: 'navigator.userActivation.isActive', returnByValue: true })).result.value);
+    await page.touchscreen.touchStart(...where);
+    await sleep(300);
+    await page.touchscreen.touchEnd();
+    await waitFor('fullscreen after F1\'s button', () => page.evaluate(() =>
+        document.fullscreenElement === document.getElementById('canvas')));
+    await showsScene(page, 0);
+    check(run.dialogs.length === 1, 'dialogs after F1: ' + JSON.stringify(run.dialogs));
+}
+
 // A press and its release in one task of the page, so no frame comes between
 // them: the program still sees the key down for a frame.
 async function testShortTap({ browser, url }) {
@@ -307,6 +327,7 @@ const TESTS = [
     ['a phone: H\'s button shows the help while held', testHelp],
     ['a phone: one finger dragged over the canvas turns the view, a still one does nothing', testDrag],
     ['a phone: F12\'s button gives the PNG, with Shift latched the SVG', testSave],
+    ['a phone: F1\'s button switches to fullscreen', testFullscreen],
     ['a phone: Esc\'s button ends the program', testEsc],
     ['a press and release within one frame still changes the scene', testShortTap],
     ['the desktop page: buttons by mouse keep the keyboard on the canvas; Tab and Enter work them',
