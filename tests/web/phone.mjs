@@ -126,6 +126,17 @@ async function testFits({ browser, url }) {
         await showsScene(page, scene);
         check(await canvasHasFocus(page), `the canvas lost the focus to button ${label}`);
     }
+    // The phone turned on its side: the whole picture in sight, the keys beside it.
+    await page.setViewport({ ...PHONE, width: 844, height: 390 });
+    await page.evaluate(() => window.scrollTo(0, 0));
+    const turned = await page.evaluate(() => {
+        const canvas = document.getElementById('canvas').getBoundingClientRect();
+        const keys = document.getElementById('keys').getBoundingClientRect();
+        return { bottom: canvas.bottom, right: canvas.right, width: canvas.width, keysLeft: keys.left };
+    });
+    check(turned.bottom <= 390 && turned.width >= 400 && turned.keysLeft >= turned.right,
+          'on its side: ' + JSON.stringify(turned));
+    await showsScene(page, 0);
 }
 
 // The first line of the help screen, read from the drawing buffer.
