@@ -103,6 +103,9 @@ async function testFits({ browser, url }) {
             canvas: { left: rect.left, right: rect.right, width: rect.width, height: rect.height, bottom: rect.bottom,
                       buffer: [canvas.width, canvas.height] },
             pageWidth: document.documentElement.scrollWidth,
+            // Only the canvas keeps the browser from scrolling and zooming under a finger.
+            touchAction: [canvas, document.body, document.querySelector('#keys button')].map((element) =>
+                getComputedStyle(element).touchAction).join(' '),
             buttons: [...document.querySelectorAll('#keys button')].map((button) => {
                 const box = button.getBoundingClientRect();
                 return { label: button.textContent, top: box.top, right: box.right, width: box.width,
@@ -115,6 +118,7 @@ async function testFits({ browser, url }) {
     check(Math.abs(canvas.height - canvas.width * 3 / 4) < 1, 'canvas not 4:3: ' + JSON.stringify(canvas));
     check(canvas.buffer.join('x') === '800x600', 'drawing buffer ' + canvas.buffer.join(' x '));
     check(layout.pageWidth <= 390, `the page is ${layout.pageWidth} px wide`);
+    check(layout.touchAction === 'none auto manipulation', 'touch-action of canvas, page, button: ' + layout.touchAction);
     check(buttons.length >= 27, `${buttons.length} key buttons`);
     for (const button of buttons) {
         check(button.top >= canvas.bottom && button.right <= 390, 'button beside the canvas: ' + JSON.stringify(button));
