@@ -14,7 +14,7 @@ set(VENDRASSO_PROGRAM_LIBS platform_web gl_subset)
 # The program as a page: vendrasso.html with its .js, .wasm and .data (the
 # font at its relative path). The frame loop yields to the browser once per
 # presented frame (Asyncify); its own entry point tells the page when the
-# program has ended; the page's key buttons call in through ccall. Beside it
+# program has ended; the page's key buttons call in with a string on its stack. Beside it
 # go the web app manifest, the icon (tools/make_icon.sh's) and the service
 # worker that keeps all of them for offline use.
 function(vendrasso_web_program target)
@@ -23,7 +23,7 @@ function(vendrasso_web_program target)
   set_target_properties(${target} PROPERTIES SUFFIX ".html")
   set(shell ${web}/shell.html)
   target_link_options(${target} PRIVATE
-    -sASYNCIFY -sMINIFY_HTML=0 -sEXPORTED_RUNTIME_METHODS=ccall
+    -sASYNCIFY -sMINIFY_HTML=0 -sEXPORTED_RUNTIME_METHODS=stringToUTF8,stackSave,stackAlloc,stackRestore
     "SHELL:--shell-file ${shell}"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data/font.bmp@data/font.bmp")
   set(page_files ${web}/vendrasso.webmanifest ${CMAKE_SOURCE_DIR}/packaging/linux/vendrasso.png
