@@ -93,9 +93,10 @@ export function lastRun() {
 
 // Opens the program. answers: one function per expected dialog, in order,
 // given the dialog's text and returning true to accept (OK) or false to
-// dismiss (Cancel). Every dialog and console line is recorded. viewport:
-// puppeteer's, set before the page loads (the browser's default otherwise).
-export async function openProgram(browser, url, answers, viewport = null) {
+// dismiss (Cancel). Every dialog and console line is recorded. address is
+// the page with what follows it; viewport is puppeteer's, set before the page
+// loads (the browser's default otherwise).
+export async function openProgram(browser, url, answers, address = 'vendrasso.html', viewport = null) {
     const page = await browser.newPage();
     if (viewport) await page.setViewport(viewport);
     const run = { page, dialogs: [], console: [], errors: [] };
@@ -109,7 +110,7 @@ export async function openProgram(browser, url, answers, viewport = null) {
         if (answer && answer(dialog.message())) await dialog.accept();
         else await dialog.dismiss();
     });
-    await page.goto(url + 'vendrasso.html');
+    await page.goto(url + address);
     return run;
 }
 

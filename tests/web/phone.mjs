@@ -33,7 +33,7 @@ async function showsScene(page, scene) {
 }
 
 async function start(browser, url, viewport = PHONE) {
-    const run = await openProgram(browser, url, [() => false], viewport);
+    const run = await openProgram(browser, url, [() => false], 'vendrasso.html', viewport);
     const { page } = run;
     await waitFor('the running canvas with its keys', () => page.evaluate(() => {
         const canvas = document.getElementById('canvas');
