@@ -6,8 +6,6 @@ DISP_CHANGE_BADMODE: "The graphics mode is not supported.", then the
 question; Yes goes on in a window, No ends with "Program se uzavrie." and
 status 1."""
 
-import time
-
 from winesession import WINDOW, WineSession, check, linux_test, main
 
 probes = linux_test("test_scenes")
@@ -15,16 +13,8 @@ shell = linux_test("test_shell_fullscreen")
 
 
 def gallery_shown(s):
-    """The gallery's probe points are white (retried while the first frames come)."""
-    deadline = time.time() + 10
-    while True:
-        try:
-            probes.check_scene(s, 0)
-            return
-        except probes.TestFailure:
-            if time.time() > deadline:
-                raise
-            time.sleep(0.2)
+    """The gallery's probe points are white (waited for while the first frames come)."""
+    s.wait_picture(lambda image: probes.scene_problem(image, 0))
 
 
 def test_granted(wine, exe):
@@ -35,15 +25,13 @@ def test_granted(wine, exe):
         check((w["x"], w["y"], w["width"], w["height"]) == (0, 0, 800, 600), "fullscreen %r" % w)
         gallery_shown(s)
         s.focus(WINDOW)
-        s.key("F1")
-        w = s.settle(False)
+        w = s.switch(False)
         # Framed, below its title bar. The window manager fits the frame into
         # the 800 x 600 screen, so the client area is a little smaller than asked.
         check(w["y"] > 0 and 780 <= w["width"] <= 800 and 560 <= w["height"] <= 600,
               "windowed %r" % w)
         s.focus(WINDOW)
-        s.key("F1")
-        w = s.settle(True)
+        w = s.switch(True)
         check((w["x"], w["y"], w["width"], w["height"]) == (0, 0, 800, 600),
               "fullscreen again %r" % w)
         gallery_shown(s)
