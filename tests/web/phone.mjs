@@ -95,7 +95,8 @@ async function circleAt(page, what, cx, cy) {
 }
 
 async function testFits({ browser, url }) {
-    const { page } = await start(browser, url);
+    const run = await start(browser, url);
+    const { page } = run;
     const layout = await page.evaluate(() => {
         const canvas = document.getElementById('canvas');
         const rect = canvas.getBoundingClientRect();
@@ -141,6 +142,7 @@ async function testFits({ browser, url }) {
     check(turned.bottom <= 390 && turned.width >= 400 && turned.keysLeft >= turned.right,
           'on its side: ' + JSON.stringify(turned));
     await showsScene(page, 0);
+    check(run.errors.length === 0, 'page errors: ' + run.errors.join('; '));
 }
 
 // The first line of the help screen, read from the drawing buffer.
@@ -299,7 +301,8 @@ async function testShortTap({ browser, url }) {
 // keyboard on the canvas; Tab reaches the buttons, with a visible focus, and
 // Enter works them.
 async function testMouseAndKeyboard({ browser, url }) {
-    const { page } = await start(browser, url, null);
+    const run = await start(browser, url, null);
+    const { page } = run;
     await (await keyButton(page, '2')).click();
     await showsScene(page, 2);
     check(await canvasHasFocus(page), 'a click on a button took the focus from the canvas');
@@ -335,6 +338,7 @@ async function testMouseAndKeyboard({ browser, url }) {
     check(now.label === '5', 'Tab never reached button 5');
     await page.keyboard.press('Enter');
     await showsScene(page, 5);
+    check(run.errors.length === 0, 'page errors: ' + run.errors.join('; '));
 }
 
 const TESTS = [
