@@ -25,6 +25,9 @@ enum : unsigned {
     V_MB_ICONQUESTION = 0x20,
     V_MB_ICONWARNING = 0x30,
     V_MB_ICONINFORMATION = 0x40,
+    // Not a Windows flag: the box is owned by the window that has the keyboard
+    // focus where a backend has owner windows (Win32); elsewhere it is ignored.
+    V_MB_OWNED_BY_FOCUS = 0x80000000u,
 };
 enum : int { V_IDOK = 1, V_IDYES = 6, V_IDNO = 7 };
 
@@ -102,8 +105,9 @@ struct RgbImage {
 
 // ---- The services ----
 
-// Modal box without owner; answer V_IDOK, V_IDYES or V_IDNO, or 0 when no box could be
-// shown (the start then takes the default, fullscreen). Text and caption are UTF-8.
+// Modal box without owner (with V_MB_OWNED_BY_FOCUS in type: see there); answer V_IDOK,
+// V_IDYES or V_IDNO, or 0 when no box could be shown (the start then takes the default,
+// fullscreen). Text and caption are UTF-8.
 int PlatformMessageBox(const char* text, const char* caption, unsigned type);
 
 // Register the window class with its procedure; 1 on success, 0 if there is no display.
