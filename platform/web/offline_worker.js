@@ -27,9 +27,11 @@ self.addEventListener('activate', function(event) {
   }));
 });
 
+// Matched in the cache by its name: opening it would make it again after a
+// new build's worker has deleted it, while this one still answers a request.
 self.addEventListener('fetch', function(event) {
   if (event.request.method !== 'GET') return;
-  event.respondWith(caches.open(Cache).then(function(cache) {
-    return cache.match(event.request, {ignoreSearch: true});
-  }).then(function(kept) { return kept || fetch(event.request); }));
+  event.respondWith(caches.match(event.request, {cacheName: Cache, ignoreSearch: true}).then(function(kept) {
+    return kept || fetch(event.request);
+  }));
 });

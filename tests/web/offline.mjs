@@ -69,14 +69,24 @@ const cacheName = (folder) =>
 // Waits until the worker of the given cache is active, its files all kept, the others gone.
 async function kept(page, name) {
     const expected = JSON.stringify(FILES.filter((file) => file !== 'vendrasso-sw.js').sort());
-    await waitFor('the worker of ' + name, async () => {
-        const active = await page.evaluate(async () => {
-            const registration = await navigator.serviceWorker.getRegistration();
-            return registration && registration.active ? registration.active.state : '';
+    let workers = null, now = null;
+    try {
+        await waitFor('the worker of ' + name, async () => {
+            workers = await page.evaluate(async () => {
+                const registration = await navigator.serviceWorker.getRegistration();
+                const state = (worker) => worker ? worker.state : '';
+                return registration ? { active: state(registration.active), waiting: state(registration.waiting),
+                                        installing: state(registration.installing) } : {};
+            });
+            now = await caches(page);
+            return workers.active === 'activated' && Object.keys(now).length === 1 &&
+                JSON.stringify(now[name]) === expected;
         });
-        const now = await caches(page);
-        return active === 'activated' && Object.keys(now).length === 1 && JSON.stringify(now[name]) === expected;
-    });
+    } catch (error) {
+        if (error instanceof TestFailure)
+            throw new TestFailure(`${error.message}: workers ${JSON.stringify(workers)}, caches ${JSON.stringify(now)}`);
+        throw error;
+    }
 }
 
 async function testOffline({ browser }) {
