@@ -257,7 +257,8 @@ class Session:
         old = self.window("Vendrasso")
         for _ in range(5):
             self.tap("F1", 0.06)
-            deadline = time.time() + 10
+            # Generous: a second tap after a slow switch would switch back.
+            deadline = time.time() + 30
             while time.time() < deadline:
                 w = self.window("Vendrasso")
                 if old is None or w is None or w["id"] != old["id"]:
