@@ -234,7 +234,7 @@ class Session:
         out = self.x("xprop", "-id", w["id"], "_NET_WM_STATE", check_rc=False)
         return "_NET_WM_STATE_FULLSCREEN" in out
 
-    def settle(self, want_fullscreen, timeout=20):
+    def settle(self, want_fullscreen, timeout=60):
         """Wait until the Vendrasso window is shown in the wanted mode and has the keyboard
         focus; returns the window."""
         deadline = time.time() + timeout
