@@ -251,21 +251,20 @@ class Session:
                           ("fullscreen" if want_fullscreen else "windowed", timeout))
 
     def switch(self, want_fullscreen, timeout=60):
-        """F1: tapped until the program has taken it (the switch makes the window
-        anew, so its id changes; a tap read between two frames is never seen),
-        then the new window in the wanted mode with focus, which is returned."""
-        old = self.window("Vendrasso")
+        """F1: tapped until the window is in the wanted mode (a tap read between two
+        frames is never seen), then the window with focus, which is returned.
+        The mode is what tells: SDL's new window may have the old one's id."""
         for _ in range(5):
             self.tap("F1", 0.06)
             # Generous: a second tap after a slow switch would switch back.
             deadline = time.time() + 30
             while time.time() < deadline:
-                w = self.window("Vendrasso")
-                if old is None or w is None or w["id"] != old["id"]:
+                if self.fullscreen() == want_fullscreen:
                     return self.settle(want_fullscreen, timeout)
                 check(self.running(), "program ended; stderr:\n" + self.stderr_text())
                 time.sleep(0.05)
-        raise TestFailure("five taps of F1 left the window as it was")
+        raise TestFailure("five taps of F1 left the window %s" %
+                          ("windowed" if want_fullscreen else "fullscreen"))
 
     def focus(self, name):
         w = self.wait_window(name)
