@@ -5,7 +5,7 @@ file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
 list(REMOVE_ITEM WEB_SOURCES ${CMAKE_SOURCE_DIR}/platform/web/web_main.cpp)
 add_library(platform_web STATIC ${WEB_SOURCES})
 target_include_directories(platform_web PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(platform_web PUBLIC platform_core gl_subset)
+target_link_libraries(platform_web PUBLIC platform_queue gl_subset)
 set(VENDRASSO_PROGRAM_LIBS platform_web gl_subset)
 
 # The program as a page: vendrasso.html with its .js, .wasm and .data (the
