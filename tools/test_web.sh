@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The browser build and its end-to-end tests: installs what is missing,
 # configures build-web/ as the README documents it and builds the program,
-# installs the tests' npm packages from their lock file and runs
+# installs the tests' npm packages from their lock file into build-web/npm and runs
 # tests/web/e2e.mjs in headless Chromium. Non-zero when any test fails.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -18,5 +18,9 @@ cd "$ROOT"
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release
 # The program only: the unit tests of this tree are test_web_unit.sh's.
 cmake --build build-web --target vendrasso -j "$(( $(nproc) < 4 ? $(nproc) : 4 ))"
-(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+# The tests' packages go into the build folder, from the lock file beside the tests.
+NPM_PREFIX="$ROOT/build-web/npm"
+mkdir -p "$NPM_PREFIX"
+cp tests/web/package.json tests/web/package-lock.json "$NPM_PREFIX/"
+(cd "$NPM_PREFIX" && npm ci --no-audit --no-fund --loglevel=error)
 node tests/web/e2e.mjs
