@@ -27,6 +27,8 @@ import sys
 import tempfile
 import time
 
+from xinput import XInput
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 
@@ -73,6 +75,7 @@ class Session:
         self.tmp = tempfile.mkdtemp(prefix="vendrasso-e2e-")
         self.stdout_path = os.path.join(self.tmp, "stdout.txt")
         self.stderr_path = os.path.join(self.tmp, "stderr.txt")
+        self.input = None
 
     # ---- lifecycle ----
 
@@ -89,6 +92,9 @@ class Session:
         return self
 
     def __exit__(self, kind, value, trace):
+        if self.input is not None:
+            self.input.__exit__(None, None, None)
+            self.input = None
         for process in (self.program, self.wm, self.xvfb):
             if process is not None and process.poll() is None:
                 process.kill()
@@ -263,6 +269,25 @@ class Session:
     def key_up(self, key):
         self.x("xdotool", "keyup", key)
 
+    def xinput(self):
+        """XTEST on one connection kept open for the session: no process start
+        between a key's press and its release, so a short tap stays short."""
+        if self.input is None:
+            self.input = XInput(self.display).__enter__()
+        return self.input
+
+    def tap(self, key, hold):
+        """Press a key, hold it about hold seconds and release it. The program may
+        see it in no frame (both events read between two frames) or in several."""
+        self.xinput().key_down(key)
+        time.sleep(hold)
+        self.xinput().key_up(key)
+
+    def no_key_repeat(self):
+        """Turn the X server's key auto-repeat off, so that a key held until its
+        effect shows reaches the program as one press, however long that takes."""
+        self.xinput().auto_repeat(False)
+
     def mouse_move(self, x, y):
         self.x("xdotool", "mousemove", str(x), str(y))
 
@@ -291,6 +316,32 @@ class Session:
             path = os.path.join(self.tmp, "shot-%d.png" % int(time.time() * 1000))
         self.x("import", "-window", "root", path)
         return path
+
+    def wait_picture(self, problem, timeout=30):
+        """Take pictures until problem(image) finds nothing wrong (returns None) and
+        return that picture; fail with the last problem found after timeout."""
+        deadline = time.time() + timeout
+        while True:
+            image = self.pixels()
+            found = problem(image)
+            if found is None:
+                return image
+            check(self.running(), "program ended while waiting: %s; stderr:\n%s"
+                  % (found, self.stderr_text()))
+            if time.time() > deadline:
+                raise TestFailure("after %ss: %s" % (timeout, found))
+            time.sleep(0.05)
+
+    def hold_until(self, keys, problem, timeout=30):
+        """Hold keys (pressed in order, released in reverse) until the picture shows
+        their effect (problem(image) returns None); returns that picture."""
+        for key in keys:
+            self.xinput().key_down(key)
+        try:
+            return self.wait_picture(problem, timeout)
+        finally:
+            for key in reversed(keys):
+                self.xinput().key_up(key)
 
     def pixels(self, path=None):
         """(width, height, rgb bytes) of a screenshot (taken now when no path is given)."""

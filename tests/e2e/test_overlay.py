@@ -5,7 +5,6 @@ text is read back from screenshots glyph by glyph against data/font.bmp: at
 800 x 600 every screen pixel of a glyph is one texel of its cell."""
 
 import re
-import time
 
 from glyph_reader import load_glyphs, read_text
 from harness import Session, check, run
@@ -31,38 +30,42 @@ def help_rows_blank(image, glyphs):
                for c, r, s, _, t in HELP)
 
 
+def caption_problem(image, glyphs):
+    caption = read_text(image, glyphs, 6, 0, 1, WHITE, len(CAPTION))
+    if caption != CAPTION:
+        return "caption at row 0, column 6 in set 1: %r" % caption
+    return None
+
+
+def help_problem(image, glyphs):
+    for column, row, glyph_set, colour, text in HELP:
+        seen = read_text(image, glyphs, column, row, glyph_set, colour, len(text))
+        if seen != text:
+            return ("help row %d: %r, expected %r in set %d, colour %r"
+                    % (row, seen, text, glyph_set, colour))
+    return caption_problem(image, glyphs)
+
+
 def test(binary):
     glyphs = load_glyphs()
     with Session("1024x768x24") as s:
         s.start_windowed(binary)
-        s.key("5")
+        s.no_key_repeat()
+        s.hold_until(["5"], lambda image: caption_problem(image, glyphs))
         # Fly back until the hyperbola is small around the centre, clear of the text rows.
-        s.key_down("Down")
-        time.sleep(2.5)
-        s.key_up("Down")
-        time.sleep(0.5)
-
+        s.hold_until(["Down"], lambda image: None if help_rows_blank(image, glyphs)
+                     else "the curves still cross the help rows")
         plain = s.pixels()
         readout = read_text(plain, glyphs, 0, 0, 0, WHITE, 6).rstrip()
         check(re.fullmatch(r"\d+\.\d*|\d{4,5}", readout) is not None,
               "readout at row 0, column 0 in set 0: %r" % readout)
-        caption = read_text(plain, glyphs, 6, 0, 1, WHITE, len(CAPTION))
-        check(caption == CAPTION, "caption at row 0, column 6 in set 1: %r" % caption)
+        check(caption_problem(plain, glyphs) is None, caption_problem(plain, glyphs))
         check(help_rows_blank(plain, glyphs), "help text without H")
 
-        s.key_down("h")
-        time.sleep(0.5)
-        helped = s.pixels()
-        s.key_up("h")
-        for column, row, glyph_set, colour, text in HELP:
-            seen = read_text(helped, glyphs, column, row, glyph_set, colour, len(text))
-            check(seen == text, "help row %d: %r, expected %r in set %d, colour %r"
-                  % (row, seen, text, glyph_set, colour))
-        caption = read_text(helped, glyphs, 6, 0, 1, WHITE, len(CAPTION))
-        check(caption == CAPTION, "caption with H held: %r" % caption)
-
-        time.sleep(0.5)
-        check(help_rows_blank(s.pixels(), glyphs), "help text after H was released")
+        # While H is held the help shows, with the caption still there.
+        s.hold_until(["h"], lambda image: help_problem(image, glyphs))
+        s.wait_picture(lambda image: None if help_rows_blank(image, glyphs)
+                       else "help text after H was released")
         s.key("Escape")
         check(s.wait_exit() == 0, "Esc exit status")
 

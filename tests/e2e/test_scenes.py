@@ -5,7 +5,6 @@ and the arrow keys move the picture the way the camera should, and R puts it
 back."""
 
 import math
-import time
 
 from harness import Session, TestFailure, check, pixel, run
 
@@ -84,36 +83,64 @@ SCENES = {
 }
 
 
-def select(s, key, hold=0.2):
-    """Press a key long enough for frames to see it, then release it."""
-    s.key_down(key)
-    time.sleep(hold)
-    s.key_up(key)
-    time.sleep(0.25)
-
-
-def check_scene(s, scene_id):
-    key, whites, blues, any_blue = SCENES[scene_id]
-    image = s.pixels()
+def scene_problem(image, scene_id):
+    """What in the picture is not scene_id's, or None when it all is."""
+    _, whites, blues, any_blue = SCENES[scene_id]
     for point in whites:
-        check(near(image, *point, white), "scene %d: no white curve at %r" % (scene_id, point))
+        if not near(image, *point, white):
+            return "scene %d: no white curve at %r" % (scene_id, point)
     for point in blues:
-        check(near(image, *point, blue), "scene %d: no blue line at %r" % (scene_id, point))
+        if not near(image, *point, blue):
+            return "scene %d: no blue line at %r" % (scene_id, point)
     blue_count = len(pixels_where(image, blue))
-    if any_blue:
-        check(blue_count > 50, "scene %d: only %d blue pixels" % (scene_id, blue_count))
-    else:
-        check(blue_count == 0, "scene %d: %d blue pixels" % (scene_id, blue_count))
-    return image
+    if any_blue and blue_count <= 50:
+        return "scene %d: only %d blue pixels" % (scene_id, blue_count)
+    if not any_blue and blue_count != 0:
+        return "scene %d: %d blue pixels" % (scene_id, blue_count)
+    return None
 
 
-def circle_geometry(s):
-    """Centre and radius in pixels of scene 2's circle, from its blue diameters."""
-    points = pixels_where(s.pixels(), blue)
-    check(points, "no blue diameters on the screen")
+def select(s, scene_id):
+    """Hold the scene's key until its picture is on the screen; returns the picture."""
+    return s.hold_until([SCENES[scene_id][0]], lambda image: scene_problem(image, scene_id))
+
+
+def step(s, key, scene_id):
+    """Keypad + or -: the program takes one press once, so with the key
+    auto-repeat off the key is held until the scene it leads to shows."""
+    return s.hold_until([key], lambda image: scene_problem(image, scene_id))
+
+
+def circle_geometry(image):
+    """Centre and radius in pixels of scene 2's circle, from its blue diameters;
+    None when none of them is on the screen."""
+    points = pixels_where(image, blue)
+    if not points:
+        return None
     xs = [x for x, _ in points]
     ys = [y for _, y in points]
     return (min(xs) + max(xs)) / 2.0, (min(ys) + max(ys)) / 2.0, (max(xs) - min(xs)) / 2.0
+
+
+def circle_where(test, expected):
+    """A picture problem: the circle's geometry fails test(cx, cy, radius)."""
+    def problem(image):
+        geometry = circle_geometry(image)
+        if geometry is None:
+            return "no blue diameters on the screen"
+        if not test(*geometry):
+            return "circle at (%g, %g) radius %g, expected %s" % (geometry + (expected,))
+        return None
+    return problem
+
+
+def centred(cx, cy, radius):
+    return abs(cx - 400) <= 2 and abs(cy - 300) <= 2 and abs(radius - SCALE) <= 2
+
+
+def reset(s):
+    """R, held until the start camera shows the circle centred again."""
+    s.hold_until(["r"], circle_where(centred, "centred with radius %g" % SCALE))
 
 
 def look_with_pointer(s, x, y):
@@ -121,64 +148,90 @@ def look_with_pointer(s, x, y):
     turned. The program reads the pointer once per frame and then warps it back;
     a move that lands between that read and the warp is overwritten unseen, so a
     move that leaves the view unchanged is sent again."""
+    moved = circle_where(lambda cx, cy, r: abs(cx - 400) > 3 or abs(cy - 300) > 3, "moved")
     for _ in range(5):
         s.mouse_move(x, y)
-        time.sleep(0.3)
-        cx, cy, radius = circle_geometry(s)
-        if abs(cx - 400) > 3 or abs(cy - 300) > 3:
-            return cx, cy, radius
+        try:
+            return circle_geometry(s.wait_picture(moved, timeout=3))
+        except TestFailure:
+            pass
     raise TestFailure("the view did not turn after five pointer moves to (%d, %d)" % (x, y))
 
 
 def turn_with_key(s, key):
     """Tap a turning key and return the circle geometry once the view has turned.
-    The keys turn one degree per frame, so the tap is short to keep the circle
-    on the screen; a tap whose press and release fall between two frames turns
-    nothing and is repeated."""
-    for _ in range(5):
-        select(s, key, hold=0.02)
-        cx, cy, radius = circle_geometry(s)
-        if abs(cx - 400) > 3:
-            return cx, cy, radius
-    raise TestFailure("the view did not turn after five taps of %s" % key)
+    The keys turn one degree per frame, so how far a tap turns depends on how
+    many frames see it: a tap that no frame sees is repeated longer, one that
+    turns the circle off the screen is repeated shorter, from the start camera."""
+    hold = 0.02
+    for _ in range(8):
+        s.tap(key, hold)
+        try:
+            image = s.wait_picture(circle_where(lambda cx, cy, r: abs(cx - 400) > 3, "moved"),
+                                   timeout=3)
+            return circle_geometry(image)
+        except TestFailure:
+            if circle_geometry(s.pixels()) is None:
+                reset(s)
+                hold /= 2
+            else:
+                hold = min(hold * 2, 0.2)
+    raise TestFailure("no tap of %s turned the view and kept the circle on the screen" % key)
+
+
+def fly(s, key, reached, expected):
+    """Fly slowly (Shift held) with key until the circle's geometry passes
+    reached; returns the geometry after the keys are released. A frame after a
+    long stall covers the stall's distance at once, which can carry the camera
+    past the plane of the curves: then the flight starts again from the start."""
+    def stop(image):
+        geometry = circle_geometry(image)
+        if geometry is None or reached(*geometry):
+            return None
+        return "circle at (%g, %g) radius %g, not yet %s" % (geometry + (expected,))
+
+    for _ in range(3):
+        s.hold_until(["Shift_L", key], stop)
+        geometry = circle_geometry(s.pixels())
+        if geometry is not None and reached(*geometry):
+            return geometry
+        reset(s)
+    raise TestFailure("flying with %s never stopped with the circle %s" % (key, expected))
 
 
 def test(binary):
     with Session("1024x768x24") as s:
         s.start_windowed(binary)
-        time.sleep(0.5)
-        check_scene(s, 0)  # the gallery at start
+        s.no_key_repeat()
+        s.wait_picture(lambda image: scene_problem(image, 0))  # the gallery at start
 
         for scene_id in list(range(1, 12)) + [0]:
-            select(s, SCENES[scene_id][0])
-            check_scene(s, scene_id)
+            select(s, scene_id)
 
         # Scene 12: the spiral of scene 11 five pixels wide, turning.
-        select(s, "q")
-        thin = len(pixels_where(s.pixels(), white))
-        select(s, "w")
-        first = s.pixels()
-        thick = len(pixels_where(first, white))
-        check(thick > 3 * thin, "scene 12 not thick: %d white pixels against %d" % (thick, thin))
+        thin = len(pixels_where(select(s, 11), white))
+
+        def thick(image):
+            count = len(pixels_where(image, white))
+            if count <= 3 * thin:
+                return "scene 12 not thick: %d white pixels against %d" % (count, thin)
+            return None
+
+        first = s.hold_until(["w"], thick)
         check(len(pixels_where(first, blue)) == 0, "scene 12 shows blue")
-        time.sleep(0.13)  # a quarter of a half turn at 720 degrees per second
-        check(pixels_where(s.pixels(), white) != pixels_where(first, white), "scene 12 not spinning")
+        first_white = pixels_where(first, white)
+        s.wait_picture(lambda image: None if pixels_where(image, white) != first_white
+                       else "scene 12 not spinning")
 
         # Keypad + and - step through the scenes.
-        select(s, "a")
-        select(s, "KP_Add", hold=0.05)
-        check_scene(s, 1)
-        select(s, "KP_Add", hold=0.05)
-        check_scene(s, 2)
-        select(s, "KP_Subtract", hold=0.05)
-        check_scene(s, 1)
-        select(s, "KP_Add", hold=0.05)
-        check_scene(s, 2)
+        select(s, 0)
+        step(s, "KP_Add", 1)
+        step(s, "KP_Add", 2)
+        step(s, "KP_Subtract", 1)
+        step(s, "KP_Add", 2)
 
         # Camera, on the circle of scene 2: centred with radius SCALE at start.
-        cx, cy, radius = circle_geometry(s)
-        check(abs(cx - 400) <= 2 and abs(cy - 300) <= 2 and abs(radius - SCALE) <= 2,
-              "start camera circle at (%g, %g) radius %g" % (cx, cy, radius))
+        s.wait_picture(circle_where(centred, "centred with radius %g" % SCALE))
 
         # The mouse 50 pixels right turns the view 5 degrees right: the picture
         # moves left by tan(5 degrees) of the focal length.
@@ -187,9 +240,7 @@ def test(binary):
         check(abs(cx - (400 - shift)) <= 4 and abs(cy - 300) <= 3,
               "after 5 degrees right the circle is at (%g, %g), expected (%g, 300)"
               % (cx, cy, 400 - shift))
-        select(s, "r", hold=0.1)
-        cx, cy, radius = circle_geometry(s)
-        check(abs(cx - 400) <= 2 and abs(cy - 300) <= 2, "R did not recentre: (%g, %g)" % (cx, cy))
+        reset(s)
 
         # The mouse 40 pixels down looks 4 degrees down: the picture moves up.
         cx, cy, radius = look_with_pointer(s, 400, 340)
@@ -197,37 +248,28 @@ def test(binary):
         check(abs(cy - (300 - shift)) <= 4 and abs(cx - 400) <= 3,
               "after 4 degrees down the circle is at (%g, %g), expected (400, %g)"
               % (cx, cy, 300 - shift))
-        select(s, "r", hold=0.1)
+        reset(s)
 
         # Right arrow turns right (picture moves left), Left turns left.
         cx, _, _ = turn_with_key(s, "Right")
         check(cx < 397, "Right did not turn right: circle centre x %g" % cx)
-        select(s, "r", hold=0.1)
+        reset(s)
         cx, _, _ = turn_with_key(s, "Left")
         check(cx > 403, "Left did not turn left: circle centre x %g" % cx)
-        select(s, "r", hold=0.1)
+        reset(s)
 
         # Up flies forward (slowly with Shift): the circle grows and stays centred;
         # Down flies back and it shrinks.
-        s.key_down("Shift_L")
-        select(s, "Up", hold=0.3)
-        s.key_up("Shift_L")
-        cx, cy, radius = circle_geometry(s)
-        check(radius > SCALE + 10 and abs(cx - 400) <= 2 and abs(cy - 300) <= 2,
+        cx, cy, radius = fly(s, "Up", lambda cx, cy, r: r > SCALE + 10, "grown")
+        check(abs(cx - 400) <= 2 and abs(cy - 300) <= 2,
               "after flying forward the circle is at (%g, %g) radius %g" % (cx, cy, radius))
-        select(s, "r", hold=0.1)
-        s.key_down("Shift_L")
-        select(s, "Down", hold=0.3)
-        s.key_up("Shift_L")
-        cx, cy, radius = circle_geometry(s)
-        check(radius < SCALE - 5 and abs(cx - 400) <= 2 and abs(cy - 300) <= 2,
+        reset(s)
+        cx, cy, radius = fly(s, "Down", lambda cx, cy, r: r < SCALE - 5, "shrunk")
+        check(abs(cx - 400) <= 2 and abs(cy - 300) <= 2,
               "after flying back the circle is at (%g, %g) radius %g" % (cx, cy, radius))
 
         # R restores the start camera exactly.
-        select(s, "r", hold=0.1)
-        cx, cy, radius = circle_geometry(s)
-        check(abs(cx - 400) <= 2 and abs(cy - 300) <= 2 and abs(radius - SCALE) <= 2,
-              "after R the circle is at (%g, %g) radius %g" % (cx, cy, radius))
+        reset(s)
 
         s.key("Escape")
         check(s.wait_exit() == 0, "exit status after Esc")

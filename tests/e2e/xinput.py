@@ -24,6 +24,8 @@ class XInput:
         x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
         x11.XFlush.argtypes = [ctypes.c_void_p]
         x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        x11.XAutoRepeatOn.argtypes = [ctypes.c_void_p]
+        x11.XAutoRepeatOff.argtypes = [ctypes.c_void_p]
         x11.XStringToKeysym.restype = ctypes.c_ulong
         x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
         x11.XKeysymToKeycode.restype = ctypes.c_ubyte
@@ -60,6 +62,11 @@ class XInput:
 
     def sync(self):
         self.x11.XSync(self.display, 0)
+
+    def auto_repeat(self, on):
+        """The server's key auto-repeat on or off (for every client of the display)."""
+        (self.x11.XAutoRepeatOn if on else self.x11.XAutoRepeatOff)(self.display)
+        self.sync()
 
     def key_down(self, key):
         self.xtst.XTestFakeKeyEvent(self.display, self.code(key), 1, 0)

@@ -10,26 +10,34 @@ difference fails, listing the first ones.
 import os
 import subprocess
 import sys
+import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tests"))
 from scene_dump_compare import check_equal  # noqa: E402
 
 
-def run(command):
-    result = subprocess.run(command, cwd=ROOT, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                            timeout=300)
-    if result.returncode != 0:
-        sys.exit(f"{' '.join(command)} exited with {result.returncode}: "
-                 f"{result.stderr.decode(errors='replace')}")
-    return result.stdout.decode()
+def run(command, late_reader=False):
+    """The command's standard output, read through a pipe. A late reader starts
+    reading a second after the start, as a reader on a loaded machine may: by
+    then the program has filled the pipe and has the rest of its output still
+    to write, which must reach the reader all the same."""
+    process = subprocess.Popen(command, cwd=ROOT, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    if late_reader:
+        time.sleep(1.0)
+    stdout, stderr = process.communicate(timeout=300)
+    if process.returncode != 0:
+        sys.exit(f"{' '.join(command)} exited with {process.returncode}: "
+                 f"{stderr.decode(errors='replace')}")
+    return stdout.decode()
 
 
 def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
     linux_bin, web_js = sys.argv[1:]
-    check_equal(run([linux_bin]), run(["node", "--no-experimental-fetch", web_js]), "web")
+    check_equal(run([linux_bin]), run(["node", "--no-experimental-fetch", web_js], late_reader=True),
+                "web")
 
 
 if __name__ == "__main__":

@@ -9,15 +9,19 @@ add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 find_program(NODE node REQUIRED)
+include(${CMAKE_SOURCE_DIR}/cmake/node_program.cmake)
 # The tests write font files into temporary folders: Node's own file system,
 # not an in-memory one. Node's fetch clashes with this emscripten's loader.
-set(NODE_TEST_LINK_OPTIONS -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1)
+function(vendrasso_node_test target)
+  vendrasso_node_program(${target})
+  target_link_options(${target} PRIVATE -sNODERAWFS=1)
+endfunction()
 
 file(GLOB UNIT_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/unit/*.cpp)
 add_executable(unit_tests ${UNIT_SOURCES})
 target_link_libraries(unit_tests PRIVATE app GTest::gtest GTest::gtest_main)
 target_include_directories(unit_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/unit)
-target_link_options(unit_tests PRIVATE ${NODE_TEST_LINK_OPTIONS})
+vendrasso_node_test(unit_tests)
 add_test(NAME unit_tests COMMAND ${NODE} --no-experimental-fetch $<TARGET_FILE:unit_tests>)
 
 set(FRAME_ALLOCATION_WRAPS
@@ -27,12 +31,13 @@ add_executable(frame_allocations_test alloc/test_frame_allocations.cpp unit/gl_r
                unit/fake_platform.cpp unit/system_state.cpp unit/bmp_file.cpp)
 target_link_libraries(frame_allocations_test PRIVATE app GTest::gtest GTest::gtest_main)
 target_include_directories(frame_allocations_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/unit)
-target_link_options(frame_allocations_test PRIVATE ${FRAME_ALLOCATION_WRAPS} ${NODE_TEST_LINK_OPTIONS})
+target_link_options(frame_allocations_test PRIVATE ${FRAME_ALLOCATION_WRAPS})
+vendrasso_node_test(frame_allocations_test)
 add_test(NAME frame_allocations_test
          COMMAND ${NODE} --no-experimental-fetch $<TARGET_FILE:frame_allocations_test>)
 
 include(${CMAKE_CURRENT_SOURCE_DIR}/web_gl/gl_subset_tests.cmake)
-target_link_options(gl_subset_tests PRIVATE ${NODE_TEST_LINK_OPTIONS})
+vendrasso_node_test(gl_subset_tests)
 add_test(NAME gl_subset_tests COMMAND ${NODE} --no-experimental-fetch $<TARGET_FILE:gl_subset_tests>)
 
 # One page that draws a chosen scene through the GL subset, for the

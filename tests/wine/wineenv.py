@@ -45,28 +45,43 @@ class WineEnv:
 
     def __enter__(self):
         try:
-            self.prefix = tempfile.mkdtemp(prefix="vendrasso-wine-")
             self.xvfb, self.display = start_xvfb(self.screen)
-            subprocess.run(["wineboot", "-i"], env=self.env(), stdin=subprocess.DEVNULL,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                           timeout=INIT_TIMEOUT, check=True)
-            # wineboot returns before the prefix's registry is written out.
-            subprocess.run(["wineserver", "-w"], env=self.env(), timeout=INIT_TIMEOUT, check=True)
+            # On a loaded machine wineboot has once ended with 1 and no reason
+            # given: a second prefix, made afresh, is tried before giving up.
+            for attempt in range(2):
+                self.prefix = tempfile.mkdtemp(prefix="vendrasso-wine-")
+                boot = subprocess.run(["wineboot", "-i"], env=self.env(), stdin=subprocess.DEVNULL,
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                                      timeout=INIT_TIMEOUT)
+                # wineboot returns before the prefix's registry is written out.
+                subprocess.run(["wineserver", "-w"], env=self.env(), timeout=INIT_TIMEOUT,
+                               check=True)
+                if boot.returncode == 0:
+                    break
+                sys.stderr.write("wineboot -i exited with %d: %s\n"
+                                 % (boot.returncode, boot.stderr.decode(errors="replace")))
+                self.remove_prefix()
+                if attempt == 1:
+                    raise RuntimeError("wineboot -i failed twice")
         except BaseException:
             self.__exit__(None, None, None)
             raise
         return self
 
+    def remove_prefix(self):
+        """Stop the prefix's wineserver (only that prefix's) and remove the prefix."""
+        subprocess.run(["wineserver", "-k"], env=self.env(), stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=60)
+        shutil.rmtree(self.prefix, ignore_errors=True)
+        self.prefix = None
+
     def __exit__(self, kind, value, trace):
         for process in self.started:
             stop(process)
         if self.prefix is not None:
-            subprocess.run(["wineserver", "-k"], env=self.env(), stdout=subprocess.DEVNULL,
-                           stderr=subprocess.DEVNULL, timeout=60)
+            self.remove_prefix()
         if self.xvfb is not None:
             stop(self.xvfb)
-        if self.prefix is not None:
-            shutil.rmtree(self.prefix, ignore_errors=True)
         return False
 
     def env(self, extra=None):
