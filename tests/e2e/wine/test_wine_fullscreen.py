@@ -6,8 +6,6 @@ DISP_CHANGE_BADMODE: "The graphics mode is not supported.", then the
 question; Yes goes on in a window, No ends with "Program se uzavrie." and
 status 1. The flows are the Linux test's; the checks that differ are here."""
 
-import time
-
 from winesession import WineSession, check, linux_test, main
 
 probes = linux_test("test_scenes")
@@ -17,16 +15,8 @@ FIRST_BOX = 60
 
 
 def gallery_shown(s):
-    """The gallery's probe points are white (retried while the first frames come)."""
-    deadline = time.time() + 10
-    while True:
-        try:
-            probes.check_scene(s, 0)
-            return
-        except probes.TestFailure:
-            if time.time() > deadline:
-                raise
-            time.sleep(0.2)
+    """The gallery's probe points are white (waited for while the first frames come)."""
+    s.wait_picture(lambda image: probes.scene_problem(image, 0), timeout=10)
 
 
 def framed(w):
