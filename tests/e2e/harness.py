@@ -154,7 +154,7 @@ class Session:
     def stderr_lines(self):
         return [line for line in self.stderr_text().splitlines() if line]
 
-    def wait_stderr(self, line, timeout=10):
+    def wait_stderr(self, line, timeout=30):
         """Wait until stderr holds this exact line (a message box's "caption: text")."""
         deadline = time.time() + timeout
         while time.time() < deadline:
@@ -331,6 +331,20 @@ class Session:
             if time.time() > deadline:
                 raise TestFailure("after %ss: %s" % (timeout, found))
             time.sleep(0.05)
+
+    def hold_keys_until(self, keys, done, what, timeout=30):
+        """Hold keys (pressed in order, released in reverse) until done() is true."""
+        for key in keys:
+            self.xinput().key_down(key)
+        try:
+            deadline = time.time() + timeout
+            while not done():
+                check(time.time() < deadline, "after %ss with %s held: no %s"
+                      % (timeout, "+".join(keys), what))
+                time.sleep(0.05)
+        finally:
+            for key in reversed(keys):
+                self.xinput().key_up(key)
 
     def hold_until(self, keys, problem, timeout=30):
         """Hold keys (pressed in order, released in reverse) until the picture shows

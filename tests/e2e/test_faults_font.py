@@ -63,13 +63,6 @@ def place(path, data):
         f.write(data)
 
 
-def tap(s, key):
-    """Press and hold a key over a few frames, so that an idle pass sees it."""
-    s.key_down(key)
-    time.sleep(0.1)
-    s.key_up(key)
-
-
 def wait_opened(s, timeout=15):
     """Wait for the open's last step, the pointer put at (400, 300): the
     window is viewable before the font is loaded, so the file must not be
@@ -113,7 +106,9 @@ def test(binary):
                 wait_opened(s)
                 place(path, make(font))
                 s.focus("Vendrasso")
-                tap(s, "F1")
+                # F1 held, with the key repeat off, until the switch has shown a box.
+                s.no_key_repeat()
+                s.hold_keys_until(["F1"], lambda: len(s.stderr_lines()) > 1, "box after F1")
                 expect_failure(s, "%s, on F1" % name, boxes)
     finally:
         shutil.rmtree(work, ignore_errors=True)

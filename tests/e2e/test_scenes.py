@@ -181,22 +181,25 @@ def turn_with_key(s, key):
 
 def fly(s, key, reached, expected):
     """Fly slowly (Shift held) with key until the circle's geometry passes
-    reached; returns the geometry after the keys are released. A frame after a
-    long stall covers the stall's distance at once, which can carry the camera
-    past the plane of the curves: then the flight starts again from the start."""
-    def stop(image):
-        geometry = circle_geometry(image)
-        if geometry is None or reached(*geometry):
-            return None
-        return "circle at (%g, %g) radius %g, not yet %s" % (geometry + (expected,))
-
-    for _ in range(3):
-        s.hold_until(["Shift_L", key], stop)
-        geometry = circle_geometry(s.pixels())
-        if geometry is not None and reached(*geometry):
-            return geometry
-        reset(s)
-    raise TestFailure("flying with %s never stopped with the circle %s" % (key, expected))
+    reached; returns that geometry. Each flight is a tap: one that no frame
+    sees, or too short, is followed by a longer one; one that carries the
+    camera past the plane of the curves (a frame after a long stall covers
+    the stall's distance at once) starts again from the start camera with a
+    shorter one."""
+    hold = 0.3
+    for _ in range(8):
+        s.xinput().key_down("Shift_L")
+        s.tap(key, hold)
+        s.xinput().key_up("Shift_L")
+        try:
+            return circle_geometry(s.wait_picture(circle_where(reached, expected), timeout=3))
+        except TestFailure:
+            if circle_geometry(s.pixels()) is None:
+                reset(s)
+                hold /= 2
+            else:
+                hold = min(hold * 2, 1.0)
+    raise TestFailure("no flight with %s left the circle %s" % (key, expected))
 
 
 def test(binary):
