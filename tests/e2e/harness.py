@@ -250,6 +250,22 @@ class Session:
         raise TestFailure("window not %s with focus after %ss" %
                           ("fullscreen" if want_fullscreen else "windowed", timeout))
 
+    def switch(self, want_fullscreen, timeout=60):
+        """F1: tapped until the program has taken it (the switch makes the window
+        anew, so its id changes; a tap read between two frames is never seen),
+        then the new window in the wanted mode with focus, which is returned."""
+        old = self.window("Vendrasso")
+        for _ in range(5):
+            self.tap("F1", 0.06)
+            deadline = time.time() + 10
+            while time.time() < deadline:
+                w = self.window("Vendrasso")
+                if old is None or w is None or w["id"] != old["id"]:
+                    return self.settle(want_fullscreen, timeout)
+                check(self.running(), "program ended; stderr:\n" + self.stderr_text())
+                time.sleep(0.05)
+        raise TestFailure("five taps of F1 left the window as it was")
+
     def focus(self, name):
         w = self.wait_window(name)
         self.x("xdotool", "windowfocus", w["id"], check_rc=False)
@@ -257,10 +273,18 @@ class Session:
 
     def key(self, *keys, hold=0.1):
         """Press and release each key in turn, held long enough that a frame sees it down
-        (a press and release read in one message drain would never reach a frame)."""
+        (a press and release read in one message drain would never reach a frame).
+        Esc is held until the program has ended (at most 30 s): the idle pass
+        that sees it is the last, and on a loaded machine frames can be further
+        apart than any fixed hold."""
         for key in keys:
             self.x("xdotool", "keydown", key)
-            time.sleep(hold)
+            if key == "Escape" and self.program is not None:
+                deadline = time.time() + 30
+                while self.running() and time.time() < deadline:
+                    time.sleep(0.02)
+            else:
+                time.sleep(hold)
             self.x("xdotool", "keyup", key)
 
     def key_down(self, key):

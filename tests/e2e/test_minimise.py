@@ -24,12 +24,16 @@ def wait_pointer(s, want, timeout):
     return False
 
 
-def spins(s):
-    """True when two screenshots a moment apart differ (the spiral turns and the
-    frame-rate readout changes only in drawn frames)."""
+def spins(s, timeout=10):
+    """True when a screenshot taken within timeout seconds differs from the first
+    (the spiral turns and the frame-rate readout changes only in drawn frames)."""
     first = s.pixels()[2]
-    time.sleep(0.2)
-    return s.pixels()[2] != first
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        if s.pixels()[2] != first:
+            return True
+        time.sleep(0.05)
+    return False
 
 
 def minimise_and_restore(binary):
@@ -43,8 +47,15 @@ def minimise_and_restore(binary):
 
         s.x("xdotool", "windowminimize", "--sync", w["id"])
         check(not s.viewable(w["id"]), "window still viewable after the minimise")
-        time.sleep(0.3)
-        s.mouse_move(*AWAY)
+        # Frames already under way when the minimise reached the program may
+        # still pull the pointer back: moved away until it stays there for a
+        # moment, so that a program that goes on drawing fails here.
+        deadline = time.time() + 10
+        while True:
+            s.mouse_move(*AWAY)
+            if not wait_pointer(s, CENTRE, 0.5):
+                break
+            check(time.time() < deadline, "pointer still pulled to the centre while minimised")
         for _ in range(10):
             time.sleep(0.1)
             at = s.mouse_location()

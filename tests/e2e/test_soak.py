@@ -75,13 +75,8 @@ def test(binary):
                 if counts["F1 switches"] < SWITCHES and now >= switch_times[counts["F1 switches"]]:
                     for item in list(held):
                         release(item)
-                    # Held over a few frames: a tap whose key-up comes in the
-                    # same drain of the queue is never seen by an idle pass.
-                    xi.key_down("F1")
-                    time.sleep(0.06)
-                    xi.key_up("F1")
                     mode = not mode
-                    w = s.settle(mode)
+                    w = s.switch(mode)
                     counts["F1 switches"] += 1
                     rss_samples.append(s.memory_kib()[0])
                     continue

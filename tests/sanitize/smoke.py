@@ -45,9 +45,8 @@ def smoke(binary, keep_modules, switches):
         s.key("KP_Subtract", hold=0.15)
         s.key("r", hold=0.15)
         for _ in range(switches):
-            s.key("F1", hold=0.08)
             mode = not mode
-            s.settle(mode, timeout=60)
+            s.switch(mode)
         s.key("Escape", hold=0.15)
         status = s.wait_exit(120)
         text = s.stderr_text()

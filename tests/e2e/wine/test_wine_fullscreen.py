@@ -16,7 +16,7 @@ FIRST_BOX = 60
 
 def gallery_shown(s):
     """The gallery's probe points are white (waited for while the first frames come)."""
-    s.wait_picture(lambda image: probes.scene_problem(image, 0), timeout=10)
+    s.wait_picture(lambda image: probes.scene_problem(image, 0))
 
 
 def framed(w):
