@@ -9,7 +9,14 @@ set(VENDRASSO_PACKAGING ${CMAKE_SOURCE_DIR}/packaging/windows)
 set(VENDRASSO_WINDOWS_DOCS ${VENDRASSO_PACKAGING}/README.txt ${VENDRASSO_PACKAGING}/LICENSE.txt
     ${VENDRASSO_PACKAGING}/FONT-LICENSE.txt)
 
-install(TARGETS vendrasso RUNTIME DESTINATION .)
+# Both ship the exe without its symbol table, stripped beside the build's.
+set(VENDRASSO_SHIPPED_EXE ${CMAKE_BINARY_DIR}/shipped/vendrasso.exe)
+add_custom_command(TARGET vendrasso POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/shipped
+  COMMAND ${CMAKE_STRIP} --strip-all -o ${VENDRASSO_SHIPPED_EXE} $<TARGET_FILE:vendrasso>
+  VERBATIM)
+
+install(PROGRAMS ${VENDRASSO_SHIPPED_EXE} DESTINATION .)
 install(FILES ${CMAKE_SOURCE_DIR}/data/font.bmp DESTINATION data)
 install(FILES ${VENDRASSO_WINDOWS_DOCS} DESTINATION .)
 
@@ -26,7 +33,7 @@ include(CPack)
 find_program(MAKENSIS makensis)
 if(MAKENSIS)
   add_custom_target(installer
-    COMMAND ${MAKENSIS} -V2 -DVERSION=${PROJECT_VERSION} -DEXE=$<TARGET_FILE:vendrasso>
+    COMMAND ${MAKENSIS} -V2 -DVERSION=${PROJECT_VERSION} -DEXE=${VENDRASSO_SHIPPED_EXE}
             -DFONT=${CMAKE_SOURCE_DIR}/data/font.bmp -DDOCS=${VENDRASSO_PACKAGING}
             -DOUTFILE=${CMAKE_BINARY_DIR}/Vendrasso-${PROJECT_VERSION}-win64-setup.exe
             ${VENDRASSO_PACKAGING}/vendrasso.nsi

@@ -1,6 +1,7 @@
 // PlatformLoadBmp, the same on every backend: reads the whole file with the C
-// library, hands the bytes to DecodeBmp and shows the box (caption "Error")
-// that belongs to each kind of failure.
+// library, hands the bytes to DecodeBmp and shows the box (caption "Error",
+// owned by the window that has the keyboard focus) that belongs to each kind
+// of failure.
 #include "platform/bmp_decode.h"
 #include "platform/platform.h"
 
@@ -11,7 +12,9 @@
 // the RGB bytes), so reading stops there.
 static const size_t MaxFileBytes = size_t(1) << 29;
 
-static void ShowFailure(const char* text) { PlatformMessageBox(text, "Error", V_MB_OK); }
+static void ShowFailure(const char* text) {
+    PlatformMessageBox(text, "Error", V_MB_OK | V_MB_OWNED_BY_FOCUS);
+}
 
 static void ShowCannotOpen(const char* path) {
     char text[4200];

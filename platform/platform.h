@@ -20,7 +20,8 @@ struct PlatformDevice;   // the window's drawing surface ("device context")
 struct PlatformContext;  // an OpenGL rendering context
 
 // ---- Message boxes ----
-// A type is one set of buttons (V_MB_TYPEMASK) or'ed with one icon (V_MB_ICONMASK).
+// A type is one set of buttons (V_MB_TYPEMASK) or'ed with one icon (V_MB_ICONMASK)
+// and our own flags above them.
 enum : unsigned {
     V_MB_OK = 0x00,
     V_MB_YESNO = 0x04,
@@ -30,6 +31,9 @@ enum : unsigned {
     V_MB_ICONWARNING = 0x30,
     V_MB_ICONINFORMATION = 0x40,
     V_MB_ICONMASK = 0xF0,
+    // Not a Windows flag: the box is owned by the window that has the keyboard
+    // focus where a backend has owner windows (Win32); elsewhere it is ignored.
+    V_MB_OWNED_BY_FOCUS = 0x80000000u,
 };
 enum : int { V_IDOK = 1, V_IDYES = 6, V_IDNO = 7 };
 
@@ -127,8 +131,9 @@ struct RgbImage {
 
 // ---- The services ----
 
-// Modal box without owner; answer V_IDOK, V_IDYES or V_IDNO, or 0 when no box could be
-// shown (the start then takes the default, fullscreen). Text and caption are UTF-8.
+// Modal box without owner (with V_MB_OWNED_BY_FOCUS in type: see there); answer V_IDOK,
+// V_IDYES or V_IDNO, or 0 when no box could be shown (the start then takes the default,
+// fullscreen). Text and caption are UTF-8.
 int PlatformMessageBox(const char* text, const char* caption, unsigned type);
 
 // Register the window class with its procedure; 1 on success, 0 if there is no display.

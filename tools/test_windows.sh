@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # The Windows build, tested under Wine; non-zero when any step fails:
 #   1. the cross build of the README (build-windows/, mingw-w64, static);
-#   2. the import tables: system DLLs only;
+#   2. the import tables (KnownDLLs only: OPENGL32, GLU32 and WINMM are
+#      delay-loaded) and the resources (icon, version, manifest);
 #   3. the unit tests (unit_tests.exe) under Wine;
 #   4. the scene dump of the Windows build against the Linux build's, value
 #      by value (build-windows/ with the scene dump, build-dump/ for Linux);
 #   5. the zip and the installer (build-windows/Vendrasso-*-win64.zip and
-#      -setup.exe): install, start, quit and uninstall under Wine;
-#   6. the end-to-end tests of vendrasso.exe under Wine, when present.
+#      -setup.exe): install, start, quit and uninstall under Wine, the folders
+#      the installer refuses and the upgrade's folder;
+#   6. the end-to-end tests of vendrasso.exe under Wine, among them DLLs
+#      planted beside it.
 # Every Wine step runs in a temporary prefix with an Xvfb of its own.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/install_packages.sh"
@@ -26,8 +29,11 @@ echo "== Windows cross build"
 cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release
 cmake --build build-windows -j "$JOBS"
 
-echo "== import tables"
+VERSION="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)"
+
+echo "== import tables and resources"
 python3 tests/wine/check_imports.py "$WIN/vendrasso.exe" "$WIN/tests/unit_tests.exe"
+python3 tests/wine/check_resources.py "$VERSION" "$WIN/vendrasso.exe"
 
 echo "== unit tests under Wine"
 python3 tests/wine/wineenv.py "$WIN/tests/unit_tests.exe" --gtest_brief=1
@@ -43,7 +49,6 @@ python3 tests/wine/compare_scene_dump.py "$ROOT/build-dump/bench/bench_scene_dum
 
 echo "== Windows zip and installer"
 cmake --build build-windows --target package installer
-VERSION="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)"
 python3 tests/wine/test_installer.py "$WIN/Vendrasso-$VERSION-win64-setup.exe" \
   "$WIN/Vendrasso-$VERSION-win64.zip"
 

@@ -7,12 +7,22 @@
 ; (and under a Wine without 32-bit support).
 Target amd64-unicode
 
+!include FileFunc.nsh
+!include LogicLib.nsh
+
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Vendrasso"
 !define PUBLISHER "the Vendrasso developers"
 
 Name "Vendrasso"
 OutFile "${OUTFILE}"
 InstallDir "$PROGRAMFILES64\Vendrasso"
+; An upgrade goes where the last install went (read in the 64-bit view: the
+; installer is a 64-bit program).
+InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
+; A drive root (C:\, \\server\share) is never the install folder: NSIS
+; itself refuses it on the directory page, before .onVerifyInstDir is asked,
+; and a /D= naming one gives way to the two folders above.
+AllowRootDirInstall false
 RequestExecutionLevel admin
 SetCompressor /SOLID lzma
 ShowInstDetails show
@@ -22,9 +32,45 @@ Page instfiles
 UninstPage uninstConfirm
 UninstPage instfiles
 
+; $0 is 1 when $INSTDIR may take the install: missing, empty or an earlier
+; install (its program and uninstaller there), so that no one else's files
+; are mixed with ours; else 0.
+Function CheckInstallFolder
+  Push $1
+  StrCpy $0 1
+  ${DirState} "$INSTDIR" $1
+  ${If} $1 == 1
+    ${IfNot} ${FileExists} "$INSTDIR\uninstall.exe"
+    ${OrIfNot} ${FileExists} "$INSTDIR\vendrasso.exe"
+      StrCpy $0 0
+    ${EndIf}
+  ${EndIf}
+  Pop $1
+FunctionEnd
+
+; The directory page keeps its Install button off while the folder is refused.
+Function .onVerifyInstDir
+  Push $0
+  Call CheckInstallFolder
+  ${If} $0 == 0
+    Pop $0
+    Abort
+  ${EndIf}
+  Pop $0
+FunctionEnd
+
 Function .onInit
   SetRegView 64
   SetShellVarContext all
+  ; A silent install shows no page, so the folder (the last install's or /D=)
+  ; is checked here: a refused one ends the installer with status 2.
+  ${If} ${Silent}
+    Call CheckInstallFolder
+    ${If} $0 == 0
+      SetErrorLevel 2
+      Quit
+    ${EndIf}
+  ${EndIf}
 FunctionEnd
 
 Function un.onInit

@@ -28,11 +28,14 @@ static int ErrnoOf(DWORD error) {
     }
 }
 
+// The folder's string is ours to free even when the call fails.
 int PlatformPicturesFolder(char* path, size_t size) {
     PWSTR folder = nullptr;
-    if (FAILED(SHGetKnownFolderPath(FOLDERID_Pictures, 0, nullptr, &folder))) return 0;
-    int written = WideCharToMultiByte(CP_UTF8, 0, folder, -1, path, static_cast<int>(size),
-                                      nullptr, nullptr);
+    HRESULT result = SHGetKnownFolderPath(FOLDERID_Pictures, 0, nullptr, &folder);
+    int written = SUCCEEDED(result) ? WideCharToMultiByte(CP_UTF8, 0, folder, -1, path,
+                                                           static_cast<int>(size), nullptr,
+                                                           nullptr)
+                                    : 0;
     CoTaskMemFree(folder);
     return written > 1;
 }

@@ -1,7 +1,8 @@
 // The message queue: read without waiting, translate and dispatch to the
 // window procedure of the class, default handling, the quit request. The
-// class's procedure hands every message, untouched, to the system's window
-// procedure: our message and key constants have the Windows values.
+// class's procedure hands every message, untouched, to the window procedure
+// given at registration (MainWindowProc): our message and key constants have
+// the Windows values.
 #include "platform/platform.h"
 #include "platform/win32/win32_handles.h"
 

@@ -176,7 +176,7 @@ TEST_F(BmpLoaderTest, RefusesMalformedFilesWithTheirOwnMessage) {
         ASSERT_EQ(Fake.boxes.size(), 1u);
         EXPECT_EQ(Fake.boxes[0].text, row.message);
         EXPECT_EQ(Fake.boxes[0].caption, "Error");
-        EXPECT_EQ(Fake.boxes[0].type, unsigned(V_MB_OK));
+        EXPECT_EQ(Fake.boxes[0].type, unsigned(V_MB_OK | V_MB_OWNED_BY_FOCUS));
     }
 }
 
@@ -192,7 +192,7 @@ TEST_F(BmpLoaderTest, FilesThatCannotBeReadNameTheirPath) {
         ASSERT_EQ(Fake.boxes.size(), 1u);
         EXPECT_EQ(Fake.boxes[0].text, "Failed to open DIB file " + path + ".\n");
         EXPECT_EQ(Fake.boxes[0].caption, "Error");
-        EXPECT_EQ(Fake.boxes[0].type, unsigned(V_MB_OK));
+        EXPECT_EQ(Fake.boxes[0].type, unsigned(V_MB_OK | V_MB_OWNED_BY_FOCUS));
     }
     std::filesystem::remove(directory);
 }

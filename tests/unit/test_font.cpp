@@ -99,6 +99,7 @@ TEST_F(FontTest, LoadFontTextureFailuresShowTheirBoxesAndTouchNoGl) {
         for (size_t i = 0; i < row.loaderBoxes.size(); i++) {
             EXPECT_EQ(Fake.boxes[i].text, row.loaderBoxes[i]);
             EXPECT_EQ(Fake.boxes[i].caption, "Error");
+            EXPECT_EQ(Fake.boxes[i].type, unsigned(V_MB_OK | V_MB_OWNED_BY_FOCUS));
         }
         ExpectFontBox(Fake.boxes.back());
         EXPECT_TRUE(GlLog.empty()) << GlLogText();

@@ -1,29 +1,34 @@
-"""The Windows programs need only DLLs that every Windows has.
+"""The Windows programs statically import KnownDLLs only.
 
     check_imports.py EXE...
 
-Reads each program's import table with x86_64-w64-mingw32-objdump -p and
-fails when one imports a DLL outside the system set (for instance a libgcc,
-libstdc++ or winpthread DLL that a non-static link would bring).
+Reads each program's import table (tests/wine/pe_file.py) and fails when it
+names a DLL outside the set below. Windows maps a KnownDLL from its own
+copy in System32 whatever folder the program runs from, so no DLL of that
+name planted beside the exe (a Downloads folder where the zip was unpacked)
+is loaded. Every other DLL must be delay-loaded after the program has limited
+the DLL search to System32 (platform/win32/win32_entry.cpp), as OPENGL32,
+GLU32 and WINMM are; a static import of one of those, or of a libgcc,
+libstdc++ or winpthread DLL that a non-static link would bring, fails here.
 """
 
-import re
-import subprocess
+import os
 import sys
 
-SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "opengl32.dll", "glu32.dll",
-               "winmm.dll", "msvcrt.dll", "shell32.dll", "ole32.dll"}
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from pe_file import PeError, PeFile  # noqa: E402
+
+# In the KnownDLLs list (HKLM\SYSTEM\CurrentControlSet\Control\Session
+# Manager\KnownDLLs) on every Windows from 7 to 11: the five the program uses
+# besides the C runtime, msvcrt, and advapi32, which mingw links by default.
+KNOWN_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "shell32.dll", "ole32.dll",
+              "msvcrt.dll", "advapi32.dll"}
 
 
 def allowed(dll):
-    # The universal C runtime's API sets, should the runtime ever be UCRT.
-    return dll.lower() in SYSTEM_DLLS or dll.lower().startswith("api-ms-win-crt-")
-
-
-def imported_dlls(exe):
-    dump = subprocess.run(["x86_64-w64-mingw32-objdump", "-p", exe],
-                          stdout=subprocess.PIPE).stdout.decode(errors="replace")
-    return re.findall(r"^\s*DLL Name: (\S+)", dump, re.MULTILINE)
+    # The universal C runtime's API sets, should the runtime ever be UCRT: the
+    # loader resolves them through its API set schema, never by a file search.
+    return dll.lower() in KNOWN_DLLS or dll.lower().startswith("api-ms-win-crt-")
 
 
 def main():
@@ -31,13 +36,18 @@ def main():
         sys.exit(__doc__)
     failed = False
     for exe in sys.argv[1:]:
-        dlls = imported_dlls(exe)
+        try:
+            dlls = PeFile(exe).imported_dlls()
+        except (OSError, PeError) as error:
+            print("%s: %s" % (exe, error))
+            failed = True
+            continue
         foreign = [dll for dll in dlls if not allowed(dll)]
         if not dlls:
-            print(f"{exe}: not a Windows program with an import table")
+            print(f"{exe}: no import table")
             failed = True
         elif foreign:
-            print(f"{exe}: imports {', '.join(foreign)} (allowed: system DLLs only)")
+            print(f"{exe}: imports {', '.join(foreign)} (allowed: KnownDLLs only)")
             failed = True
         else:
             print(f"{exe}: {', '.join(dlls)}")

@@ -11,7 +11,12 @@ In a prefix of its own (with its own Xvfb):
     window (No at the start question), draws, and ends with 0 on Esc;
   - the uninstaller runs silently (/S) and leaves nothing behind: no install
     folder, no shortcut, no registry key;
-  - the zip, unpacked, runs the same way from its folder (a double-click).
+  - the installer refuses a drive root and a non-empty folder that is not an
+    earlier install (silently: status 2, nothing written; on its directory
+    page: no Install); an upgrade without /D= goes to the last install's folder;
+  - the zip, unpacked, runs the same way from its folder (a double-click);
+  - the exe that both ship is stripped and holds its icon, version and
+    manifest (tests/wine/check_resources.py).
 """
 
 import os
@@ -26,6 +31,8 @@ import zipfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from wineenv import WineEnv  # noqa: E402
 from harness import Session, TestFailure, check, count_pixels  # noqa: E402
+import check_resources  # noqa: E402
+from pe_file import PeFile  # noqa: E402
 
 INSTALL_DIR = r"C:\Program Files\Vendrasso"
 SHORTCUT = ("ProgramData", "Microsoft", "Windows", "Start Menu", "Programs", "Vendrasso.lnk")
@@ -113,6 +120,20 @@ def drive(wine, driver, folder, exe):
     check(status == 0, "Esc exit status %r; stderr:\n%s" % (status, driver.stderr_text()))
 
 
+def check_shipped_exe(exe, version):
+    check(PeFile(exe).stripped(), "%s is not stripped" % exe)
+    problems = check_resources.problems(exe, version)
+    check(not problems, "%s: %s" % (exe, "; ".join(problems)))
+
+
+def uninstall(wine, folder):
+    code, out, err = wine.run([os.path.join(folder, "uninstall.exe"), "/S"])
+    check(code == 0, "uninstaller /S exited with %r: %s %s" % (code, out, err))
+    # The uninstaller runs on from a copy of itself in the temporary folder:
+    # wait until every program of the prefix has ended.
+    subprocess.run(["wineserver", "-w"], env=wine.env(), timeout=120, check=True)
+
+
 def test_installer(wine, setup_exe):
     version = re.fullmatch(r"Vendrasso-(.+)-win64-setup\.exe", os.path.basename(setup_exe))
     check(version is not None, "installer name %r" % os.path.basename(setup_exe))
@@ -121,6 +142,7 @@ def test_installer(wine, setup_exe):
     folder = unix_path(wine, INSTALL_DIR)
     for name in INSTALLED:
         check(os.path.isfile(os.path.join(folder, name)), "not installed: " + name)
+    check_shipped_exe(os.path.join(folder, "vendrasso.exe"), version.group(1))
 
     link = wine.drive_c(*SHORTCUT)
     check(os.path.isfile(link), "no Start-menu shortcut")
@@ -141,15 +163,91 @@ def test_installer(wine, setup_exe):
 
     run_program(wine, unix_path(wine, workdir), unix_path(wine, target))
 
-    code, out, err = wine.run([os.path.join(folder, "uninstall.exe"), "/S"])
-    check(code == 0, "uninstaller /S exited with %r: %s %s" % (code, out, err))
-    # The uninstaller runs on from a copy of itself in the temporary folder:
-    # wait until every program of the prefix has ended.
-    subprocess.run(["wineserver", "-w"], env=wine.env(), timeout=120, check=True)
+    uninstall(wine, folder)
     leftovers = os.listdir(folder) if os.path.exists(folder) else None
     check(leftovers is None, "install folder left with %r" % leftovers)
     check(not os.path.exists(link), "shortcut left behind")
     check(reg_values(wine, UNINSTALL_KEY) is None, "uninstall entry left behind")
+
+
+def test_install_folder(wine, setup_exe):
+    """Refused folders, and the upgrade that lands where the last install did."""
+    other = wine.drive_c("users", "other")
+    os.makedirs(other)
+    with open(os.path.join(other, "notes.txt"), "w") as f:
+        f.write("someone else's\n")
+    before = sorted(os.listdir(other))
+    code, _, _ = wine.run([setup_exe, "/S", r"/D=C:\users\other"])
+    check(code == 2, "installing into a non-empty folder gave %r, not 2" % code)
+    check(sorted(os.listdir(other)) == before, "installing into a non-empty folder wrote %r"
+          % sorted(set(os.listdir(other)) - set(before)))
+    with open(os.path.join(other, "notes.txt")) as f:
+        check(f.read() == "someone else's\n", "notes.txt changed")
+    check(reg_values(wine, UNINSTALL_KEY) is None, "uninstall entry made for a refused folder")
+
+    # NSIS refuses a drive root itself: /D= naming one gives way to the default.
+    before = sorted(os.listdir(wine.drive_c()))
+    code, out, err = wine.run([setup_exe, "/S", "/D=C:\\"])
+    check(code == 0, "installer /S /D=C:\\ exited with %r: %s %s" % (code, out, err))
+    check(sorted(os.listdir(wine.drive_c())) == before, "installing into C:\\ wrote %r"
+          % sorted(set(os.listdir(wine.drive_c())) - set(before)))
+    check(os.path.isfile(unix_path(wine, INSTALL_DIR + r"\vendrasso.exe")),
+          "the install given C:\\ is not in " + INSTALL_DIR)
+    uninstall(wine, unix_path(wine, INSTALL_DIR))
+
+    chosen = r"C:\Apps\Vendrasso"
+    code, out, err = wine.run([setup_exe, "/S", "/D=" + chosen])
+    check(code == 0, "installer /S /D=%s exited with %r: %s %s" % (chosen, code, out, err))
+    folder = unix_path(wine, chosen)
+    os.remove(os.path.join(folder, "README.txt"))
+    # The upgrade names no folder: it finds the last one in the registry, and
+    # installs over the earlier install there.
+    code, out, err = wine.run([setup_exe, "/S"])
+    check(code == 0, "upgrade /S exited with %r: %s %s" % (code, out, err))
+    check(os.path.isfile(os.path.join(folder, "README.txt")), "the upgrade did not go to " + chosen)
+    check(not os.path.exists(unix_path(wine, INSTALL_DIR)), "the upgrade went to " + INSTALL_DIR)
+    values = reg_values(wine, UNINSTALL_KEY) or {}
+    check(values.get("InstallLocation") == chosen, "InstallLocation %r" % values.get("InstallLocation"))
+    uninstall(wine, folder)
+    check(not os.path.exists(folder), "install folder left behind")
+
+
+def test_folder_page(wine, setup_exe):
+    """The directory page keeps Install off for a refused folder: Return there
+    does nothing, and the folder typed over it afterwards takes the install.
+    Keys reach the page in order, so had the first Return been taken, the
+    install would be in the refused folder."""
+    refused = wine.drive_c("users", "someone")
+    os.makedirs(refused)
+    with open(os.path.join(refused, "notes.txt"), "w") as f:
+        f.write("someone else's\n")
+    chosen = r"C:\Apps\Typed"
+    before = sorted(os.listdir(refused))
+    driver = Session()
+    driver.display = wine.display
+    try:
+        driver.program = wine.start([setup_exe, r"/D=C:\users\someone"],
+                                    stdout=open(driver.stdout_path, "wb"),
+                                    stderr=open(driver.stderr_path, "wb"))
+        page = driver.wait_window("Vendrasso Setup: Installation Folder", timeout=60)
+        driver.x("xdotool", "windowfocus", page["id"], check_rc=False)
+        driver.key("Return")
+        # The page opens with the folder's text selected: typing replaces it.
+        driver.x("xdotool", "type", "--delay", "50", chosen)
+        driver.key("Return")
+        done = driver.wait_window("Vendrasso Setup: Completed", timeout=60)
+        driver.x("xdotool", "windowfocus", done["id"], check_rc=False)
+        driver.key("Return")
+        status = driver.wait_exit(timeout=60)
+        check(status == 0, "installer exited with %r" % status)
+    finally:
+        shutil.rmtree(driver.tmp, ignore_errors=True)
+    check(sorted(os.listdir(refused)) == before, "the refused folder got %r"
+          % sorted(set(os.listdir(refused)) - set(before)))
+    folder = unix_path(wine, chosen)
+    check(os.path.isfile(os.path.join(folder, "vendrasso.exe")), "not installed in " + chosen)
+    uninstall(wine, folder)
+    check(not os.path.exists(folder), "install folder left behind")
 
 
 def test_zip(wine, zip_path):
@@ -161,6 +259,9 @@ def test_zip(wine, zip_path):
     folder = os.path.join(unpacked, tops[0])
     for name in INSTALLED[:-1]:
         check(os.path.isfile(os.path.join(folder, name)), "not in the zip: " + name)
+    version = re.fullmatch(r"Vendrasso-(.+)-win64\.zip", os.path.basename(zip_path))
+    check(version is not None, "zip name %r" % os.path.basename(zip_path))
+    check_shipped_exe(os.path.join(folder, "vendrasso.exe"), version.group(1))
     run_program(wine, folder, os.path.join(folder, "vendrasso.exe"))
 
 
@@ -172,6 +273,9 @@ def main():
         with WineEnv() as wine:
             test_installer(wine, setup_exe)
             print("installer: PASS")
+            test_install_folder(wine, setup_exe)
+            test_folder_page(wine, setup_exe)
+            print("install folder: PASS")
             test_zip(wine, zip_path)
             print("zip: PASS")
     except TestFailure as failure:

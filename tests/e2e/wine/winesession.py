@@ -53,9 +53,10 @@ class WineSession(Session):
         return False
 
     def env(self, extra=None):
-        env = super().env(extra)
+        env = super().env()
         env.update({"WINEPREFIX": self.wine.prefix, "WINEARCH": "win64", "WINEDEBUG": "-all",
                     "WINEDLLOVERRIDES": "mscoree,mshtml="})
+        env.update(extra or {})
         return env
 
     def start(self, exe, cwd=ROOT, env=None, args=()):
