@@ -15,6 +15,10 @@ command -v npm > /dev/null || install_packages npm
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 
 cd "$ROOT"
+# The closure compiler that minifies the page's JavaScript, into the build folder.
+mkdir -p build-web/closure
+cp platform/web/closure/package.json platform/web/closure/package-lock.json build-web/closure/
+(cd build-web/closure && npm ci --no-audit --no-fund --loglevel=error)
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release
 # The program only: the unit tests of this tree are test_web_unit.sh's.
 cmake --build build-web --target vendrasso -j "$(( $(nproc) < 4 ? $(nproc) : 4 ))"

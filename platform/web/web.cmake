@@ -7,18 +7,50 @@ add_library(platform_web STATIC ${WEB_SOURCES})
 target_include_directories(platform_web PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(platform_web PUBLIC platform_queue gl_subset)
 set(VENDRASSO_PROGRAM_LIBS platform_web gl_subset)
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  # The generators run every frame: speed over the page's size, as for the subset.
+  target_compile_options(curves PRIVATE -O2)
+endif()
 
 # The program as a page: vendrasso.html with its .js, .wasm and .data (the
 # font at its relative path). The frame loop yields to the browser once per
 # presented frame (Asyncify); its own entry point tells the page when the
 # program has ended.
+#
+# Weight: -Oz, no runtime for Node or workers, the smaller allocator, no
+# GL error tracking, and Asyncify only in the functions on the stack when the
+# frame waits for the browser (asyncify_only.txt: main, AppMain and
+# PlatformSwapBuffers, which -Oz may inline into main). The JavaScript is
+# minified by the closure compiler when one is installed in the build folder
+# (tools/test_web.sh runs npm ci in <build>/closure from platform/web/closure/).
+find_program(VENDRASSO_CLOSURE_COMPILER google-closure-compiler
+             PATHS ${CMAKE_BINARY_DIR}/closure/node_modules/.bin NO_DEFAULT_PATH)
+if(NOT VENDRASSO_CLOSURE_COMPILER)
+  message(WARNING "No closure compiler in ${CMAKE_BINARY_DIR}/closure: the page's JavaScript is not "
+                  "minified (tools/test_web.sh installs it)")
+endif()
+set(WEB_PAGE_LINK_OPTIONS
+  -Oz -sENVIRONMENT=web -sMALLOC=emmalloc -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
+  -sGL_EXTENSIONS_IN_PREFIXED_FORMAT=0 -sGL_TRACK_ERRORS=0 -sGL_POOL_TEMP_BUFFERS=0
+  -sSUPPORT_LONGJMP=0 -sSUPPORT_ERRNO=0 -sTEXTDECODER=2 -sWASM_BIGINT
+  -sINCOMING_MODULE_JS_API=canvas,print,printErr,setStatus,onRuntimeInitialized,preRun
+  -sASYNCIFY)
+set(WEB_PROGRAM_LINK_OPTIONS ${WEB_PAGE_LINK_OPTIONS}
+  "-sASYNCIFY_ONLY=@${CMAKE_SOURCE_DIR}/platform/web/asyncify_only.txt")
+
 function(vendrasso_web_program target)
   set_property(TARGET ${target} PROPERTY SOURCES ${CMAKE_SOURCE_DIR}/platform/web/web_main.cpp)
   set_target_properties(${target} PROPERTIES SUFFIX ".html")
   set(shell ${CMAKE_SOURCE_DIR}/platform/web/shell.html)
-  target_link_options(${target} PRIVATE
-    -sASYNCIFY -sMINIFY_HTML=0
+  target_link_options(${target} PRIVATE ${WEB_PROGRAM_LINK_OPTIONS} -sMINIFY_HTML=0
     "SHELL:--shell-file ${shell}"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data/font.bmp@data/font.bmp")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${shell} ${CMAKE_SOURCE_DIR}/data/font.bmp)
+  if(VENDRASSO_CLOSURE_COMPILER)
+    # emcc takes the compiler's path from its environment only.
+    target_link_options(${target} PRIVATE "SHELL:--closure 1")
+    set_target_properties(${target} PROPERTIES CXX_LINKER_LAUNCHER
+      "${CMAKE_COMMAND};-E;env;EM_CLOSURE_COMPILER=${VENDRASSO_CLOSURE_COMPILER}")
+  endif()
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${shell} ${CMAKE_SOURCE_DIR}/data/font.bmp
+               ${CMAKE_SOURCE_DIR}/platform/web/asyncify_only.txt)
 endfunction()

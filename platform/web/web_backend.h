@@ -20,3 +20,9 @@ void WebNoteGesture();
 
 // Ask for the pointer lock; called from a button press, the gesture it needs.
 void WebRequestPointerLock();
+
+// Follow the loss and restoration of the WebGL context (an
+// EMSCRIPTEN_WEBGL_CONTEXT_HANDLE) on the canvas: a restored context is
+// rebuilt and drawn on as before; a loss that lasts is told to the page.
+void WebWatchContextLoss(int context);
+void WebUnwatchContextLoss();

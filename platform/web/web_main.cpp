@@ -5,8 +5,9 @@
 
 #include <emscripten.h>
 
+// Quoted names: the minifier renames every property it was not told of.
 EM_JS(void, WebReportEnd, (int status), {
-    if (Module.onProgramEnd) Module.onProgramEnd(status);
+    if (Module["onProgramEnd"]) Module["onProgramEnd"](status);
 });
 
 int main() {

@@ -43,7 +43,9 @@ EM_JS(int, WebCanvasExists, (), { return document.getElementById("canvas") ? 1 :
 
 EM_JS(int, WebMaySetFullscreen, (), {
     // Transient activation: a click or key press in the last few seconds.
-    var active = navigator.userActivation ? navigator.userActivation.isActive : false;
+    // Quoted: the minifier does not know this newer property and would rename it.
+    var activation = navigator["userActivation"];
+    var active = activation ? activation["isActive"] : false;
     return document.fullscreenEnabled && active ? 1 : 0;
 });
 
@@ -155,16 +157,18 @@ PlatformContext* PlatformCreateContext(PlatformDevice* device) {
 }
 
 int PlatformMakeCurrent(PlatformDevice* device, PlatformContext* context) {
-    if (!context) return emscripten_webgl_make_context_current(0) == EMSCRIPTEN_RESULT_SUCCESS;
+    if (!context) return GlSubsetMakeCurrent(0);
     if (device != &CanvasDevice) return 0;
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE handle = ToHandle(context);
-    if (emscripten_webgl_make_context_current(handle) != EMSCRIPTEN_RESULT_SUCCESS) return 0;
-    return GlSubsetAttach(handle);
+    if (!GlSubsetMakeCurrent(handle) || !GlSubsetAttach(handle)) return 0;
+    WebWatchContextLoss(handle);
+    return 1;
 }
 
 int PlatformDeleteContext(PlatformContext* context) {
     if (!context) return 0;
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE handle = ToHandle(context);
+    WebUnwatchContextLoss();
     GlSubsetDetach(handle);
     return emscripten_webgl_destroy_context(handle) == EMSCRIPTEN_RESULT_SUCCESS;
 }

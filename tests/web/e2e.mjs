@@ -401,6 +401,35 @@ async function testSave({ browser, url }) {
     }
 }
 
+// The WebGL context lost and given back (WEBGL_lose_context): the same picture
+// of scene 2, curves, construction lines and caption; lost for good: after
+// a while the page says so instead of "Running.".
+async function testContextLoss({ browser, url }) {
+    const { page } = await startWindowed(browser, url);
+    await press(page, 'Digit2');
+    const picture = (image) => image.raw.subarray(TOP * 800 * 3);  // below the readout
+    const before = picture(await canvasPixels(page));
+    const lose = () => page.evaluate(() => {
+        const gl = document.getElementById('canvas').getContext('webgl');
+        window.loseContext = window.loseContext || gl.getExtension('WEBGL_lose_context');
+        window.loseContext.loseContext();
+    });
+    const lost = () => page.evaluate(() => document.getElementById('canvas').getContext('webgl').isContextLost());
+    await lose();
+    await waitFor('the lost context', lost);
+    await page.evaluate(() => window.loseContext.restoreContext());
+    await waitFor('the restored context', async () => !await lost());
+    await waitFor('the same picture after the restore', async () =>
+        Buffer.compare(picture(await canvasPixels(page)), before) === 0);
+    check(await statusLine(page) === 'Running.', 'status after the restore: ' + await statusLine(page));
+
+    await lose();
+    await waitFor('the lost context', lost);
+    check(await statusLine(page) === 'Running.', 'status right after the loss: ' + await statusLine(page));
+    await waitFor('the message of a lasting loss', async () => /has not come back/.test(await statusLine(page)));
+    check(await page.evaluate(() => !document.getElementById('restart').hidden), 'no Start again button');
+}
+
 // Name, test, Chromium's extra arguments. Each test has a browser of its own.
 const TESTS = [
     ['No at start: the gallery, every scene key, keypad + and -', testScenes],
@@ -409,6 +438,7 @@ const TESTS = [
     ['the pointer turns the view, over the canvas and locked', testPointer],
     ['keys the program reads lose their browser action, others keep it', testDefaultActions],
     ['a page hidden and shown again draws the whole canvas', testHiddenPage],
+    ['a lost WebGL context restored draws the same picture; lost for good, the page says so', testContextLoss],
     ['Esc ends the program, the page says so and starts it again', testEscAndRestart],
     ['Yes at start: the refusal, the question, No ends', testRefusedThenNo],
     ['Yes at start, then Yes: windowed; F1 to fullscreen and back', testRefusedThenYesAndF1],

@@ -1,7 +1,8 @@
 // The OpenGL 1.1 and GLU entry points the system code calls, by their own
 // names. Each acts on the subset state of the current WebGL context and has
 // no effect when there is none. Calls that change WebGL state first draw
-// what was batched under the old state.
+// what was batched under the old state; calls that would change nothing
+// reach neither the batch nor WebGL.
 #include "gl_context.h"
 
 #include <GL/gl.h>
@@ -110,12 +111,19 @@ void glEnable(GLenum cap) { SetCapability(cap, 1); }
 void glDisable(GLenum cap) { SetCapability(cap, 0); }
 
 void glBlendFunc(GLenum source, GLenum destination) {
-    if (!GlCurrentState()) return;
+    GlContext* gl = GlCurrent();
+    if (!gl || (gl->blendSource == source && gl->blendDestination == destination)) return;
     GlDrawBatch();
+    gl->blendSource = source, gl->blendDestination = destination;
     emscripten_glBlendFunc(source, destination);
 }
 void glClearColor(GLclampf r, GLclampf g, GLclampf b, GLclampf a) {
-    if (GlCurrentState()) emscripten_glClearColor(r, g, b, a);
+    GlContext* gl = GlCurrent();
+    if (!gl) return;
+    const float colour[4] = {r, g, b, a};
+    if (std::memcmp(colour, gl->clearColour, sizeof colour) == 0) return;
+    std::memcpy(gl->clearColour, colour, sizeof colour);
+    emscripten_glClearColor(r, g, b, a);
 }
 void glClear(GLbitfield mask) {
     if (!GlCurrentState()) return;
@@ -130,28 +138,60 @@ void glViewport(GLint x, GLint y, GLsizei width, GLsizei height) {
     emscripten_glViewport(x, y, width, height);
 }
 
+// Textures by names of the subset's own, so that a restored context can
+// give each name a new WebGL object; only GL_TEXTURE_2D exists.
+static GlTexture* BoundTexture(GlContext* gl) {
+    return gl->boundTexture ? &gl->textures[gl->boundTexture - 1] : nullptr;
+}
 void glGenTextures(GLsizei n, GLuint* textures) {
-    if (GlCurrentState()) emscripten_glGenTextures(n, textures);
+    GlContext* gl = GlCurrent();
+    if (!gl) return;
+    for (GLsizei i = 0; i < n; i++) {
+        GlTexture texture = {};
+        emscripten_glGenTextures(1, &texture.webgl);
+        gl->textures.push_back(texture);
+        textures[i] = GLuint(gl->textures.size());
+    }
 }
 void glBindTexture(GLenum target, GLuint texture) {
-    if (!GlCurrentState()) return;
+    GlContext* gl = GlCurrent();
+    if (!gl || target != GL_TEXTURE_2D || texture > gl->textures.size()) return;
+    if (gl->boundTexture == texture) return;
     GlDrawBatch();
-    emscripten_glBindTexture(target, texture);
+    gl->boundTexture = texture;
+    emscripten_glBindTexture(target, texture ? gl->textures[texture - 1].webgl : 0);
 }
 void glTexParameteri(GLenum target, GLenum name, GLint value) {
-    if (!GlCurrentState()) return;
+    GlContext* gl = GlCurrent();
+    GlTexture* texture = gl ? BoundTexture(gl) : nullptr;
+    if (!texture || target != GL_TEXTURE_2D) return;
     GlDrawBatch();
+    texture->parameters.push_back(int(name));
+    texture->parameters.push_back(value);
     emscripten_glTexParameteri(target, name, value);
 }
 void glTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height,
                   GLint border, GLenum format, GLenum type, const GLvoid* pixels) {
-    if (!GlCurrentState()) return;
+    GlContext* gl = GlCurrent();
+    GlTexture* texture = gl ? BoundTexture(gl) : nullptr;
+    if (!texture || target != GL_TEXTURE_2D) return;
     GlDrawBatch();
     // GL 1.1 takes a component count (3) as the internal format; WebGL wants
     // the format itself, and the texels are stored the same either way.
     (void)internalFormat;
     emscripten_glTexImage2D(target, level, GLint(format), width, height, border, format, type,
                             pixels);
+    // Level 0 of bytes in rows without gaps is kept for a restore.
+    const int channels = format == GL_RGBA ? 4 : format == GL_RGB ? 3
+                       : format == GL_LUMINANCE_ALPHA ? 2 : 1;
+    if (level != 0 || type != GL_UNSIGNED_BYTE || width < 0 || height < 0) return;
+    const unsigned char* bytes = static_cast<const unsigned char*>(pixels);
+    texture->width = width, texture->height = height;
+    texture->format = format, texture->type = type;
+    if (bytes)
+        texture->pixels.assign(bytes, bytes + size_t(width) * size_t(height) * size_t(channels));
+    else
+        texture->pixels.clear();
 }
 
 void glFeedbackBuffer(GLsizei size, GLenum type, GLfloat* buffer) {

@@ -222,9 +222,14 @@ static void EmitSegment(GsState* state, GsVertex a, GsVertex b) {
         Emit(state, GS_DRAW_LINES, line, 2);
         return;
     }
-    std::vector<GsVertex> quad;
-    GsWideLine(state, a, b, width, &quad);
-    Emit(state, GS_DRAW_TRIANGLES, quad.data(), int(quad.size()));
+    // Straight into the batch: no scratch array per segment.
+    const int first = int(state->batch.size());
+    GsWideLine(state, a, b, width, &state->batch);
+    const int count = int(state->batch.size()) - first;
+    if (!count) return;
+    if (state->draws.empty() || state->draws.back().kind != GS_DRAW_TRIANGLES)
+        state->draws.push_back(GsDraw{GS_DRAW_TRIANGLES, first, 0});
+    state->draws.back().count += count;
 }
 
 void GsEnd(GsState* state) {

@@ -1,5 +1,6 @@
 // The WebGL side of the subset: one shader pair and one stream buffer per
-// context, and the drawing of a batch of clip-space vertices. The colour is
+// context, bound once, and the drawing of a batch of clip-space vertices:
+// one buffer upload and one draw per run of lines or triangles. The colour is
 // modulated by the texel when texturing is on (GL's default environment).
 #include "gl_context.h"
 #include "gl_subset.h"
@@ -10,14 +11,9 @@
 #include <cstddef>
 #include <map>
 
-struct WebglContext {
-    GsState state;
-    GLuint program;
-    GLuint buffer;
-    GLint texturingUniform;
-};
-
-static std::map<int, WebglContext*> Contexts;
+static std::map<int, GlContext*> Contexts;
+// Looked up once per make-current, not once per GL call.
+static GlContext* Current;
 
 static const char* VertexShader =
     "attribute vec4 position;\n"
@@ -81,18 +77,16 @@ static GLuint LinkProgram() {
     return program;
 }
 
-int GlSubsetAttach(int context) {
-    if (!context || emscripten_webgl_get_current_context() != context) return 0;
+// The program, the stream buffer and its attributes, the sampler and the
+// unpack alignment: what a new or restored context needs before it draws.
+static int SetUpPipeline(GlContext* gl) {
     GLuint program = LinkProgram();
     if (!program) return 0;
-    WebglContext* gl = new WebglContext{};
-    int width = 0, height = 0;
-    emscripten_webgl_get_drawing_buffer_size(context, &width, &height);
-    GsReset(&gl->state, width, height);
     gl->program = program;
     emscripten_glUseProgram(program);
     emscripten_glUniform1i(emscripten_glGetUniformLocation(program, "image"), 0);
     gl->texturingUniform = emscripten_glGetUniformLocation(program, "texturing");
+    gl->texturingSet = -1;
     emscripten_glGenBuffers(1, &gl->buffer);
     emscripten_glBindBuffer(GL_ARRAY_BUFFER, gl->buffer);
     const GLsizei stride = sizeof(GsVertex);
@@ -108,42 +102,97 @@ int GlSubsetAttach(int context) {
     // Image rows come without gap bytes (RgbImage); WebGL's default expects
     // rows padded to 4 bytes.
     emscripten_glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    return 1;
+}
+
+int GlSubsetAttach(int context) {
+    if (!context || emscripten_webgl_get_current_context() != context) return 0;
+    GlContext* gl = new GlContext{};
+    gl->handle = context;
+    if (!SetUpPipeline(gl)) {
+        delete gl;
+        return 0;
+    }
+    int width = 0, height = 0;
+    emscripten_webgl_get_drawing_buffer_size(context, &width, &height);
+    GsReset(&gl->state, width, height);
+    // WebGL's initial blending and clear colour, as GL's.
+    gl->blendSource = GL_ONE, gl->blendDestination = GL_ZERO;
     delete Contexts[context];
     Contexts[context] = gl;
+    Current = gl;
+    return 1;
+}
+
+int GlSubsetMakeCurrent(int context) {
+    if (emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) return 0;
+    auto found = Contexts.find(context);
+    Current = found == Contexts.end() ? nullptr : found->second;
     return 1;
 }
 
 void GlSubsetDetach(int context) {
     auto found = Contexts.find(context);
     if (found == Contexts.end()) return;
-    WebglContext* gl = found->second;
+    GlContext* gl = found->second;
     // The context is still alive, though maybe not current: its objects go with it anyway.
     if (emscripten_webgl_get_current_context() == context) {
         emscripten_glDeleteBuffers(1, &gl->buffer);
         emscripten_glDeleteProgram(gl->program);
+        for (GlTexture& texture : gl->textures) emscripten_glDeleteTextures(1, &texture.webgl);
     }
+    if (Current == gl) Current = nullptr;
     delete gl;
     Contexts.erase(found);
 }
 
-static WebglContext* CurrentContext() {
-    auto found = Contexts.find(emscripten_webgl_get_current_context());
-    return found == Contexts.end() ? nullptr : found->second;
-}
+GlContext* GlCurrent() { return Current; }
 
-GsState* GlCurrentState() {
-    WebglContext* gl = CurrentContext();
-    return gl ? &gl->state : nullptr;
+int GlSubsetRestore(int context) {
+    auto found = Contexts.find(context);
+    if (found == Contexts.end() || emscripten_webgl_get_current_context() != context) return 0;
+    GlContext* gl = found->second;
+    // The lost objects are gone; their names only need freeing.
+    emscripten_glDeleteBuffers(1, &gl->buffer);
+    emscripten_glDeleteProgram(gl->program);
+    if (!SetUpPipeline(gl)) return 0;
+    for (GlTexture& texture : gl->textures) {
+        emscripten_glDeleteTextures(1, &texture.webgl);
+        emscripten_glGenTextures(1, &texture.webgl);
+        emscripten_glBindTexture(GL_TEXTURE_2D, texture.webgl);
+        for (size_t i = 0; i + 1 < texture.parameters.size(); i += 2)
+            emscripten_glTexParameteri(GL_TEXTURE_2D, GLenum(texture.parameters[i]),
+                                       texture.parameters[i + 1]);
+        if (!texture.pixels.empty())
+            emscripten_glTexImage2D(GL_TEXTURE_2D, 0, GLint(texture.format), texture.width,
+                                    texture.height, 0, texture.format, texture.type,
+                                    texture.pixels.data());
+    }
+    emscripten_glBindTexture(GL_TEXTURE_2D,
+                             gl->boundTexture ? gl->textures[gl->boundTexture - 1].webgl : 0);
+    const GsState& state = gl->state;
+    if (state.depthTest) emscripten_glEnable(GL_DEPTH_TEST);
+    if (state.blending) emscripten_glEnable(GL_BLEND);
+    emscripten_glBlendFunc(gl->blendSource, gl->blendDestination);
+    emscripten_glClearColor(gl->clearColour[0], gl->clearColour[1], gl->clearColour[2],
+                            gl->clearColour[3]);
+    emscripten_glViewport(state.viewport[0], state.viewport[1], state.viewport[2],
+                          state.viewport[3]);
+    // What was batched while the context was lost went nowhere.
+    GsClearBatch(&gl->state);
+    return 1;
 }
 
 void GlDrawBatch() {
-    WebglContext* gl = CurrentContext();
+    GlContext* gl = Current;
     if (!gl || gl->state.draws.empty()) return;
     GsState* state = &gl->state;
-    emscripten_glBindBuffer(GL_ARRAY_BUFFER, gl->buffer);
     emscripten_glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(state->batch.size() * sizeof(GsVertex)),
                             state->batch.data(), GL_STREAM_DRAW);
-    emscripten_glUniform1i(gl->texturingUniform, state->texturing);
+    if (gl->texturingSet != state->texturing) {
+        emscripten_glUniform1i(gl->texturingUniform, state->texturing);
+        gl->texturingSet = state->texturing;
+    }
     for (const GsDraw& draw : state->draws)
         emscripten_glDrawArrays(draw.kind == GS_DRAW_LINES ? GL_LINES : GL_TRIANGLES, draw.first,
                                 draw.count);
