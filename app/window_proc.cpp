@@ -21,7 +21,12 @@ intptr_t MainWindowProc(PlatformWindow* window, unsigned message, uintptr_t wPar
         case V_WM_CLOSE:
             PlatformPostQuitMessage(0);
             return 0;
-        case V_WM_KEYDOWN: SetKey(wParam, 1); return 0;
+        case V_WM_KEYDOWN:
+            // One save per press: F12's auto-repeats do not set its slot again
+            // (F1 and keypad + / - take every repeat as a press).
+            if (wParam == V_VK_F12 && (lParam & V_KEY_WAS_DOWN)) return 0;
+            SetKey(wParam, 1);
+            return 0;
         case V_WM_KEYUP: SetKey(wParam, 0); return 0;
         case V_WM_LBUTTONDOWN: KeyTable[V_VK_LBUTTON] = 1; return 0;
         case V_WM_LBUTTONUP: KeyTable[V_VK_LBUTTON] = 0; return 0;

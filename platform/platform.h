@@ -68,6 +68,8 @@ enum : int {
     V_VK_F1 = 112, V_VK_F10 = 121, V_VK_F12 = 123,
 };
 enum : int { V_WA_INACTIVE = 0, V_WA_ACTIVE = 1 };
+// Bit 30 of a key-down message's lParam: the key was down already (an auto-repeat).
+const intptr_t V_KEY_WAS_DOWN = intptr_t(1) << 30;
 
 // The message words as Windows packs them: the backends that make messages
 // pack with these, the window procedure unpacks with them.
@@ -202,11 +204,16 @@ RgbImage* PlatformLoadBmp(const char* path);
 // into path (at most size bytes with the terminating zero); 1, or 0 when there
 // is none.
 int PlatformPicturesFolder(char* path, size_t size);
-// Files by UTF-8 path: create (or empty) one for writing bytes, null with errno
-// set on failure; remove one, 0 on success.
-std::FILE* PlatformCreateFile(const char* path);
-int PlatformRemoveFile(const char* path);
-// Give the written file at from the name to, never replacing a file of that
-// name, and put it in the user's hands (the browser hands it over as a
-// download); 0 on success, EEXIST when to exists, else the errno value.
-int PlatformPublishFile(const char* from, const char* to);
+// The file of a save, one at a time, by UTF-8 path. Create it in folder so
+// that no other name leads to it and no other process shares it (without any
+// name where the system allows); null with errno set on failure.
+std::FILE* PlatformCreateFile(const char* folder);
+// Everything written to the file, through to the disk: 0, or the errno value.
+// Nothing more is written to it afterwards.
+int PlatformFlushFile();
+// Give the flushed file the name path, never replacing a file (or a link) of
+// that name, and put it in the user's hands (the browser hands it over as a
+// download); 0 on success, EEXIST when path is taken, else the errno value.
+int PlatformPublishFile(const char* path);
+// Close the file; unless published, nothing of it is left.
+void PlatformCloseFile();

@@ -1,5 +1,6 @@
-// Pictures are written beside their final name and renamed when complete, so
-// a full disk or a refused folder never leaves half a picture behind.
+// A picture is written into a file of its own in the pictures folder (no name
+// anyone could plant a link at, or share) and named only once it is complete
+// and on the disk, so a full disk or a refused folder leaves nothing behind.
 #include "scene/save_file.h"
 
 #include "platform/platform.h"
@@ -19,37 +20,29 @@ void PictureName(char* name, size_t size, int scene, const std::tm& time, int co
                   time.tm_sec, copyText, extension);
 }
 
-static int WriteAll(const char* path, PictureWriter write, void* content) {
-    std::FILE* file = PlatformCreateFile(path);
-    if (!file) return errno;
-    errno = 0;
-    int written = write(file, content);
-    int failure = written ? 0 : (errno ? errno : EIO);
-    // A full disk often shows only when the buffered rest is flushed.
-    if (std::fclose(file) != 0 && !failure) failure = errno ? errno : EIO;
-    return failure;
-}
-
 int SavePictureFile(const char* folder, int scene, const std::tm& time, const char* extension,
                     PictureWriter write, void* content, char* savedName, size_t nameSize) {
     char name[96];
     char path[4096 + 128];
-    char temporary[sizeof path];
-    PictureName(name, sizeof name, scene, time, 1, extension);
-    std::snprintf(temporary, sizeof temporary, "%s/.%s.part", folder, name);
     if (std::strlen(folder) > 4096) return ENAMETOOLONG;
 
-    int failure = WriteAll(temporary, write, content);
-    for (int copy = 1; !failure && copy <= MaxCopies; copy++) {
+    errno = 0;
+    std::FILE* file = PlatformCreateFile(folder);
+    if (!file) return errno ? errno : EIO;
+    errno = 0;
+    int failure = write(file, content) ? 0 : (errno ? errno : EIO);
+    // A full disk often shows only when the buffered rest goes out.
+    if (!failure) failure = PlatformFlushFile();
+    for (int copy = 1; !failure; copy++) {
         PictureName(name, sizeof name, scene, time, copy, extension);
         std::snprintf(path, sizeof path, "%s/%s", folder, name);
-        failure = PlatformPublishFile(temporary, path);
+        failure = PlatformPublishFile(path);
         if (!failure) {
             std::snprintf(savedName, nameSize, "%s", name);
-            return 0;
+            break;
         }
-        if (failure == EEXIST) failure = copy < MaxCopies ? 0 : EEXIST;
+        if (failure == EEXIST && copy < MaxCopies) failure = 0;
     }
-    PlatformRemoveFile(temporary);
+    PlatformCloseFile();
     return failure;
 }

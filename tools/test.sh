@@ -4,12 +4,14 @@
 #   2. the sanitizer build (build-asan/: AddressSanitizer, leak check and
 #      UndefinedBehaviorSanitizer): its unit tests, one end-to-end smoke run
 #      with 20 F1 switches, and the fault tests (tests/e2e/test_faults_*.py);
-#   3. the BMP decoder fuzzer (build-fuzz/, clang and libFuzzer) for about 60 s;
+#   3. the fuzzers (build-fuzz/, clang and libFuzzer), about 60 s together:
+#      the BMP decoder, and the font's whole way in (file read, decoding,
+#      texture) with inputs up to 1 MiB;
 #   4. the Debian package (tools/test_packages.sh);
 #   5. the browser build (build-web/, Emscripten) and its end-to-end tests in
 #      headless Chromium (tools/test_web.sh).
 # VENDRASSO_LONG=1 makes the long runs: the soak for 20 minutes instead of 3
-# and the fuzzer for 30 minutes (VENDRASSO_SOAK_SECONDS, VENDRASSO_FUZZ_SECONDS
+# and the fuzzers for 30 minutes together (VENDRASSO_SOAK_SECONDS, VENDRASSO_FUZZ_SECONDS
 # set them exactly).
 set -euo pipefail
 # The scripts run from the source tree: their compiled modules stay out of it.
@@ -50,28 +52,40 @@ ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:hal
 # (tests/sanitize/CMakeLists.txt), one after the other.
 (cd "$ROOT/build-asan" && ctest --output-on-failure --no-tests=error -L '^sanitize$')
 
-echo "== BMP decoder fuzzer"
+echo "== fuzzers: the BMP decoder, the font's whole way in"
 FUZZ="$ROOT/build-fuzz"
 FUZZ_SECONDS="${VENDRASSO_FUZZ_SECONDS:-$([ "$LONG" = 1 ] && echo 1800 || echo 60)}"
 cmake -S "$ROOT" -B "$FUZZ" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++-14 \
   -DVENDRASSO_FUZZ=ON -DVENDRASSO_TESTS=OFF
-cmake --build "$FUZZ" --target fuzz_bmp_decode -j "$(nproc)"
+cmake --build "$FUZZ" --target fuzz_bmp_decode fuzz_font_path -j "$(nproc)"
 python3 "$ROOT/tests/fuzz/make_seeds.py" "$FUZZ/seeds"
-mkdir -p "$FUZZ/corpus" "$FUZZ/artifacts"
-# New inputs go to build-fuzz/corpus; the seeds and the regression corpus
-# (tests/fuzz/regression, when there is one) are read, and every one of them
-# run, first. Any finding ends the run non-zero.
+python3 "$ROOT/tests/fuzz/make_seeds.py" --large "$FUZZ/seeds-large"
+cp "$ROOT/data/font.bmp" "$FUZZ/seeds-large/"
+mkdir -p "$FUZZ/corpus" "$FUZZ/corpus-font" "$FUZZ/artifacts"
+# New inputs go to build-fuzz/corpus (corpus-font); the seeds and the
+# regression corpus (tests/fuzz/regression, when there is one) are read, and
+# every one of them run, first. Any finding ends the run non-zero. The
+# decoder alone takes inputs up to 8 KiB, the whole way in (file read,
+# decoding, texture) up to 1 MiB; each has half the time.
 REGRESSION=()
 if [ -d "$ROOT/tests/fuzz/regression" ]; then REGRESSION=("$ROOT/tests/fuzz/regression"); fi
-if ! "$FUZZ/tests/fuzz/fuzz_bmp_decode" -max_total_time="$FUZZ_SECONDS" -timeout=10 \
-    -max_len=8192 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$FUZZ/artifacts/" \
-    "$FUZZ/corpus" "$FUZZ/seeds" "${REGRESSION[@]+"${REGRESSION[@]}"}" > "$FUZZ/last-run.log" 2>&1; then
-  tail -n 60 "$FUZZ/last-run.log"
-  echo "fuzzer finding; the input is in $FUZZ/artifacts/ (add it to tests/fuzz/regression/)"
-  exit 1
-fi
-grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$FUZZ/last-run.log" || true
-echo "corpus: $(ls "$FUZZ/corpus" | wc -l) inputs"
+run_fuzzer() {  # target, seconds, max_len, corpus, seed folders...
+  local target="$1" seconds="$2" max_len="$3" corpus="$4"
+  shift 4
+  if ! "$FUZZ/tests/fuzz/$target" -max_total_time="$seconds" -timeout=10 -max_len="$max_len" \
+      -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$FUZZ/artifacts/" \
+      "$corpus" "$@" "${REGRESSION[@]+"${REGRESSION[@]}"}" > "$FUZZ/$target.log" 2>&1; then
+    tail -n 60 "$FUZZ/$target.log"
+    echo "$target: finding; the input is in $FUZZ/artifacts/ (add it to tests/fuzz/regression/)"
+    exit 1
+  fi
+  echo "-- $target"
+  grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$FUZZ/$target.log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+}
+run_fuzzer fuzz_bmp_decode "$(( FUZZ_SECONDS / 2 ))" 8192 "$FUZZ/corpus" "$FUZZ/seeds"
+run_fuzzer fuzz_font_path "$(( FUZZ_SECONDS - FUZZ_SECONDS / 2 ))" 1048576 "$FUZZ/corpus-font" \
+  "$FUZZ/seeds" "$FUZZ/seeds-large"
 
 echo "== Debian package"
 bash "$ROOT/tools/test_packages.sh"

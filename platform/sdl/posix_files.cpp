@@ -1,6 +1,9 @@
-// The pictures folder and the files of a save on Linux, with POSIX calls:
-// xdg-user-dir names the folder (run without a shell), and the rename is
-// atomic, so two saves in the same second never take the same name.
+// The pictures folder and the file of a save on Linux. xdg-user-dir names the
+// folder (by its absolute path, without a shell). The file has no name while
+// it is written (O_TMPFILE) and is linked to its name once on the disk; where
+// the file system cannot do that, it is a new file of a random name that
+// follows no link. A link never replaces a name, so two saves in the same
+// second never take the same one.
 #include "platform/platform.h"
 
 #include <cerrno>
@@ -9,6 +12,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,11 +32,12 @@ static void AskXdgUserDir(char* path, size_t size) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    char program[] = "xdg-user-dir";
+    // Not through PATH: a folder early in it must not decide what runs.
+    char program[] = "/usr/bin/xdg-user-dir";
     char folder[] = "PICTURES";
     char* argv[] = {program, folder, nullptr};
     pid_t child = 0;
-    int spawned = posix_spawnp(&child, program, &actions, nullptr, argv, environ);
+    int spawned = posix_spawn(&child, program, &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     size_t length = 0;
@@ -68,16 +73,79 @@ int PlatformPicturesFolder(char* path, size_t size) {
     return written > 0 && size_t(written) < size;
 }
 
-std::FILE* PlatformCreateFile(const char* path) { return std::fopen(path, "wb"); }
+static std::FILE* Stream;
+// The name of the file while it is written; empty when it has none.
+static char Temporary[4096 + 64];
 
-int PlatformRemoveFile(const char* path) { return unlink(path) == 0 ? 0 : errno; }
+// A new file of an unpredictable name in folder, never a link followed or a
+// file shared: -1 with errno set on failure.
+static int CreateNamedFile(const char* folder) {
+    for (int attempt = 0; attempt < 100; attempt++) {
+        unsigned char random[8];
+        if (getrandom(random, sizeof random, 0) != sizeof random) return -1;
+        unsigned long long tag = 0;
+        for (unsigned char byte : random) tag = tag << 8 | byte;
+        int written = std::snprintf(Temporary, sizeof Temporary, "%s/.vendrasso-%ld-%016llx.part",
+                                    folder, long(getpid()), tag);
+        if (written < 0 || size_t(written) >= sizeof Temporary) {
+            errno = ENAMETOOLONG;
+            return -1;
+        }
+        int fd = open(Temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) return fd;
+        if (errno != EEXIST) break;
+    }
+    Temporary[0] = 0;
+    return -1;
+}
 
-int PlatformPublishFile(const char* from, const char* to) {
-    if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
+std::FILE* PlatformCreateFile(const char* folder) {
+    Temporary[0] = 0;
+    int fd = open(folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    // Kernels without O_TMPFILE say EISDIR, file systems without it EOPNOTSUPP.
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
+        fd = CreateNamedFile(folder);
+    if (fd < 0) return nullptr;
+    Stream = fdopen(fd, "wb");
+    if (!Stream) {
+        int failure = errno;
+        close(fd);
+        PlatformCloseFile();
+        errno = failure;
+    }
+    return Stream;
+}
+
+int PlatformFlushFile() {
+    if (std::fflush(Stream) != 0) return errno ? errno : EIO;
+    return fsync(fileno(Stream)) == 0 ? 0 : errno;
+}
+
+// The unnamed file by its descriptor: /proc names it to anyone; without /proc,
+// AT_EMPTY_PATH does (which needs CAP_DAC_READ_SEARCH).
+static int LinkUnnamed(const char* path) {
+    char self[64];
+    std::snprintf(self, sizeof self, "/proc/self/fd/%d", fileno(Stream));
+    if (linkat(AT_FDCWD, self, AT_FDCWD, path, AT_SYMLINK_FOLLOW) == 0) return 0;
+    if (errno != ENOENT || access("/proc/self/fd", F_OK) == 0) return errno;
+    return linkat(fileno(Stream), "", AT_FDCWD, path, AT_EMPTY_PATH) == 0 ? 0 : errno;
+}
+
+int PlatformPublishFile(const char* path) {
+    if (!Temporary[0]) return LinkUnnamed(path);
+    if (renameat2(AT_FDCWD, Temporary, AT_FDCWD, path, RENAME_NOREPLACE) == 0) {
+        Temporary[0] = 0;
+        return 0;
+    }
     if (errno != EINVAL && errno != ENOSYS) return errno;
-    // A file system without the no-replace rename: a hard link fails just as
-    // surely when the name is taken.
-    if (link(from, to) != 0) return errno;
-    unlink(from);
-    return 0;
+    // No no-replace rename here: a hard link fails just as surely when the
+    // name is taken, and the temporary name goes when the file is closed.
+    return link(Temporary, path) == 0 ? 0 : errno;
+}
+
+void PlatformCloseFile() {
+    if (Stream) std::fclose(Stream);
+    Stream = nullptr;
+    if (Temporary[0]) unlink(Temporary);
+    Temporary[0] = 0;
 }

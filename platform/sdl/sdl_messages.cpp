@@ -14,7 +14,9 @@ static void TranslateKey(const SDL_KeyboardEvent& key) {
     int vk = VirtualKeyOf(key.keysym.sym);
     if (vk < 0 || vk > 255) return;
     unsigned message = KeyMessage(key.type == SDL_KEYDOWN, IsSystemKey(vk, key.keysym.mod & KMOD_ALT));
-    Queue(SDL_GetWindowFromID(key.windowID), message, static_cast<uintptr_t>(vk), 0);
+    // Auto-repeats carry the key-was-down bit, as on Windows.
+    intptr_t lParam = key.type == SDL_KEYDOWN && key.repeat ? V_KEY_WAS_DOWN : 0;
+    Queue(SDL_GetWindowFromID(key.windowID), message, static_cast<uintptr_t>(vk), lParam);
 }
 
 static void TranslateButton(const SDL_MouseButtonEvent& button) {

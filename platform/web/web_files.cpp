@@ -33,14 +33,35 @@ int PlatformPicturesFolder(char* path, size_t size) {
     return 1;
 }
 
-std::FILE* PlatformCreateFile(const char* path) { return std::fopen(path, "wb"); }
+static std::FILE* Stream;
+static char Temporary[64];
 
-int PlatformRemoveFile(const char* path) { return unlink(path) == 0 ? 0 : errno; }
+// One thread and a file system of our own: one temporary name serves.
+std::FILE* PlatformCreateFile(const char* folder) {
+    std::snprintf(Temporary, sizeof Temporary, "%s/.save.part", folder);
+    Stream = std::fopen(Temporary, "wb");
+    if (!Stream) Temporary[0] = 0;
+    return Stream;
+}
 
-// One thread and a file system of our own: checked, then renamed, without a race.
-int PlatformPublishFile(const char* from, const char* to) {
-    if (access(to, F_OK) == 0) return EEXIST;
-    if (std::rename(from, to) != 0) return errno;
-    WebDownload(to);
+int PlatformFlushFile() {
+    int failure = std::fclose(Stream) == 0 ? 0 : errno;
+    Stream = nullptr;
+    return failure;
+}
+
+// Checked, then renamed, without a race.
+int PlatformPublishFile(const char* path) {
+    if (access(path, F_OK) == 0) return EEXIST;
+    if (std::rename(Temporary, path) != 0) return errno;
+    Temporary[0] = 0;
+    WebDownload(path);
     return 0;
+}
+
+void PlatformCloseFile() {
+    if (Stream) std::fclose(Stream);
+    Stream = nullptr;
+    if (Temporary[0]) unlink(Temporary);
+    Temporary[0] = 0;
 }

@@ -20,7 +20,9 @@ static EM_BOOL OnKey(int eventType, const EmscriptenKeyboardEvent* key, void*) {
     if (vk < 0 || vk > 255) return EM_FALSE;
     bool system = IsSystemKey(vk, key->altKey);
     bool down = eventType == EMSCRIPTEN_EVENT_KEYDOWN;
-    Queue(KeyMessage(down, system), static_cast<uintptr_t>(vk), 0);
+    // Auto-repeats carry the key-was-down bit, as on Windows.
+    intptr_t lParam = down && key->repeat ? V_KEY_WAS_DOWN : 0;
+    Queue(KeyMessage(down, system), static_cast<uintptr_t>(vk), lParam);
     if (down) WebNoteGesture();
     // The browser keeps its shortcuts (with Ctrl, Alt or Meta) and the keys we do not read.
     return !system && !key->ctrlKey && !key->metaKey && KeyIsUsed(vk);

@@ -1,5 +1,8 @@
-// The pictures folder (the known folder FOLDERID_Pictures) and the files of a
-// save, by UTF-8 path converted to UTF-16, so that any user name works.
+// The pictures folder (the known folder FOLDERID_Pictures) and the file of a
+// save, by UTF-8 path converted to UTF-16, so that any user name works. The
+// file is created new (CREATE_NEW: no existing file or link is opened) under a
+// name of this process's own, unshared, flushed to the disk, and then moved to
+// its name, which the move never replaces.
 #include "platform/platform.h"
 #include "platform/win32/win32_utf16.h"
 
@@ -9,22 +12,42 @@
 #include <shlobj.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <fcntl.h>
+#include <io.h>
 #include <wchar.h>
 
-// The errno value closest to a Win32 error code.
+// The errno value whose text gives the reason of a Win32 error code.
 static int ErrnoOf(DWORD error) {
     switch (error) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_INVALID_DRIVE:
+        case ERROR_BAD_NETPATH:
+        case ERROR_BAD_NET_NAME: return ENOENT;
         case ERROR_FILE_EXISTS:
         case ERROR_ALREADY_EXISTS: return EEXIST;
         case ERROR_ACCESS_DENIED:
-        case ERROR_WRITE_PROTECT: return EACCES;
+        case ERROR_WRITE_PROTECT:
+        case ERROR_NETWORK_ACCESS_DENIED: return EACCES;
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION: return EBUSY;
+        case ERROR_FILENAME_EXCED_RANGE:
+        case ERROR_BUFFER_OVERFLOW: return ENAMETOOLONG;
+        case ERROR_DIRECTORY: return ENOTDIR;
+        case ERROR_INVALID_NAME:
+        case ERROR_BAD_PATHNAME: return EINVAL;
         case ERROR_DISK_FULL:
         case ERROR_HANDLE_DISK_FULL: return ENOSPC;
         case ERROR_NOT_ENOUGH_MEMORY:
         case ERROR_OUTOFMEMORY: return ENOMEM;
-        default: return ENOENT;
+        case ERROR_TOO_MANY_OPEN_FILES: return EMFILE;
+        case ERROR_NOT_READY:
+        case ERROR_DEV_NOT_EXIST: return ENODEV;
+        case ERROR_NOT_SAME_DEVICE: return EXDEV;
+        default: return EIO;
     }
 }
 
@@ -40,14 +63,67 @@ int PlatformPicturesFolder(char* path, size_t size) {
     return written > 1;
 }
 
-std::FILE* PlatformCreateFile(const char* path) { return _wfopen(Wide(path).c_str(), L"wb"); }
+static std::FILE* Stream;
+static HANDLE File = INVALID_HANDLE_VALUE;
+// The file's name until it is moved to its own.
+static std::wstring Temporary;
 
-int PlatformRemoveFile(const char* path) {
-    return DeleteFileW(Wide(path).c_str()) ? 0 : ErrnoOf(GetLastError());
+std::FILE* PlatformCreateFile(const char* folder) {
+    static unsigned serial;
+    std::wstring wideFolder = Wide(folder);
+    for (int attempt = 0; attempt < 100; attempt++) {
+        wchar_t name[64];
+        swprintf(name, 64, L"\\.vendrasso-%lu-%u.part", GetCurrentProcessId(), ++serial);
+        Temporary = wideFolder + name;
+        File = CreateFileW(Temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (File != INVALID_HANDLE_VALUE) break;
+        errno = ErrnoOf(GetLastError());
+        if (errno != EEXIST) break;
+    }
+    if (File == INVALID_HANDLE_VALUE) {
+        Temporary.clear();
+        return nullptr;
+    }
+    int fd = _open_osfhandle(reinterpret_cast<intptr_t>(File), _O_WRONLY | _O_BINARY);
+    if (fd < 0) {
+        CloseHandle(File);
+    } else {
+        Stream = _fdopen(fd, "wb");
+        if (!Stream) _close(fd);
+    }
+    if (!Stream) {
+        int failure = errno;
+        File = INVALID_HANDLE_VALUE;
+        PlatformCloseFile();
+        errno = failure;
+    }
+    return Stream;
+}
+
+int PlatformFlushFile() {
+    int failure = 0;
+    if (std::fflush(Stream) != 0) failure = errno ? errno : EIO;
+    if (!failure && !FlushFileBuffers(File)) failure = ErrnoOf(GetLastError());
+    // Closed here: a file open without sharing cannot be moved.
+    std::fclose(Stream);
+    Stream = nullptr;
+    File = INVALID_HANDLE_VALUE;
+    return failure;
 }
 
 // Without MOVEFILE_REPLACE_EXISTING the move fails when the name is taken.
-int PlatformPublishFile(const char* from, const char* to) {
-    if (MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), 0)) return 0;
-    return ErrnoOf(GetLastError());
+int PlatformPublishFile(const char* path) {
+    if (!MoveFileExW(Temporary.c_str(), Wide(path).c_str(), MOVEFILE_WRITE_THROUGH))
+        return ErrnoOf(GetLastError());
+    Temporary.clear();
+    return 0;
+}
+
+void PlatformCloseFile() {
+    if (Stream) std::fclose(Stream);
+    Stream = nullptr;
+    File = INVALID_HANDLE_VALUE;
+    if (!Temporary.empty()) DeleteFileW(Temporary.c_str());
+    Temporary.clear();
 }

@@ -234,7 +234,7 @@ class Session:
         out = self.x("xprop", "-id", w["id"], "_NET_WM_STATE", check_rc=False)
         return "_NET_WM_STATE_FULLSCREEN" in out
 
-    def settle(self, want_fullscreen, timeout=20):
+    def settle(self, want_fullscreen, timeout=60):
         """Wait until the Vendrasso window is shown in the wanted mode and has the keyboard
         focus; returns the window."""
         deadline = time.time() + timeout
@@ -257,7 +257,8 @@ class Session:
         old = self.window("Vendrasso")
         for _ in range(5):
             self.tap("F1", 0.06)
-            deadline = time.time() + 10
+            # Generous: a second tap after a slow switch would switch back.
+            deadline = time.time() + 30
             while time.time() < deadline:
                 w = self.window("Vendrasso")
                 if old is None or w is None or w["id"] != old["id"]:

@@ -2,15 +2,21 @@
 (below the readout row, which changes every frame, and above the message row),
 Shift+F12 an SVG whose circle lies 103.5 px around the window's centre, each
 announced on the bottom row for three seconds; a folder the program cannot
-write to gives "Not saved: <reason>" and no file. The program draws on
-throughout and ends on Esc with 0. The pictures folder comes from
-xdg-user-dir, pointed at a folder of the test's own."""
+write to gives "Not saved: <reason>" and no file. F12 held for two seconds
+(the keyboard repeating it all along) saves one picture. Links planted at
+the names a save could take (the temporary name saves used to have, the
+picture's own) are not followed: their target stays as it was. A full disk
+(a file-size limit, its signal ignored) gives "Not saved: File too large"
+and no file. The program draws on throughout and ends on Esc with 0. The
+pictures folder comes from xdg-user-dir, pointed at a folder of the test's own."""
 
+import errno
 import math
 import os
 import re
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 import xml.etree.ElementTree as ElementTree
@@ -29,18 +35,46 @@ def pictures_env(home, folder):
             "XDG_PICTURES_DIR": folder}
 
 
-def wait_file(folder, pattern, timeout=10):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        names = [n for n in os.listdir(folder) if re.fullmatch(pattern, n)]
-        if names:
-            return names
-        time.sleep(0.1)
-    check(False, "no file %s in %s: %s" % (pattern, folder, os.listdir(folder)))
+def files(folder, pattern):
+    return [n for n in os.listdir(folder) if re.fullmatch(pattern, n)]
+
+
+def save_with(s, keys, folder, pattern):
+    """Hold keys until a file matching pattern is in folder (a press saves once
+    however long it is held); the names of those files."""
+    s.hold_keys_until(keys, lambda: files(folder, pattern), "file %s in %s" % (pattern, folder))
+    return files(folder, pattern)
 
 
 def message(image, glyphs, length=60):
     return read_text(image, glyphs, 0, MESSAGE_ROW, 0, WHITE, length).rstrip()
+
+
+def wait_message(s, glyphs, text):
+    """The first picture whose message row reads text (only its first len(text)
+    cells when text is not empty: the gallery's curves may cross the rest)."""
+    length = len(text) or 60
+
+    def problem(image):
+        shown = message(image, glyphs, length)
+        return None if shown == text else "message row: %r" % shown
+    return s.wait_picture(problem)
+
+
+CIRCLE_CAPTION = "Circle - x = r.cos (t), y = r.sin (t)"
+
+
+def show_circle(s, glyphs):
+    """Hold 2 until scene 2's caption shows."""
+    def problem(image):
+        caption = read_text(image, glyphs, 6, 0, 1, WHITE, len(CIRCLE_CAPTION))
+        return None if caption == CIRCLE_CAPTION else "caption: %r" % caption
+    s.hold_until(["2"], problem)
+
+
+def quit_with_esc(s):
+    s.hold_keys_until(["Escape"], lambda: not s.running(), "end of the program")
+    check(s.wait_exit() == 0, "Esc exit status")
 
 
 def rgb(path):
@@ -58,27 +92,21 @@ def rows(image, first, last, width):
 
 
 def check_png(s, folder, glyphs):
-    s.key("F12")
-    name, = wait_file(folder, r"vendrasso-2-\d{8}-\d{6}\.png")
+    name, = save_with(s, ["F12"], folder, r"vendrasso-2-\d{8}-\d{6}\.png")
     check(not [n for n in os.listdir(folder) if n.startswith(".")],
           "temporary left: %s" % os.listdir(folder))
-    shown = s.pixels()
+    shown = wait_message(s, glyphs, "Saved " + name)
     saved = rgb(os.path.join(folder, name))
     check(saved[:2] == (800, 600), "PNG size %dx%d" % saved[:2])
     # Rows 16..575: below the readout, above the message row.
     check(rows(saved, 16, 576, 800) == rows(shown, 16, 576, 800),
           "saved PNG differs from the window")
-    check(message(shown, glyphs) == "Saved " + name, "message row: %r" % message(shown, glyphs))
     return name
 
 
 def check_svg(s, folder, glyphs):
-    s.key_down("Shift_L")
-    s.key("F12")
-    s.key_up("Shift_L")
-    name, = wait_file(folder, r"vendrasso-2-\d{8}-\d{6}(-\d+)?\.svg")
-    shown = s.pixels()
-    check(message(shown, glyphs) == "Saved " + name, "message row: %r" % message(shown, glyphs))
+    name, = save_with(s, ["Shift_L", "F12"], folder, r"vendrasso-2-\d{8}-\d{6}(-\d+)?\.svg")
+    wait_message(s, glyphs, "Saved " + name)
     root = ElementTree.parse(os.path.join(folder, name)).getroot()
     check((root.get("width"), root.get("height")) == ("800", "600"), "SVG size")
     rect = root.find(SVG + "rect")
@@ -103,8 +131,7 @@ def check_svg(s, folder, glyphs):
 def check_saves(s, folder, glyphs):
     """In a started, focused session: both saves in scene 2 into folder, the
     message rows, and the message gone after three seconds."""
-    s.key("2")
-    time.sleep(1.0)
+    show_circle(s, glyphs)
     png = check_png(s, folder, glyphs)
     svg = check_svg(s, folder, glyphs)
     check(sorted(os.listdir(folder)) == sorted([png, svg]), "folder: %s" % os.listdir(folder))
@@ -113,8 +140,7 @@ def check_saves(s, folder, glyphs):
     later = s.pixels()
     check(message(later, glyphs) == "", "message after three seconds: %r"
           % message(later, glyphs))
-    s.key("Escape")
-    check(s.wait_exit() == 0, "Esc exit status")
+    quit_with_esc(s)
 
 
 def refusal_reason(locked):
@@ -131,30 +157,82 @@ def check_refused(s, locked, reason, glyphs):
     """In a started, focused session whose pictures folder is locked: F12 gives
     "Not saved: <reason>", leaves no file, and the program draws on."""
     before = sorted(os.listdir(locked))
-    s.key("2")
-    time.sleep(0.5)
-    s.key("F12")
-    time.sleep(0.5)
-    shown = s.pixels()
-    check(message(shown, glyphs) == "Not saved: " + reason,
-          "message row: %r" % message(shown, glyphs))
+    show_circle(s, glyphs)
+    s.hold_until(["F12"], lambda image: None if message(image, glyphs) == "Not saved: " + reason
+                 else "message row: %r" % message(image, glyphs))
     check(sorted(os.listdir(locked)) == before, "a file appeared in %s" % locked)
     time.sleep(3.5)
     check(message(s.pixels(), glyphs) == "", "message after three seconds")
-    s.key("Escape")
-    check(s.wait_exit() == 0, "Esc exit status")
+    quit_with_esc(s)
 
 
 # A folder nobody can create files in, not even root.
 LOCKED = "/sys"
 
 
+def check_held(s, folder):
+    """In a started, focused session in the gallery: F12 held for two seconds
+    saves one PNG."""
+    s.key_down("F12")
+    time.sleep(2.0)  # the hold under test: the keyboard repeats F12 meanwhile
+    s.key_up("F12")
+    # Shift+F12 is read after every repeat of the held key: once its SVG is
+    # there, every save F12 could make is made.
+    save_with(s, ["Shift_L", "F12"], folder, r"vendrasso-0-\d{8}-\d{6}(-\d+)?\.svg")
+    pngs = [n for n in os.listdir(folder) if n.endswith(".png")]
+    check(len(pngs) == 1, "F12 held for 2 s saved %d pictures: %s" % (len(pngs), sorted(pngs)))
+    quit_with_esc(s)
+
+
+def plant_links(folder, target, seconds=120):
+    """Links to target at the gallery's picture names of every second of the
+    next two minutes, and at the temporary names saves used to take for them."""
+    now = time.time()
+    planted = []
+    for k in range(seconds):
+        stamp = time.strftime("%Y%m%d-%H%M%S", time.localtime(now + k))
+        for name in (".vendrasso-0-%s.png.part" % stamp, "vendrasso-0-%s.png" % stamp):
+            os.symlink(target, os.path.join(folder, name))
+            planted.append(name)
+    return planted
+
+
+def check_planted(s, folder, target, planted, glyphs):
+    """In a started, focused session in the gallery, with links planted: F12
+    saves under the next free name, the links stay links and their target
+    keeps its content."""
+    with open(target, "rb") as f:
+        before = f.read()
+    name, = save_with(s, ["F12"], folder, r"vendrasso-0-\d{8}-\d{6}-2\.png")
+    wait_message(s, glyphs, "Saved " + name)
+    with open(target, "rb") as f:
+        check(f.read() == before, "the links' target was written to")
+    check(all(os.path.islink(os.path.join(folder, n)) for n in planted), "a link was replaced")
+    names = set(os.listdir(folder))
+    check(names == set(planted) | {name}, "folder: %s" % sorted(names - set(planted)))
+    with open(os.path.join(folder, name), "rb") as f:
+        check(f.read(8) == b"\x89PNG\r\n\x1a\n", "the saved file is no PNG")
+    quit_with_esc(s)
+
+
+# Starts the program with files limited to 4 KiB and the limit's signal ignored,
+# so that a write beyond it fails as on a full disk.
+FILE_LIMIT = ("import os, resource, signal, sys; signal.signal(signal.SIGXFSZ, signal.SIG_IGN); "
+              "resource.setrlimit(resource.RLIMIT_FSIZE, (4096, 4096)); "
+              "os.execv(sys.argv[1], sys.argv[1:])")
+
+
+def fresh_folder(home, name):
+    folder = os.path.join(home, name)
+    os.mkdir(folder)
+    return folder
+
+
 def test(binary):
     glyphs = load_glyphs()
     home = tempfile.mkdtemp(prefix="vendrasso-home-")
     try:
-        folder = os.path.join(home, "pictures")
-        os.mkdir(folder)
+        folder = fresh_folder(home, "pictures")
         with Session("1024x768x24") as s:
             s.start_windowed(binary, env=pictures_env(home, folder))
             check_saves(s, folder, glyphs)
@@ -162,6 +240,23 @@ def test(binary):
         with Session("1024x768x24") as s:
             s.start_windowed(binary, env=pictures_env(home, LOCKED))
             check_refused(s, LOCKED, reason, glyphs)
+        folder = fresh_folder(home, "held")
+        with Session("1024x768x24") as s:
+            s.start_windowed(binary, env=pictures_env(home, folder))
+            check_held(s, folder)
+        folder = fresh_folder(home, "planted")
+        target = os.path.join(home, "target")
+        with open(target, "wb") as f:
+            f.write(b"another user's file")
+        planted = plant_links(folder, target)
+        with Session("1024x768x24") as s:
+            s.start_windowed(binary, env=pictures_env(home, folder))
+            check_planted(s, folder, target, planted, glyphs)
+        folder = fresh_folder(home, "full")
+        with Session("1024x768x24") as s:
+            s.start_windowed(sys.executable, env=pictures_env(home, folder),
+                             args=("-c", FILE_LIMIT, binary))
+            check_refused(s, folder, os.strerror(errno.EFBIG), glyphs)
     finally:
         shutil.rmtree(home, ignore_errors=True)
 

@@ -2,9 +2,11 @@
 the decoder accepts (1, 4, 8, 16, 24, 32 bits), with both the 40-byte and the
 12-byte header, bottom-up and (40-byte header only, whose height is signed)
 top-down, in widths that need row padding and widths that do not, plus a
-palette shorter than the depth allows.
+palette shorter than the depth allows. With --large, instead: images of
+nearly 1 MB (8, 24 and 32 bits, rows the font can take), for the font path's
+fuzzer, whose file read grows its buffer on the way there.
 
-Usage: make_seeds.py OUTPUT_DIR
+Usage: make_seeds.py [--large] OUTPUT_DIR
 """
 
 import os
@@ -28,11 +30,17 @@ def seeds():
         yield "info-%02d-short-palette.bmp" % bits, bmp(bits, 4, 2, colours_used=2)
 
 
+def large_seeds():
+    for bits, width, height in ((8, 1020, 1016), (24, 588, 588), (32, 508, 508)):
+        yield "large-%02d-%dx%d.bmp" % (bits, width, height), bmp(bits, width, height)
+
+
 def main():
-    out = sys.argv[1]
+    large = sys.argv[1:2] == ["--large"]
+    out = sys.argv[-1]
     os.makedirs(out, exist_ok=True)
     count = 0
-    for name, data in seeds():
+    for name, data in (large_seeds() if large else seeds()):
         with open(os.path.join(out, name), "wb") as f:
             f.write(data)
         count += 1

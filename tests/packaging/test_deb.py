@@ -1,6 +1,7 @@
-"""The Debian package: lintian finds no error or warning; the desktop entry,
-the AppStream metadata and the icon pass their validators, and the changelog,
-the AppStream release and the manual page name the package's version; the package
+"""The Debian package: lintian finds no error or warning and no hardening
+tag among its info tags; the desktop entry, the AppStream metadata and the
+icon pass their validators, and the changelog, the AppStream release and the
+manual page name the package's version; the package
 installs with dpkg -i, and the menu entry's command, started from a directory
 without data/, opens the window and quits on Esc with status 0 (the binary
 started there directly cannot find its font, which is why the launcher
@@ -46,9 +47,13 @@ def installed():
 
 
 def check_static(deb, tree):
-    rc, out = run_tool("lintian", "--fail-on", "error,warning", deb)
+    # Info tags too: the hardening tags (no stack protector, no fortified
+    # calls, partial RELRO, no PIE) are mostly of that level.
+    rc, out = run_tool("lintian", "--fail-on", "error,warning", "--display-info", deb)
     print("lintian:\n" + (out.strip() or "(nothing)"))
     check(rc == 0, "lintian reports errors or warnings")
+    hardening = [line for line in out.splitlines() if re.search(r"\bhardening-", line)]
+    check(not hardening, "lintian's hardening tags: %s" % hardening)
     rc, out = run_tool("desktop-file-validate", os.path.join(tree, DESKTOP))
     check(rc == 0 and not out.strip(), "desktop-file-validate: " + out)
     rc, out = run_tool("appstreamcli", "validate", "--no-net", "--pedantic",

@@ -202,15 +202,34 @@ int PlatformPicturesFolder(char* path, size_t size) {
     return 1;
 }
 
-// The test's own files, through the C library.
-std::FILE* PlatformCreateFile(const char* path) { return std::fopen(path, "wb"); }
-int PlatformRemoveFile(const char* path) { return std::remove(path) == 0 ? 0 : errno; }
+// The test's own files, through the C library, under one temporary name:
+// the tests do not race themselves.
+static std::FILE* SaveStream;
+static std::string SaveTemporary;
 
-// Checked, then renamed: the tests do not race themselves.
-int PlatformPublishFile(const char* from, const char* to) {
-    if (FILE* existing = std::fopen(to, "rb")) {
+std::FILE* PlatformCreateFile(const char* folder) {
+    SaveTemporary = std::string(folder) + "/.fake-save.part";
+    SaveStream = std::fopen(SaveTemporary.c_str(), "wb");
+    if (!SaveStream) SaveTemporary.clear();
+    return SaveStream;
+}
+int PlatformFlushFile() {
+    int failure = std::fclose(SaveStream) == 0 ? 0 : errno;
+    SaveStream = nullptr;
+    return failure;
+}
+int PlatformPublishFile(const char* path) {
+    if (FILE* existing = std::fopen(path, "rb")) {
         std::fclose(existing);
         return EEXIST;
     }
-    return std::rename(from, to) == 0 ? 0 : errno;
+    if (std::rename(SaveTemporary.c_str(), path) != 0) return errno;
+    SaveTemporary.clear();
+    return 0;
+}
+void PlatformCloseFile() {
+    if (SaveStream) std::fclose(SaveStream);
+    SaveStream = nullptr;
+    if (!SaveTemporary.empty()) std::remove(SaveTemporary.c_str());
+    SaveTemporary.clear();
 }

@@ -8,11 +8,13 @@
 #include "gl_recorder.h"
 #include "scene/key_table.h"
 #include "system_state.h"
+#include "temp_dir.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -208,4 +210,49 @@ TEST_F(AppTest, FailedReopenAfterF1EndsWithStatusOneAndNoFurtherClose) {
     EXPECT_EQ(Count("DestroyWindow"), 1);
     EXPECT_EQ(Count("UnregisterClass"), 2);
     EXPECT_EQ(Fake.boxes.back().text, "Chyba pri tvorbe okna.");
+}
+
+TEST_F(AppTest, AutoRepeatSetsEverySlotAgainButF12s) {
+    // A repeat (the key-was-down bit) after the reader took the key.
+    const struct {
+        int key;
+        unsigned char afterRepeat;
+    } rows[] = {
+        {V_VK_F1, 1}, {V_VK_ADD, 1}, {V_VK_SUBTRACT, 1}, {'W', 1}, {V_VK_F12, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.key);
+        EXPECT_EQ(MainWindowProc(FakeWindow(), V_WM_KEYDOWN, uintptr_t(row.key), 0), 0);
+        EXPECT_EQ(KeyTable[row.key], 1) << "a press";
+        KeyTable[row.key] = 0;
+        EXPECT_EQ(MainWindowProc(FakeWindow(), V_WM_KEYDOWN, uintptr_t(row.key), V_KEY_WAS_DOWN),
+                  0);
+        EXPECT_EQ(KeyTable[row.key], row.afterRepeat) << "a repeat";
+        EXPECT_EQ(MainWindowProc(FakeWindow(), V_WM_KEYUP, uintptr_t(row.key), 0), 0);
+        EXPECT_EQ(KeyTable[row.key], 0);
+    }
+    EXPECT_EQ(Count("DefWindowProc " + std::to_string(V_WM_KEYDOWN)), 0);
+}
+
+TEST_F(AppTest, HeldF12SavesOnePictureHeldF1SwitchesOnEveryRepeat) {
+    const std::string folder = MakeTempDir("vendrasso-held-f12-");
+    Fake.picturesFolder = folder;
+    Fake.boxAnswers = {V_IDNO};
+    // A press, then a repeat in each of the next passes; F1 likewise from pass 6.
+    Fake.onSwap = [] {
+        if (Fake.swaps == 1) Post(V_WM_KEYDOWN, V_VK_F12);
+        if (Fake.swaps > 1 && Fake.swaps < 6) Post(V_WM_KEYDOWN, V_VK_F12, V_KEY_WAS_DOWN);
+        if (Fake.swaps == 6) Post(V_WM_KEYDOWN, V_VK_F1);
+        if (Fake.swaps > 6 && Fake.swaps < 9) Post(V_WM_KEYDOWN, V_VK_F1, V_KEY_WAS_DOWN);
+        if (Fake.swaps == 9) Post(V_WM_KEYDOWN, V_VK_ESCAPE);
+    };
+    EXPECT_EQ(AppMain(), 0);
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        EXPECT_EQ(entry.path().extension(), ".png") << entry.path();
+        files++;
+    }
+    EXPECT_EQ(files, 1);
+    EXPECT_EQ(Count("DestroyWindow"), 4) << "three switches and the close";
+    std::filesystem::remove_all(folder);
 }

@@ -401,6 +401,44 @@ async function testSave({ browser, url }) {
     }
 }
 
+// F12 held for two seconds, the key repeating all along (key-downs with
+// repeat set, as a keyboard sends them), hands over one picture.
+async function testHeldF12({ browser, url }) {
+    const { page } = await startWindowed(browser, url);
+    const folder = fs.mkdtempSync(path.join(BUILD, 'downloads-'));
+    try {
+        const client = await page.target().createCDPSession();
+        await client.send('Page.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+        await page.evaluate(() => {
+            window.f12Repeats = 0;
+            document.addEventListener('keydown', (event) => {
+                if (event.code === 'F12' && event.repeat) window.f12Repeats++;
+            }, true);
+        });
+        // Puppeteer sends a key-down of a key already down as a repeat.
+        await page.keyboard.down('F12');
+        for (let held = 0; held < 2000; held += 50) {
+            await sleep(50);
+            await page.keyboard.down('F12');
+        }
+        await page.keyboard.up('F12');
+        const repeats = await page.evaluate(() => window.f12Repeats);
+        check(repeats >= 30, `only ${repeats} repeated key-downs of F12`);
+        // Shift+F12 is read after every repeat: once its SVG is there, every
+        // picture F12 could save has been handed over.
+        await page.keyboard.down('ShiftLeft');
+        await press(page, 'F12');
+        await page.keyboard.up('ShiftLeft');
+        await waitFor('the SVG download', () => fs.readdirSync(folder).some((name) => /\.svg$/.test(name)));
+        await waitFor('downloads complete', () => !fs.readdirSync(folder).some((name) => /crdownload$/.test(name)));
+        const others = fs.readdirSync(folder).filter((name) => !/\.svg$/.test(name));
+        check(others.length === 1 && /^vendrasso-0-\d{8}-\d{6}\.png$/.test(others[0]),
+              'downloads besides the SVG: ' + JSON.stringify(others));
+    } finally {
+        fs.rmSync(folder, { recursive: true, force: true });
+    }
+}
+
 // The WebGL context lost and given back (WEBGL_lose_context): the same picture
 // of scene 2, curves, construction lines and caption; lost for good: after
 // a while the page says so instead of "Running.".
@@ -435,6 +473,7 @@ const TESTS = [
     ['No at start: the gallery, every scene key, keypad + and -', testScenes],
     ['H shows the help screen while held', testHelp],
     ['F12 and Shift+F12 hand over a PNG and an SVG of scene 2 as downloads', testSave],
+    ['F12 held for two seconds with repeats hands over one picture', testHeldF12],
     ['the pointer turns the view, over the canvas and locked', testPointer],
     ['keys the program reads lose their browser action, others keep it', testDefaultActions],
     ['a page hidden and shown again draws the whole canvas', testHiddenPage],

@@ -20,7 +20,8 @@ from pe_file import PeError, PeFile  # noqa: E402
 
 # In the KnownDLLs list (HKLM\SYSTEM\CurrentControlSet\Control\Session
 # Manager\KnownDLLs) on every Windows from 7 to 11: the five the program uses
-# besides the C runtime, msvcrt, and advapi32, which mingw links by default.
+# besides the C runtime, msvcrt, and advapi32, which mingw links by default
+# (and the static libssp of the stack protector seeds its guard with).
 KNOWN_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "shell32.dll", "ole32.dll",
               "msvcrt.dll", "advapi32.dll"}
 

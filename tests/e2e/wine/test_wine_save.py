@@ -1,7 +1,8 @@
 """Saving the picture under Wine: the Linux save test's checks on the Windows
 program, whose pictures folder is the prefix's own Pictures (FOLDERID_Pictures):
 first a fresh folder there, then a link from there to a folder that refuses
-new files."""
+new files; then F12 held for two seconds saves one picture, and links
+planted at the names a save could take are not followed."""
 
 import glob
 import os
@@ -47,7 +48,29 @@ def test_save(wine, exe):
         replace_with(pictures)
 
 
-TESTS = [test_save]
+def test_held_and_planted(wine, exe):
+    save = linux_test("test_save")
+    glyphs = save.load_glyphs()
+    pictures = prefix_pictures(wine)
+    replace_with(pictures)
+    with WineSession(wine, "1024x768x24") as s:
+        s.start_windowed(exe)
+        save.check_held(s, pictures)
+    replace_with(pictures)
+    target = os.path.join(wine.prefix, "vendrasso-target")
+    with open(target, "wb") as f:
+        f.write(b"another user's file")
+    try:
+        planted = save.plant_links(pictures, target)
+        with WineSession(wine, "1024x768x24") as s:
+            s.start_windowed(exe)
+            save.check_planted(s, pictures, target, planted, glyphs)
+    finally:
+        replace_with(pictures)
+        os.remove(target)
+
+
+TESTS = [test_save, test_held_and_planted]
 
 if __name__ == "__main__":
     main(TESTS)

@@ -1,0 +1,265 @@
+// The Linux backend's pictures folder and file of a save, through the save
+// itself: xdg-user-dir is never looked up in PATH, links planted at the names
+// a save could use are never followed, two processes saving the
+// same scene in the same second both get complete files of their own, and a
+// full disk or a killed save leaves nothing. Each runs with the unnamed file
+// (O_TMPFILE) and with the named file of a file system that has none (open
+// is wrapped at link time to refuse O_TMPFILE).
+#include "platform/platform.h"
+#include "scene/save_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdarg>
+#include <cstring>
+#include <filesystem>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+static bool RefuseUnnamed;
+
+extern "C" int __real_open(const char* path, int flags, ...);
+extern "C" int __wrap_open(const char* path, int flags, ...) {
+    mode_t mode = 0;
+    if (flags & (O_CREAT | O_TMPFILE)) {
+        va_list list;
+        va_start(list, flags);
+        mode = mode_t(va_arg(list, int));
+        va_end(list);
+    }
+    if (RefuseUnnamed && (flags & O_TMPFILE) == O_TMPFILE) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    return __real_open(path, flags, mode);
+}
+
+namespace {
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> FolderNames(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::tm SaveTime() {
+    std::tm time = {};
+    time.tm_year = 2026 - 1900;
+    time.tm_mday = 1;
+    return time;
+}
+
+const char* const First = "vendrasso-3-20260101-000000.png";
+
+struct Content {
+    std::string bytes;
+    int arrived = -1, release = -1;  // pipe ends of the meeting half-way, when >= 0
+};
+
+// The first half, a meeting with the other writer when asked, the second half.
+int WriteInHalves(std::FILE* file, void* data) {
+    Content& content = *static_cast<Content*>(data);
+    size_t half = content.bytes.size() / 2;
+    if (std::fwrite(content.bytes.data(), 1, half, file) != half || std::fflush(file) != 0)
+        return 0;
+    if (content.arrived >= 0) {
+        char byte = 1;
+        if (write(content.arrived, &byte, 1) != 1 || read(content.release, &byte, 1) != 1)
+            return 0;
+    }
+    size_t rest = content.bytes.size() - half;
+    return std::fwrite(content.bytes.data() + half, 1, rest, file) == rest;
+}
+
+std::string Pattern(char seed, size_t size) {
+    std::string bytes(size, '\0');
+    for (size_t i = 0; i < size; i++) bytes[i] = char(seed + i % 251);
+    return bytes;
+}
+
+int Save(const fs::path& folder, Content& content, std::string* name) {
+    char saved[96] = "";
+    int failure = SavePictureFile(folder.c_str(), 3, SaveTime(), "png", WriteInHalves, &content,
+                                  saved, sizeof saved);
+    if (name) *name = saved;
+    return failure;
+}
+
+class PosixSave : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        RefuseUnnamed = GetParam();
+        char pattern[] = "/tmp/vendrasso-posix-save-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root = pattern;
+        folder = root / "pictures";
+        fs::create_directory(folder);
+    }
+    void TearDown() override {
+        RefuseUnnamed = false;
+        fs::remove_all(root);
+    }
+    fs::path root, folder;
+};
+
+TEST_P(PosixSave, PlantedLinksAreNotFollowed) {
+    const fs::path target = root / "target";
+    std::ofstream(target) << "untouched";
+    const fs::path absent = root / "absent";
+    // The temporary name saves used to take, and the first two picture names.
+    const std::string planted[] = {".vendrasso-3-20260101-000000.png.part", First,
+                                   "vendrasso-3-20260101-000000-2.png"};
+    fs::create_symlink(target, folder / planted[0]);
+    fs::create_symlink(target, folder / planted[1]);
+    fs::create_symlink(absent, folder / planted[2]);
+
+    Content content{Pattern('a', 100000)};
+    std::string name;
+    ASSERT_EQ(Save(folder, content, &name), 0);
+    EXPECT_EQ(name, "vendrasso-3-20260101-000000-3.png");
+    EXPECT_EQ(ReadFile(folder / name), content.bytes);
+    EXPECT_EQ(ReadFile(target), "untouched");
+    EXPECT_FALSE(fs::exists(absent));
+    for (const std::string& link : planted) EXPECT_TRUE(fs::is_symlink(folder / link)) << link;
+    std::vector<std::string> expected = {planted[0], planted[1], planted[2], name};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FolderNames(folder), expected);
+}
+
+TEST_P(PosixSave, TwoProcessesInOneSecondGetCompleteFilesOfTheirOwn) {
+    // Each writes half, waits until the other has written half, then the rest.
+    int toFirst[2], toSecond[2];
+    ASSERT_EQ(pipe(toFirst), 0);
+    ASSERT_EQ(pipe(toSecond), 0);
+    Content contents[2] = {{Pattern('a', 200000), toSecond[1], toFirst[0]},
+                           {Pattern('A', 200000), toFirst[1], toSecond[0]}};
+    pid_t children[2];
+    for (int i = 0; i < 2; i++) {
+        children[i] = fork();
+        ASSERT_GE(children[i], 0);
+        if (children[i] == 0) _exit(Save(folder, contents[i], nullptr));
+    }
+    for (pid_t child : children) {
+        int status = -1;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "a save failed: " << std::strerror(WEXITSTATUS(status));
+    }
+    const std::vector<std::string> names = {"vendrasso-3-20260101-000000-2.png", First};
+    ASSERT_EQ(FolderNames(folder), names);
+    std::string saved[2] = {ReadFile(folder / names[0]), ReadFile(folder / names[1])};
+    if (saved[0] != contents[0].bytes) std::swap(saved[0], saved[1]);
+    EXPECT_TRUE(saved[0] == contents[0].bytes) << "first writer's file, " << saved[0].size();
+    EXPECT_TRUE(saved[1] == contents[1].bytes) << "second writer's file, " << saved[1].size();
+}
+
+TEST_P(PosixSave, AFullDiskLeavesNothing) {
+    // A file-size limit stands for the full disk; ignored, its signal gives EFBIG.
+    struct rlimit limit, before;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    limit = before;
+    limit.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    Content content{Pattern('a', 100000)};
+    int failure = Save(folder, content, nullptr);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_EQ(failure, EFBIG) << std::strerror(failure);
+    EXPECT_EQ(FolderNames(folder), std::vector<std::string>{});
+}
+
+TEST_P(PosixSave, AFolderThatRefusesGivesTheReason) {
+    Content content{"x"};
+    EXPECT_EQ(Save(root / "missing", content, nullptr), ENOENT);
+    const fs::path file = root / "file";
+    std::ofstream(file) << "x";
+    EXPECT_EQ(Save(file, content, nullptr), ENOTDIR);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PosixSave, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Named" : "Unnamed";
+                         });
+
+// The pictures folder comes from /usr/bin/xdg-user-dir, never from a program of
+// that name earlier in PATH.
+TEST(PosixPicturesFolder, XdgUserDirByItsAbsolutePath) {
+    char pattern[] = "/tmp/vendrasso-posix-path-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const fs::path root = pattern, bin = root / "bin", planted = root / "planted",
+                   pictures = root / "pictures";
+    for (const fs::path& folder : {bin, planted, pictures}) fs::create_directory(folder);
+    std::ofstream(bin / "xdg-user-dir") << "#!/bin/sh\necho " << planted.string() << "\n";
+    fs::permissions(bin / "xdg-user-dir", fs::perms::owner_all);
+    const std::string path = bin.string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "");
+    const char* names[] = {"PATH", "HOME", "XDG_CONFIG_HOME", "XDG_PICTURES_DIR"};
+    std::string saved[4];
+    bool had[4];
+    for (int i = 0; i < 4; i++) {
+        had[i] = std::getenv(names[i]) != nullptr;
+        if (had[i]) saved[i] = std::getenv(names[i]);
+    }
+    setenv("PATH", path.c_str(), 1);
+    setenv("HOME", root.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+    setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
+    char folder[4096] = "";
+    int found = PlatformPicturesFolder(folder, sizeof folder);
+    for (int i = 0; i < 4; i++) {
+        if (had[i])
+            setenv(names[i], saved[i].c_str(), 1);
+        else
+            unsetenv(names[i]);
+    }
+    EXPECT_EQ(found, 1);
+    EXPECT_NE(std::string(folder), planted.string());
+    if (fs::exists("/usr/bin/xdg-user-dir")) {
+        EXPECT_EQ(std::string(folder), pictures.string());
+    }
+    fs::remove_all(root);
+}
+
+// A save killed half-way leaves no file at all while the file has no name.
+TEST(PosixSaveKilled, LeavesNothing) {
+    char pattern[] = "/tmp/vendrasso-posix-kill-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const fs::path folder = pattern;
+    int arrived[2], release[2];
+    ASSERT_EQ(pipe(arrived), 0);
+    ASSERT_EQ(pipe(release), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Content content{Pattern('a', 100000), arrived[1], release[0]};
+        _exit(Save(folder, content, nullptr));
+    }
+    char byte = 0;
+    ASSERT_EQ(read(arrived[0], &byte, 1), 1) << "half written";
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(FolderNames(folder), std::vector<std::string>{});
+    fs::remove_all(folder);
+}
+
+}  // namespace
