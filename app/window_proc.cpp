@@ -12,13 +12,11 @@ static void SetKey(uintptr_t code, unsigned char down) {
 intptr_t MainWindowProc(PlatformWindow* window, unsigned message, uintptr_t wParam,
                         intptr_t lParam) {
     switch (message) {
-        case V_WM_SIZE: {
-            uintptr_t size = static_cast<uintptr_t>(lParam);
-            ResizeView(static_cast<int>(size & 0xFFFF), static_cast<int>((size >> 16) & 0xFFFF));
+        case V_WM_SIZE:
+            ResizeView(SizeParamWidth(lParam), SizeParamHeight(lParam));
             return 0;
-        }
         case V_WM_ACTIVATE:
-            ActiveFlag = ((wParam >> 16) & 0xFFFF) == 0 ? 1 : 0;
+            ActiveFlag = ActivateParamMinimised(wParam) ? 0 : 1;
             return 0;
         case V_WM_CLOSE:
             PlatformPostQuitMessage(0);

@@ -4,6 +4,7 @@
 // platform layer, not a part of it. With --line it also draws one line before
 // the swap, which shows what the renderer's first draw costs on its own.
 #include "clock.h"
+#include "platform/screen.h"
 
 #include <GL/gl.h>
 #include <SDL.h>
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 6);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 5);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
-    SDL_Window* window = SDL_CreateWindow("floor", 0, 0, 800, 600, SDL_WINDOW_OPENGL);
+    SDL_Window* window = SDL_CreateWindow("floor", 0, 0, ScreenWidth, ScreenHeight, SDL_WINDOW_OPENGL);
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) {
         std::fprintf(stderr, "window or context: %s\n", SDL_GetError());

@@ -158,20 +158,10 @@ static void RoundRatios(const Measured& own, const Measured& replay, double* med
     *high = ratios.back();
 }
 
-static int RunFrameRates(int frames, int rounds, int only) {
-    EnterDataDirectory();
-    FullscreenFlag = 0;
-    if (!OpenRenderWindow("Vendrasso", ScreenWidth, ScreenHeight, 16, FullscreenFlag)) return 1;
-    int width = 0, height = 0;
-    PlatformGetClientSize(RenderWindow, &width, &height);
-    std::printf("GL_VENDOR   %s\nGL_RENDERER %s\nGL_VERSION  %s\nclient area %d x %d\n",
-                reinterpret_cast<const char*>(glGetString(GL_VENDOR)),
-                reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
-                reinterpret_cast<const char*>(glGetString(GL_VERSION)), width, height);
-
-    // The null frame proper (the gallery's overlay: the readout, no caption),
-    // then each scene beside its replay and the null frame that prints the
-    // same caption.
+// The null frame proper (the gallery's overlay: the readout, no caption),
+// then each scene beside its replay and the null frame that prints the same
+// caption.
+static std::vector<Measured> FrameRateItems(int only) {
     std::vector<Measured> items;
     items.push_back(Measured{NullFrame, 0});
     for (int scene = 0; scene < SceneCount; scene++) {
@@ -180,16 +170,23 @@ static int RunFrameRates(int frames, int rounds, int only) {
         items.push_back(Measured{ReplayFrame, scene});
         if (scene > 0) items.push_back(Measured{NullFrame, scene});
     }
-    auto find = [&](FrameKind kind, int scene) -> Measured& {
-        for (Measured& item : items)
-            if (item.kind == kind && item.scene == scene) return item;
-        return items[0];
-    };
+    return items;
+}
+
+// The index of the item of that kind and scene; the null frame proper's when there is none.
+static size_t Find(const std::vector<Measured>& items, FrameKind kind, int scene) {
+    for (size_t k = 0; k < items.size(); k++)
+        if (items[k].kind == kind && items[k].scene == scene) return k;
+    return 0;
+}
+
+// Every measurement into the items, in the open window; false once the window was closed.
+static bool MeasureFrameRates(std::vector<Measured>& items, int frames, int rounds) {
     // Warm-up: every scene once, so caches, the JIT'd shaders and the
     // depth-test state are as in the steady run.
     for (const Measured& item : items)
         for (int i = 0; i < 20; i++)
-            if (!Pass(item.kind, item.scene)) return 1;
+            if (!Pass(item.kind, item.scene)) return false;
 
     for (int round = 0; round < rounds; round++) {
         // Forward in even rounds, backward in odd ones: slow drift cancels.
@@ -198,7 +195,7 @@ static int RunFrameRates(int frames, int rounds, int only) {
             glFinish();
             const int64_t start = NowNs();
             for (int i = 0; i < frames; i++)
-                if (!Pass(item.kind, item.scene)) return 1;
+                if (!Pass(item.kind, item.scene)) return false;
             glFinish();
             const int64_t ns = NowNs() - start;
             item.ns += ns;
@@ -210,13 +207,13 @@ static int RunFrameRates(int frames, int rounds, int only) {
     // every pair: both see the same load from the rest of the machine.
     for (Measured& own : items) {
         if (own.kind != ProgramFrame) continue;
-        Measured& replay = find(ReplayFrame, own.scene);
+        Measured& replay = items[Find(items, ReplayFrame, own.scene)];
         glFinish();
         for (int i = 0; i < frames * rounds; i++)
             for (int half = 0; half < 2; half++) {
                 Measured& item = (i + half) % 2 == 0 ? own : replay;
                 const int64_t start = NowNs();
-                if (!Pass(item.kind, item.scene)) return 1;
+                if (!Pass(item.kind, item.scene)) return false;
                 item.interleavedNs += NowNs() - start;
             }
     }
@@ -226,12 +223,15 @@ static int RunFrameRates(int frames, int rounds, int only) {
             Measured& item = items[round % 2 == 0 ? k : items.size() - 1 - k];
             if (item.kind == NullFrame) continue;
             for (int i = 0; i < frames; i++)
-                if (!TimedDrawingPass(item.kind, item.scene, &item.drawingNs)) return 1;
+                if (!TimedDrawingPass(item.kind, item.scene, &item.drawingNs)) return false;
         }
-    CloseRenderWindow();
+    return true;
+}
 
+// The two tables of the measured items.
+static void ReportFrameRates(const std::vector<Measured>& items, int frames, int rounds) {
     auto rate = [&](FrameKind kind, int scene) {
-        const Measured& item = find(kind, scene);
+        const Measured& item = items[Find(items, kind, scene)];
         return item.frames / (item.ns * 1e-9);
     };
     const double nullRate = rate(NullFrame, 0);
@@ -247,7 +247,7 @@ static int RunFrameRates(int frames, int rounds, int only) {
         const double replay = rate(ReplayFrame, item.scene);
         const double captioned = rate(NullFrame, item.scene);
         double median = 0, low = 0, high = 0;
-        RoundRatios(item, find(ReplayFrame, item.scene), &median, &low, &high);
+        RoundRatios(item, items[Find(items, ReplayFrame, item.scene)], &median, &low, &high);
         std::printf("| %d | %.1f | %.1f | %.3f | %.3f | %.3f | %.3f | %.3f | %.1f | %.3f |\n",
                     item.scene, own, replay, own / replay, median, low, high, own / nullRate,
                     captioned, own / captioned);
@@ -261,16 +261,33 @@ static int RunFrameRates(int frames, int rounds, int only) {
                 "|---|---:|---:|---:|---:|---:|---:|---:|\n", frames * rounds);
     for (const Measured& item : items) {
         if (item.kind != ProgramFrame) continue;
+        const Measured& replayItem = items[Find(items, ReplayFrame, item.scene)];
         const double passes = double(frames) * rounds;
         const double own = item.drawingNs / passes / 1e3;
-        const double replay = find(ReplayFrame, item.scene).drawingNs / passes / 1e3;
+        const double replay = replayItem.drawingNs / passes / 1e3;
         const double frameUs = 1e6 / rate(ProgramFrame, item.scene);
         const double ownRate = passes / (item.interleavedNs * 1e-9);
-        const double replayRate = passes / (find(ReplayFrame, item.scene).interleavedNs * 1e-9);
+        const double replayRate = passes / (replayItem.interleavedNs * 1e-9);
         std::printf("| %d | %.1f | %.1f | %.3f | %.1f | %.1f | %.1f | %.2f %% |\n", item.scene,
                     ownRate, replayRate, ownRate / replayRate, own, replay, own - replay,
                     100.0 * (own - replay) / frameUs);
     }
+}
+
+static int RunFrameRates(int frames, int rounds, int only) {
+    EnterDataDirectory();
+    FullscreenFlag = 0;
+    if (!OpenRenderWindow("Vendrasso", ScreenWidth, ScreenHeight, 16, FullscreenFlag)) return 1;
+    int width = 0, height = 0;
+    PlatformGetClientSize(RenderWindow, &width, &height);
+    std::printf("GL_VENDOR   %s\nGL_RENDERER %s\nGL_VERSION  %s\nclient area %d x %d\n",
+                reinterpret_cast<const char*>(glGetString(GL_VENDOR)),
+                reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+                reinterpret_cast<const char*>(glGetString(GL_VERSION)), width, height);
+    std::vector<Measured> items = FrameRateItems(only);
+    if (!MeasureFrameRates(items, frames, rounds)) return 1;
+    CloseRenderWindow();
+    ReportFrameRates(items, frames, rounds);
     return 0;
 }
 

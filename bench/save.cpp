@@ -5,6 +5,7 @@
 #include "app/render_window.h"
 #include "app/window_proc.h"
 #include "platform/platform.h"
+#include "platform/screen.h"
 #include "scene/key_table.h"
 #include "scene/render_frame.h"
 #include "scene/save_picture.h"
@@ -54,7 +55,7 @@ int main() {
     if (!mkdtemp(folder)) return 1;
     setenv("XDG_PICTURES_DIR", folder, 1);
     FullscreenFlag = 0;
-    if (!OpenRenderWindow("Vendrasso", 800, 600, 16, FullscreenFlag)) return 1;
+    if (!OpenRenderWindow("Vendrasso", ScreenWidth, ScreenHeight, 16, FullscreenFlag)) return 1;
     const int frames = 200, saves = 5;
     std::printf("scene kind  save-ms(median of %d)  frame-ms before  after\n", saves);
     for (int scene : {0, 2, 12}) {

@@ -12,13 +12,9 @@ void DrawCircle(float r, int32_t stepCount) {
 
 void DrawEllipse(float a, float b, int32_t stepCount) {
     const NormalisedSteps steps = NormaliseSteps(stepCount);
-    const float nf = static_cast<float>(steps.n);
-    glBegin(GL_LINE_STRIP);
-    for (int64_t i = 0; i <= steps.n; i++) {
-        const double theta = FullTurnAngle(i, nf);
-        EmitPoint(static_cast<float>(std::cos(theta) * a), static_cast<float>(std::sin(theta) * b));
-    }
-    glEnd();
+    FullTurnStrip(steps, [a, b](double theta) {
+        return CurvePoint{static_cast<float>(std::cos(theta) * a), static_cast<float>(std::sin(theta) * b)};
+    });
     if (steps.construction) {
         ConstructionColour();
         glBegin(GL_LINES);

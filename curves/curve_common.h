@@ -1,6 +1,7 @@
 // What every curve generator shares: the normalisation of its segment count,
-// the full-turn angle and the parameter step, and the scratch point through
-// which vertices reach GL.
+// the full-turn angle and the parameter step, the strip loops over them, and
+// the scratch point through which vertices reach GL. A family is then one
+// function from its parameter to a point.
 #pragma once
 
 #include "curves/angle.h"
@@ -33,10 +34,43 @@ inline double ParameterAt(float t0, int64_t i, float nf, float w) {
     return t0 + (static_cast<double>(i) / nf) * w;
 }
 
+// Width of the parameter interval [t0, t1], rounded to float as the step uses it.
+inline float ParameterWidth(float t0, float t1) {
+    return static_cast<float>(static_cast<double>(t1) - t0);
+}
+
 // Every vertex goes out as a point of three floats with z = 0.
 inline void EmitPoint(float x, float y) {
     const float point[3] = {x, y, 0.0f};
     glVertex3fv(point);
+}
+
+struct CurvePoint {
+    float x, y;
+};
+
+// One line strip of n + 1 vertices, pointAt(theta) at FullTurnAngle(i, n_f).
+template <typename PointAt>
+inline void FullTurnStrip(const NormalisedSteps& steps, PointAt pointAt) {
+    const float nf = static_cast<float>(steps.n);
+    glBegin(GL_LINE_STRIP);
+    for (int64_t i = 0; i <= steps.n; i++) {
+        const CurvePoint p = pointAt(FullTurnAngle(i, nf));
+        EmitPoint(p.x, p.y);
+    }
+    glEnd();
+}
+
+// One line strip of n + 1 vertices, pointAt(t) at ParameterAt(t0, i, n_f, w).
+template <typename PointAt>
+inline void ParameterStrip(float t0, float w, const NormalisedSteps& steps, PointAt pointAt) {
+    const float nf = static_cast<float>(steps.n);
+    glBegin(GL_LINE_STRIP);
+    for (int64_t i = 0; i <= steps.n; i++) {
+        const CurvePoint p = pointAt(ParameterAt(t0, i, nf, w));
+        EmitPoint(p.x, p.y);
+    }
+    glEnd();
 }
 
 // Blue for construction geometry; generators set white again after it.

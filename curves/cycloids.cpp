@@ -9,14 +9,10 @@
 
 void DrawCycloid(float r, float d, int32_t stepCount) {
     const NormalisedSteps steps = NormaliseSteps(stepCount);
-    const float nf = static_cast<float>(steps.n);
-    glBegin(GL_LINE_STRIP);
-    for (int64_t i = 0; i <= steps.n; i++) {
-        const double theta = FullTurnAngle(i, nf);
-        EmitPoint(static_cast<float>((theta - std::sin(theta) * d) * r),
-                  static_cast<float>((1.0 - std::cos(theta) * d) * r));
-    }
-    glEnd();
+    FullTurnStrip(steps, [r, d](double theta) {
+        return CurvePoint{static_cast<float>((theta - std::sin(theta) * d) * r),
+                          static_cast<float>((1.0 - std::cos(theta) * d) * r)};
+    });
     if (steps.construction) {
         // A fixed figure: it fits the curve only for r = 1.
         ConstructionColour();
@@ -35,19 +31,15 @@ void DrawCycloid(float r, float d, int32_t stepCount) {
 
 void DrawEpicycloid(float r, float R, float d, int32_t stepCount) {
     const NormalisedSteps steps = NormaliseSteps(stepCount);
-    const float nf = static_cast<float>(steps.n);
     const float S = static_cast<float>(static_cast<double>(r) + R);
-    glBegin(GL_LINE_STRIP);
-    for (int64_t i = 0; i <= steps.n; i++) {
-        const double theta = FullTurnAngle(i, nf);
+    FullTurnStrip(steps, [r, d, S](double theta) {
         // The rolling angle is S / r turns per turn; a zero radius would divide
         // by zero, and its tracing offset d * r is zero whatever the angle.
         const float phi = r != 0.0f ? static_cast<float>((S * theta) / r) : 0.0f;
         const double rolling = phi;  // its sine and cosine in double, not float
-        EmitPoint(static_cast<float>(S * std::cos(theta) - (std::cos(rolling) * r) * d),
-                  static_cast<float>(S * std::sin(theta) - (std::sin(rolling) * r) * d));
-    }
-    glEnd();
+        return CurvePoint{static_cast<float>(S * std::cos(theta) - (std::cos(rolling) * r) * d),
+                          static_cast<float>(S * std::sin(theta) - (std::sin(rolling) * r) * d)};
+    });
     if (steps.construction) {
         ConstructionColour();
         DrawCircle(R, 50);
@@ -61,16 +53,11 @@ void DrawEpicycloid(float r, float R, float d, int32_t stepCount) {
 
 void DrawInvolute(float a, float t0, float t1, int32_t stepCount) {
     const NormalisedSteps steps = NormaliseSteps(stepCount);
-    const float nf = static_cast<float>(steps.n);
-    const float w = static_cast<float>(static_cast<double>(t1) - t0);
-    glBegin(GL_LINE_STRIP);
-    for (int64_t i = 0; i <= steps.n; i++) {
-        const double t = ParameterAt(t0, i, nf, w);
+    ParameterStrip(t0, ParameterWidth(t0, t1), steps, [a](double t) {
         // Plus in both coordinates: this is the curve the viewer shows as the involute.
-        EmitPoint(static_cast<float>((std::sin(t) * t + std::cos(t)) * a),
-                  static_cast<float>((std::cos(t) * t + std::sin(t)) * a));
-    }
-    glEnd();
+        return CurvePoint{static_cast<float>((std::sin(t) * t + std::cos(t)) * a),
+                          static_cast<float>((std::cos(t) * t + std::sin(t)) * a)};
+    });
     if (steps.construction) {
         ConstructionColour();
         DrawCircle(a, 50);

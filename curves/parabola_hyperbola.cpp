@@ -14,17 +14,12 @@ static float ParabolaHeight(float x, float a) {
 
 void DrawParabola(float x0, float x1, float a, int32_t stepCount) {
     const NormalisedSteps steps = NormaliseSteps(stepCount);
-    const float nf = static_cast<float>(steps.n);
     if (x0 > x1) std::swap(x0, x1);
-    const float w = static_cast<float>(static_cast<double>(x1) - x0);
-    glBegin(GL_LINE_STRIP);
-    for (int64_t i = 0; i <= steps.n; i++) {
+    ParameterStrip(x0, ParameterWidth(x0, x1), steps, [a](double x) {
         // The height multiplies the unrounded x by its stored float.
-        const double x = ParameterAt(x0, i, nf, w);
         const float xs = static_cast<float>(x);
-        EmitPoint(xs, static_cast<float>((x * xs) * a));
-    }
-    glEnd();
+        return CurvePoint{xs, static_cast<float>((x * xs) * a)};
+    });
     if (steps.construction) {
         ConstructionColour();
         glBegin(GL_LINES);
@@ -49,14 +44,9 @@ static float ArcCos(float a, float x) {
 
 // One half branch, t from `from` to `to`.
 static void DrawHyperbolaArc(float a, float b, float from, float to, const NormalisedSteps& steps) {
-    const float nf = static_cast<float>(steps.n);
-    const float w = static_cast<float>(static_cast<double>(to) - from);
-    glBegin(GL_LINE_STRIP);
-    for (int64_t i = 0; i <= steps.n; i++) {
-        const double t = ParameterAt(from, i, nf, w);
-        EmitPoint(static_cast<float>(a / std::cos(t)), static_cast<float>(std::tan(t) * b));
-    }
-    glEnd();
+    ParameterStrip(from, ParameterWidth(from, to), steps, [a, b](double t) {
+        return CurvePoint{static_cast<float>(a / std::cos(t)), static_cast<float>(std::tan(t) * b)};
+    });
 }
 
 void DrawHyperbola(float a, float b, float x0, float x1, int32_t stepCount) {

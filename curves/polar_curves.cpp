@@ -29,7 +29,7 @@ static void DrawLemniscateLobe(float a, float t0, float w, const NormalisedSteps
 
 void DrawLemniscate(float a, float t0, float t1, int32_t stepCount) {
     const NormalisedSteps steps = NormaliseSteps(stepCount);
-    const float w = static_cast<float>(static_cast<double>(t1) - t0);
+    const float w = ParameterWidth(t0, t1);
     DrawLemniscateLobe(a, t0, w, steps, 2.0);
     DrawLemniscateLobe(a, t0, w, steps, -2.0);
     if (steps.construction) {
@@ -44,26 +44,23 @@ void DrawLemniscate(float a, float t0, float t1, int32_t stepCount) {
     }
 }
 
+// The folium's denominator 1 + t^3; t runs from -0.7 to 1, so it stays above 0.657.
+static float FoliumDenominator(double t) { return static_cast<float>(t * t * t + 1.0); }
+
 // The first strip rounds t^2 to a float, the mirrored one does not.
 void DrawFolium(float a, int32_t stepCount) {
     const NormalisedSteps steps = NormaliseSteps(stepCount);
-    const float nf = static_cast<float>(steps.n);
-    for (int strip = 0; strip < 2; strip++) {
-        glBegin(GL_LINE_STRIP);
-        for (int64_t i = 0; i <= steps.n; i++) {
-            // t from -0.7 to 1, so 1 + t^3 stays above 0.657.
-            const double t = (static_cast<double>(i) / nf) * 1.7f - 0.7f;
-            const float D = static_cast<float>(t * t * t + 1.0);
-            const float x = static_cast<float>((t * a * 3.0) / D);
-            if (strip == 0) {
-                const float s = static_cast<float>(t * t);
-                EmitPoint(x, static_cast<float>((static_cast<double>(s) * a * 3.0) / D));
-            } else {
-                EmitPoint(static_cast<float>((t * t * a * 3.0) / D), x);
-            }
-        }
-        glEnd();
-    }
+    // -0.7 + (i / n_f) * 1.7 rounds as (i / n_f) * 1.7 - 0.7 does.
+    ParameterStrip(-0.7f, 1.7f, steps, [a](double t) {
+        const float D = FoliumDenominator(t);
+        const float s = static_cast<float>(t * t);
+        return CurvePoint{static_cast<float>((t * a * 3.0) / D),
+                          static_cast<float>((static_cast<double>(s) * a * 3.0) / D)};
+    });
+    ParameterStrip(-0.7f, 1.7f, steps, [a](double t) {
+        const float D = FoliumDenominator(t);
+        return CurvePoint{static_cast<float>((t * t * a * 3.0) / D), static_cast<float>((t * a * 3.0) / D)};
+    });
     if (steps.construction) {
         ConstructionColour();
         glBegin(GL_LINES);
@@ -76,14 +73,9 @@ void DrawFolium(float a, int32_t stepCount) {
 
 void DrawSpiral(float a, float t0, float t1, int32_t stepCount) {
     const NormalisedSteps steps = NormaliseSteps(stepCount);
-    const float nf = static_cast<float>(steps.n);
-    const float w = static_cast<float>(static_cast<double>(t1) - t0);
-    glBegin(GL_LINE_STRIP);
-    for (int64_t i = 0; i <= steps.n; i++) {
-        const double t = ParameterAt(t0, i, nf, w);
-        EmitPoint(static_cast<float>((std::cos(t) * t) * a), static_cast<float>((std::sin(t) * t) * a));
-    }
-    glEnd();
+    ParameterStrip(t0, ParameterWidth(t0, t1), steps, [a](double t) {
+        return CurvePoint{static_cast<float>((std::cos(t) * t) * a), static_cast<float>((std::sin(t) * t) * a)};
+    });
     if (steps.construction) {
         ConstructionColour();
         glBegin(GL_LINES);

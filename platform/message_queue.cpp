@@ -28,8 +28,3 @@ unsigned KeyMessage(bool down, bool system) {
     if (system) return down ? V_WM_SYSKEYDOWN : V_WM_SYSKEYUP;
     return down ? V_WM_KEYDOWN : V_WM_KEYUP;
 }
-
-intptr_t SizeParam(int width, int height) {
-    return static_cast<intptr_t>((static_cast<uint32_t>(height) & 0xFFFF) << 16 |
-                                 (static_cast<uint32_t>(width) & 0xFFFF));
-}

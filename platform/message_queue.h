@@ -15,5 +15,3 @@ void DropWindowMessages();
 // handling, as on the desktop.
 bool IsSystemKey(int vk, bool alt);
 unsigned KeyMessage(bool down, bool system);
-// WM_SIZE's lParam: the height in the high word, the width in the low word.
-intptr_t SizeParam(int width, int height);

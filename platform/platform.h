@@ -1,6 +1,8 @@
 // Every OS service the viewer uses, in one place. The system code calls only
-// these; platform/sdl/ implements them on SDL2, and the unit tests link a
-// scripted fake instead. No backend type crosses this header.
+// these; each backend folder under platform/ implements all of them (sdl/ on
+// SDL2, win32/ on Win32 and WGL, web/ in the browser; see platform/README.md),
+// and the unit tests link a scripted fake instead. No backend type crosses
+// this header.
 //
 // Message ids, virtual-key codes and result codes keep the values the key
 // table and the window procedure are written in (the Windows values), under
@@ -18,13 +20,17 @@ struct PlatformDevice;   // the window's drawing surface ("device context")
 struct PlatformContext;  // an OpenGL rendering context
 
 // ---- Message boxes ----
+// A type is one set of buttons (V_MB_TYPEMASK) or'ed with one icon (V_MB_ICONMASK)
+// and our own flags above them.
 enum : unsigned {
     V_MB_OK = 0x00,
     V_MB_YESNO = 0x04,
+    V_MB_TYPEMASK = 0x0F,
     V_MB_ICONERROR = 0x10,
     V_MB_ICONQUESTION = 0x20,
     V_MB_ICONWARNING = 0x30,
     V_MB_ICONINFORMATION = 0x40,
+    V_MB_ICONMASK = 0xF0,
     // Not a Windows flag: the box is owned by the window that has the keyboard
     // focus where a backend has owner windows (Win32); elsewhere it is ignored.
     V_MB_OWNED_BY_FOCUS = 0x80000000u,
@@ -67,6 +73,26 @@ enum : int {
 enum : int { V_WA_INACTIVE = 0, V_WA_ACTIVE = 1 };
 // Bit 30 of a key-down message's lParam: the key was down already (an auto-repeat).
 const intptr_t V_KEY_WAS_DOWN = intptr_t(1) << 30;
+
+// The message words as Windows packs them: the backends that make messages
+// pack with these, the window procedure unpacks with them.
+// WM_SIZE's lParam: the client height in the high word, the width in the low word.
+inline intptr_t SizeParam(int width, int height) {
+    return static_cast<intptr_t>((static_cast<uint32_t>(height) & 0xFFFF) << 16 |
+                                 (static_cast<uint32_t>(width) & 0xFFFF));
+}
+inline int SizeParamWidth(intptr_t lParam) {
+    return static_cast<int>(static_cast<uintptr_t>(lParam) & 0xFFFF);
+}
+inline int SizeParamHeight(intptr_t lParam) {
+    return static_cast<int>((static_cast<uintptr_t>(lParam) >> 16) & 0xFFFF);
+}
+// WM_ACTIVATE's wParam: nonzero in the high word while the window is
+// minimised, the V_WA_ state in the low word.
+inline uintptr_t ActivateParam(int state, bool minimised) {
+    return (minimised ? uintptr_t(1) << 16 : 0) | static_cast<uintptr_t>(state & 0xFFFF);
+}
+inline bool ActivateParamMinimised(uintptr_t wParam) { return ((wParam >> 16) & 0xFFFF) != 0; }
 
 // One message as the queue hands it out.
 struct PlatformMessage {

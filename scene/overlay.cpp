@@ -7,7 +7,7 @@
 #include "scene/frame_clock.h"
 #include "scene/key_table.h"
 #include "scene/render_frame.h"
-#include "scene/save_picture.h"
+#include "scene/save_message.h"
 #include "scene/scene_table.h"
 #include "text/font.h"
 

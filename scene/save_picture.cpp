@@ -1,4 +1,4 @@
-// The two ways of saving the picture, and their message. The PNG is the back
+// The two ways of saving the picture. The PNG is the back
 // buffer as read; the SVG is the scene drawn once more into the feedback
 // buffer, with the same camera and scene as the frame just drawn and the spin it drew with.
 #include "scene/save_picture.h"
@@ -11,9 +11,9 @@
 #include "scene/overlay.h"
 #include "scene/render_frame.h"
 #include "scene/save_file.h"
+#include "scene/save_message.h"
 #include "scene/save_png.h"
 #include "scene/save_svg.h"
-#include "text/font.h"
 
 #include <GL/gl.h>
 
@@ -21,24 +21,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 
 namespace {
-
-const uint32_t MessageMillis = 3000;
-const int MessageRow = 36;
-
-char Message[128];
-uint32_t MessageStart;
-
-void SetMessage(int failure, const char* name) {
-    if (failure)
-        std::snprintf(Message, sizeof Message, "Not saved: %s", std::strerror(failure));
-    else
-        std::snprintf(Message, sizeof Message, "Saved %s", name);
-    MessageStart = PlatformTimeGetTime();
-}
 
 struct Frame {
     const unsigned char* pixels;
@@ -158,16 +143,5 @@ void SavePictureOnKey(float spinAngle) {
         else
             failure = SavePng(folder, time, viewport[2], viewport[3], name, sizeof name);
     }
-    SetMessage(failure, name);
+    SetSaveMessage(failure, name);
 }
-
-void DrawSaveMessage() {
-    if (!Message[0]) return;
-    if (PlatformTimeGetTime() - MessageStart >= MessageMillis) {
-        Message[0] = 0;
-        return;
-    }
-    PrintAt(0, MessageRow, Message, 0);
-}
-
-void ClearSaveMessage() { Message[0] = 0; }

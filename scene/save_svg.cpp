@@ -3,6 +3,9 @@
 // token, then a line token per segment that starts where the last one ended.
 #include "scene/save_svg.h"
 
+#include "platform/screen.h"
+#include "text/font.h"
+
 #include <GL/gl.h>
 
 #include <cerrno>
@@ -12,8 +15,11 @@ namespace {
 
 const int VertexFloats = 7;  // x, y, z, red, green, blue, alpha
 
-// The overlay's character grid: 11 x 16 cells on 800 x 600.
-const double GridWidth = 800.0, GridHeight = 600.0, CellWidth = 11.0, CellHeight = 16.0;
+// The overlay's character grid, scaled to the picture's size.
+const double GridWidth = ScreenWidth, GridHeight = ScreenHeight;
+const double CellWidth = FontCellWidth, CellHeight = FontCellHeight;
+// The glyph's baseline sits three units above its cell's lower edge.
+const double BaselineInCell = CellHeight - 3.0;
 
 int Channel(float value) {
     if (!(value > 0.0f)) return 0;
@@ -75,12 +81,11 @@ void Escaped(std::FILE* file, const char* text) {
 
 void Text(std::FILE* file, const SvgText& text, int width, int height) {
     double sx = width / GridWidth, sy = height / GridHeight;
-    // The glyph's baseline sits three pixels above its cell's lower edge.
     std::fprintf(file,
                  "<text x=\"%g\" y=\"%g\" font-family=\"monospace\" font-size=\"%g\" "
                  "textLength=\"%g\" lengthAdjust=\"spacing\" xml:space=\"preserve\" "
                  "fill=\"rgb(%d,%d,%d)\">",
-                 CellWidth * text.column * sx, (CellHeight * text.row + 13.0) * sy,
+                 CellWidth * text.column * sx, (CellHeight * text.row + BaselineInCell) * sy,
                  CellHeight * sy, CellWidth * double(std::strlen(text.text)) * sx,
                  Channel(text.red), Channel(text.green), Channel(text.blue));
     Escaped(file, text.text);

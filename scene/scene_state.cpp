@@ -8,7 +8,7 @@
 #include "scene/key_table.h"
 #include "scene/overlay.h"
 #include "scene/render_frame.h"
-#include "scene/save_picture.h"
+#include "scene/save_message.h"
 
 #include <cstring>
 

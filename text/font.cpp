@@ -57,13 +57,13 @@ void BuildGlyphLists() {
         glTexCoord2f(left, bottom);
         glVertex2i(0, 0);
         glTexCoord2f(right, bottom);
-        glVertex2i(16, 0);
+        glVertex2i(GlyphQuadSize, 0);
         glTexCoord2f(right, top);
-        glVertex2i(16, 16);
+        glVertex2i(GlyphQuadSize, GlyphQuadSize);
         glTexCoord2f(left, top);
-        glVertex2i(0, 16);
+        glVertex2i(0, GlyphQuadSize);
         glEnd();
-        glTranslatef(11.0f, 0.0f, 0.0f);
+        glTranslatef(float(FontCellWidth), 0.0f, 0.0f);
         glEndList();
     }
 }
@@ -73,8 +73,10 @@ void FreeGlyphLists() { glDeleteLists(GlyphFont.listBase, 256); }
 void PrintAt(int column, int row, const char* text, int set) {
     // Wrapping 32-bit arithmetic: far-off cells land off screen, never in
     // undefined behaviour.
-    int32_t x = int32_t(11u * uint32_t(column));
-    int32_t y = int32_t(584u - 16u * uint32_t(row));
+    // Row 0's lower edge is one row below the top of the screen.
+    const uint32_t topRow = uint32_t(ScreenHeight - FontCellHeight);
+    int32_t x = int32_t(uint32_t(FontCellWidth) * uint32_t(column));
+    int32_t y = int32_t(topRow - uint32_t(FontCellHeight) * uint32_t(row));
     if (set > 1) set = 1;
     if (set < 0) set = 0;
 

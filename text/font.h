@@ -19,9 +19,15 @@ void ResetFontState();
 RgbImage* LoadImageFile(const char* path);
 // Upload data/font.bmp as the font texture; 1, or 0 after its message box.
 int LoadFontTexture();
-// Compile the 256 glyph lists: a 16 x 16 textured square, then 11 units right.
+// The character grid on the 800 x 600 screen: a cell is 11 units wide (the
+// glyph's advance) and 16 high (a row); a glyph is a textured square of 16.
+constexpr int FontCellWidth = 11;
+constexpr int FontCellHeight = 16;
+constexpr int GlyphQuadSize = 16;
+
+// Compile the 256 glyph lists: a glyph square, then one cell width right.
 void BuildGlyphLists();
 void FreeGlyphLists();
-// Print text at a grid cell (11 x 16 units, row 0 at the top) in set 0 or 1.
+// Print text at a grid cell (row 0 at the top) in set 0 or 1.
 // Leaves depth testing on, blending off and GL_MODELVIEW current.
 void PrintAt(int column, int row, const char* text, int set);

@@ -48,18 +48,9 @@ cmake -S "$ROOT" -B "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Release -DVENDRASSO_SA
 cmake --build "$ROOT/build-asan" -j "$(nproc)"
 ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   "$ROOT/build-asan/tests/unit_tests" --gtest_brief=1
-python3 "$ROOT/tests/sanitize/smoke.py" "$ROOT/build-asan/vendrasso" \
-  "$ROOT/build-asan/keep_modules.so" 20
-# The fault tests compare the program's stderr line by line, so any report
-# of a sanitizer fails them.
-for fault_test in "$ROOT"/tests/e2e/test_faults_*.py; do
-  echo "-- $(basename "$fault_test") (sanitizer build)"
-  ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:verify_asan_link_order=0 \
-  LSAN_OPTIONS="suppressions=$ROOT/tests/sanitize/lsan.supp:print_suppressions=0" \
-  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  LD_PRELOAD="$ROOT/build-asan/keep_modules.so" \
-    python3 "$fault_test" "$ROOT/build-asan/vendrasso"
-done
+# The smoke run and the fault tests, with the build's own preloaded library
+# (tests/sanitize/CMakeLists.txt), one after the other.
+(cd "$ROOT/build-asan" && ctest --output-on-failure --no-tests=error -L '^sanitize$')
 
 echo "== fuzzers: the BMP decoder, the font's whole way in"
 FUZZ="$ROOT/build-fuzz"

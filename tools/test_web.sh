@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The browser build and its end-to-end tests: installs what is missing,
 # configures build-web/ as the README documents it and builds the program,
-# installs the tests' npm packages from their lock file and runs the page's
-# tests in headless Chromium: tests/web/e2e.mjs (keyboard and mouse),
-# phone.mjs (touch and the key buttons), offline.mjs (manifest and service
-# worker), explore.mjs (explore mode and the page's address). Non-zero when
-# any test fails.
+# installs the tests' npm packages from their lock file into build-web/npm and
+# runs the page's tests in headless Chromium: tests/web/e2e.mjs (keyboard and
+# mouse), phone.mjs (touch and the key buttons), offline.mjs (manifest and
+# service worker), explore.mjs (explore mode and the page's address).
+# Non-zero when any test fails.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$ROOT/tools/install_packages.sh"
@@ -25,7 +25,11 @@ cp platform/web/closure/package.json platform/web/closure/package-lock.json buil
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release
 # The program only: the unit tests of this tree are test_web_unit.sh's.
 cmake --build build-web --target vendrasso -j "$(( $(nproc) < 4 ? $(nproc) : 4 ))"
-(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+# The tests' packages go into the build folder, from the lock file beside the tests.
+NPM_PREFIX="$ROOT/build-web/npm"
+mkdir -p "$NPM_PREFIX"
+cp tests/web/package.json tests/web/package-lock.json "$NPM_PREFIX/"
+(cd "$NPM_PREFIX" && npm ci --no-audit --no-fund --loglevel=error)
 failed=0
 for tests in e2e phone offline explore; do
   echo "== tests/web/$tests.mjs"

@@ -58,7 +58,7 @@ static const struct {
     {SDLK_F9, V_VK_F1 + 8},             // F9
     {SDLK_F10, V_VK_F10},               // F10
     {SDLK_F11, V_VK_F1 + 10},           // F11
-    {SDLK_F12, V_VK_F1 + 11},           // F12
+    {SDLK_F12, V_VK_F12},
     {SDLK_LALT, V_VK_MENU},             // left Alt
     {SDLK_RALT, V_VK_MENU},             // right Alt
     {SDLK_PERIOD, V_VK_OEM_PERIOD},     // . (the key of the character on any layout)

@@ -8,7 +8,7 @@
 
 // SDL has no question icon: a question shows the information icon.
 static Uint32 IconFlag(unsigned type) {
-    switch (type & 0xF0) {
+    switch (type & V_MB_ICONMASK) {
         case V_MB_ICONERROR: return SDL_MESSAGEBOX_ERROR;
         case V_MB_ICONWARNING: return SDL_MESSAGEBOX_WARNING;
         default: return SDL_MESSAGEBOX_INFORMATION;
@@ -25,7 +25,7 @@ int PlatformMessageBox(const char* text, const char* caption, unsigned type) {
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, V_IDOK,
          "OK"},
     };
-    bool askYesNo = (type & 0x0F) == V_MB_YESNO;
+    bool askYesNo = (type & V_MB_TYPEMASK) == V_MB_YESNO;
     SDL_MessageBoxData box = {};
     box.flags = IconFlag(type);
     box.window = nullptr;

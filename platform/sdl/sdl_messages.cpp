@@ -6,8 +6,6 @@
 
 #include <SDL.h>
 
-PlatformWindowProc SdlWindowProc();
-
 static void Queue(SDL_Window* window, unsigned message, uintptr_t wParam, intptr_t lParam) {
     QueueMessage(reinterpret_cast<PlatformWindow*>(window), message, wParam, lParam);
 }
@@ -46,9 +44,9 @@ static void TranslateWheel(const SDL_MouseWheelEvent& wheel) {
 // WM_ACTIVATE with the window's real minimised state in the high word, as on
 // Windows: SDL reports the focus loss after the minimise, and a plain
 // "inactive" there would start the frames again.
-static void QueueActivate(SDL_Window* window, unsigned state) {
-    uintptr_t minimised = (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) ? 1 : 0;
-    Queue(window, V_WM_ACTIVATE, minimised << 16 | state, 0);
+static void QueueActivate(SDL_Window* window, int state) {
+    bool minimised = (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0;
+    Queue(window, V_WM_ACTIVATE, ActivateParam(state, minimised), 0);
 }
 
 static void TranslateWindowEvent(const SDL_WindowEvent& event) {
@@ -107,16 +105,4 @@ int PlatformPeekMessage(PlatformMessage* message) {
         Translate(event);
     }
     return 1;
-}
-
-intptr_t PlatformDispatchMessage(const PlatformMessage* message) {
-    PlatformWindowProc proc = SdlWindowProc();
-    if (!proc) return 0;
-    return proc(message->window, message->message, message->wParam, message->lParam);
-}
-
-intptr_t PlatformDefWindowProc(PlatformWindow*, unsigned, uintptr_t, intptr_t) { return 0; }
-
-void PlatformPostQuitMessage(int exitCode) {
-    QueueMessage(nullptr, V_WM_QUIT, static_cast<uintptr_t>(exitCode), 0);
 }

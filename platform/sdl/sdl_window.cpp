@@ -1,6 +1,8 @@
 // Window, display mode, GL context, cursor and timers on SDL2. The "window
-// class" is SDL's video subsystem; the device is the window itself; the
-// display mode is applied by creating the window fullscreen in it.
+// class" is SDL's video subsystem; the device is the window itself, whose
+// pixel format SDL fixes when it makes it; the display mode is applied by
+// creating the window fullscreen in it.
+#include "platform/emulated_window.h"
 #include "platform/platform.h"
 
 #include <SDL.h>
@@ -8,13 +10,9 @@
 #include <cstring>
 #include <malloc.h>
 
-static PlatformWindowProc WindowProc;
-static bool ClassRegistered;
 static bool ModeChanged;
 static SDL_DisplayMode FullscreenMode;
 static SDL_Window* FullscreenWindow;
-
-PlatformWindowProc SdlWindowProc() { return WindowProc; }
 
 int PlatformRegisterClass(PlatformWindowProc proc) {
     // Signals keep their default meaning: a terminated viewer just ends.
@@ -32,16 +30,13 @@ int PlatformRegisterClass(PlatformWindowProc proc) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return 0;
     }
-    WindowProc = proc;
-    ClassRegistered = true;
+    RegisterWindowProc(proc);
     return 1;
 }
 
 int PlatformUnregisterClass() {
-    if (!ClassRegistered) return 0;
+    if (!UnregisterWindowProc()) return 0;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    ClassRegistered = false;
-    WindowProc = nullptr;
     return 1;
 }
 
@@ -111,14 +106,6 @@ PlatformDevice* PlatformGetDevice(PlatformWindow* window) {
     return reinterpret_cast<PlatformDevice*>(window);
 }
 int PlatformReleaseDevice(PlatformWindow*, PlatformDevice* device) { return device != nullptr; }
-
-// The format was fixed when the window was made; there is one to choose and set.
-int PlatformChoosePixelFormat(PlatformDevice* device, const PlatformPixelFormat*) {
-    return device ? 1 : 0;
-}
-int PlatformSetPixelFormat(PlatformDevice* device, int index, const PlatformPixelFormat*) {
-    return device && index == 1;
-}
 
 static SDL_Window* Window(PlatformDevice* device) { return reinterpret_cast<SDL_Window*>(device); }
 

@@ -8,7 +8,7 @@ list(REMOVE_ITEM WEB_SOURCES ${CMAKE_SOURCE_DIR}/platform/web/web_main.cpp
      ${CMAKE_SOURCE_DIR}/platform/web/web_page_calls.cpp)
 add_library(platform_web STATIC ${WEB_SOURCES})
 target_include_directories(platform_web PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(platform_web PUBLIC platform_core gl_subset)
+target_link_libraries(platform_web PUBLIC platform_queue gl_subset)
 set(VENDRASSO_PROGRAM_LIBS platform_web gl_subset)
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
   # The generators run every frame: speed over the page's size, as for the subset.

@@ -7,9 +7,8 @@
 // The CSS selector of the page's canvas, the "window".
 extern const char* const CanvasSelector;
 
-// The window that exists (null while none does) and its procedure.
+// The window that exists (null while none does).
 PlatformWindow* WebCurrentWindow();
-PlatformWindowProc WebWindowProc();
 
 // Start (true) and stop the keyboard, button, focus and visibility callbacks on the canvas.
 void WebSetInputCallbacks(bool on);

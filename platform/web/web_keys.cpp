@@ -62,7 +62,7 @@ static const struct {
     {"F9", V_VK_F1 + 8},                   // F9
     {"F10", V_VK_F1 + 9},                  // F10
     {"F11", V_VK_F1 + 10},                 // F11
-    {"F12", V_VK_F1 + 11},                 // F12
+    {"F12", V_VK_F12},
     {"Period", V_VK_OEM_PERIOD},           // . (its key also with Shift held)
     {"Comma", V_VK_OEM_COMMA},             // ,
 };

@@ -18,7 +18,7 @@ EM_JS(void, WebAlert, (const char* caption, const char* text), {
 
 int PlatformMessageBox(const char* text, const char* caption, unsigned type) {
     EchoMessageBox(text, caption);
-    if ((type & 0x0F) == V_MB_YESNO) return WebConfirm(caption, text) ? V_IDYES : V_IDNO;
+    if ((type & V_MB_TYPEMASK) == V_MB_YESNO) return WebConfirm(caption, text) ? V_IDYES : V_IDNO;
     WebAlert(caption, text);
     return V_IDOK;
 }

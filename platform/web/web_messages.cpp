@@ -44,11 +44,10 @@ static EM_BOOL OnButton(int eventType, const EmscriptenMouseEvent* mouse, void*)
     return EM_TRUE;
 }
 
-static uintptr_t MinimisedWord() {
+static bool PageHidden() {
     EmscriptenVisibilityChangeEvent visibility;
-    bool hidden = emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS &&
-                  visibility.hidden;
-    return hidden ? uintptr_t(1) << 16 : 0;
+    return emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS &&
+           visibility.hidden;
 }
 
 // One notch per wheel event whatever its unit (lines, pixels or pages), as
@@ -61,19 +60,19 @@ static EM_BOOL OnWheel(int, const EmscriptenWheelEvent* wheel, void*) {
 }
 
 static EM_BOOL OnFocus(int eventType, const EmscriptenFocusEvent*, void*) {
-    unsigned state = eventType == EMSCRIPTEN_EVENT_FOCUS ? V_WA_ACTIVE : V_WA_INACTIVE;
-    Queue(V_WM_ACTIVATE, MinimisedWord() | state, 0);
+    int state = eventType == EMSCRIPTEN_EVENT_FOCUS ? V_WA_ACTIVE : V_WA_INACTIVE;
+    Queue(V_WM_ACTIVATE, ActivateParam(state, PageHidden()), 0);
     return EM_FALSE;
 }
 
 static EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* visibility, void*) {
     if (visibility->hidden) {
-        Queue(V_WM_ACTIVATE, uintptr_t(1) << 16 | V_WA_INACTIVE, 0);
+        Queue(V_WM_ACTIVATE, ActivateParam(V_WA_INACTIVE, true), 0);
         Queue(V_WM_SIZE, 0, 0);
     } else {
         int width = 0, height = 0;
         emscripten_get_canvas_element_size(CanvasSelector, &width, &height);
-        Queue(V_WM_ACTIVATE, V_WA_ACTIVE, 0);
+        Queue(V_WM_ACTIVATE, ActivateParam(V_WA_ACTIVE, false), 0);
         Queue(V_WM_SIZE, 0, SizeParam(width, height));
     }
     return EM_FALSE;
@@ -96,15 +95,3 @@ void WebSetInputCallbacks(bool on) {
 }
 
 int PlatformPeekMessage(PlatformMessage* message) { return TakeQueuedMessage(message); }
-
-intptr_t PlatformDispatchMessage(const PlatformMessage* message) {
-    PlatformWindowProc proc = WebWindowProc();
-    if (!proc) return 0;
-    return proc(message->window, message->message, message->wParam, message->lParam);
-}
-
-intptr_t PlatformDefWindowProc(PlatformWindow*, unsigned, uintptr_t, intptr_t) { return 0; }
-
-void PlatformPostQuitMessage(int exitCode) {
-    QueueMessage(nullptr, V_WM_QUIT, static_cast<uintptr_t>(exitCode), 0);
-}

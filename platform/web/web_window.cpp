@@ -1,4 +1,4 @@
-// Window, display mode, device, pixel format and GL context in the browser.
+// Window, display mode, device and GL context in the browser.
 // The "window class" is the page's canvas being there; the window is that
 // canvas at 800 x 600 with our input attached; the display mode is the
 // Fullscreen API, which the browser grants only right after a user gesture,
@@ -8,6 +8,7 @@
 // falls back to the question, and F1 switches.) The device is the canvas, the only pixel format is the
 // WebGL context's (RGBA with a depth buffer; the colour depth is the
 // browser's), and the context is a WebGL 1 context that the GL subset draws on.
+#include "platform/emulated_window.h"
 #include "platform/message_queue.h"
 #include "platform/platform.h"
 #include "platform/web/gl/gl_subset.h"
@@ -26,8 +27,6 @@ struct PlatformDevice {
 
 const char* const CanvasSelector = "#canvas";
 
-static PlatformWindowProc WindowProc;
-static bool ClassRegistered;
 static bool ModeChanged;
 static PlatformWindow Canvas;
 static PlatformDevice CanvasDevice;
@@ -40,7 +39,6 @@ static const double GestureLifetime = 1000.0;
 void WebNoteGesture() { LastGesture = emscripten_get_now(); }
 
 PlatformWindow* WebCurrentWindow() { return WindowExists ? &Canvas : nullptr; }
-PlatformWindowProc WebWindowProc() { return WindowProc; }
 
 EM_JS(int, WebCanvasExists, (), { return document.getElementById("canvas") ? 1 : 0; });
 
@@ -84,17 +82,11 @@ EM_JS(void, WebFocusCanvas, (), {
 
 int PlatformRegisterClass(PlatformWindowProc proc) {
     if (!WebCanvasExists()) return 0;
-    WindowProc = proc;
-    ClassRegistered = true;
+    RegisterWindowProc(proc);
     return 1;
 }
 
-int PlatformUnregisterClass() {
-    if (!ClassRegistered) return 0;
-    ClassRegistered = false;
-    WindowProc = nullptr;
-    return 1;
-}
+int PlatformUnregisterClass() { return UnregisterWindowProc(); }
 
 int PlatformChangeDisplayMode(int, int, int) {
     // The canvas keeps its 800 x 600 pixels in fullscreen (the browser
@@ -142,14 +134,6 @@ PlatformDevice* PlatformGetDevice(PlatformWindow* window) {
     return window == &Canvas && WindowExists ? &CanvasDevice : nullptr;
 }
 int PlatformReleaseDevice(PlatformWindow*, PlatformDevice* device) { return device == &CanvasDevice; }
-
-// WebGL fixes its format when the context is made; there is one to choose and set.
-int PlatformChoosePixelFormat(PlatformDevice* device, const PlatformPixelFormat*) {
-    return device == &CanvasDevice ? 1 : 0;
-}
-int PlatformSetPixelFormat(PlatformDevice* device, int index, const PlatformPixelFormat*) {
-    return device == &CanvasDevice && index == 1;
-}
 
 static PlatformContext* ToContext(EMSCRIPTEN_WEBGL_CONTEXT_HANDLE handle) {
     return reinterpret_cast<PlatformContext*>(static_cast<intptr_t>(handle));

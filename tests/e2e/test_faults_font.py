@@ -9,10 +9,14 @@ then the open's), nothing else, and ends with status 1."""
 import os
 import shutil
 import struct
+import sys
 import tempfile
 import time
 
 from harness import ROOT, Session, check, run
+
+sys.path.insert(0, os.path.join(ROOT, "tests"))
+from bmp_file import bmp  # noqa: E402
 
 QUESTION = "Start FullScreen?: Would You Like To Run In Fullscreen Mode?"
 FONT_BOX = "data/font.bmp: Chyba načítania obrázka."
@@ -27,14 +31,6 @@ def good_font():
 def with_size(data, width, height):
     """The same file with other dimensions in its 40-byte header."""
     return data[:18] + struct.pack("<ii", width, height) + data[26:]
-
-
-def small_bmp(width, height):
-    """A valid bottom-up 24-bit BMP of the given size, all grey."""
-    stride = (width * 3 + 3) // 4 * 4
-    pixels = (b"\x80" * (width * 3) + b"\0" * (stride - width * 3)) * height
-    header = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(pixels), 0, 0, 0, 0)
-    return struct.pack("<2sIHHI", b"BM", 54 + len(pixels), 0, 0, 54) + header + pixels
 
 
 # name, the file's bytes (None: no file), the boxes before the font's own
@@ -53,7 +49,7 @@ CASES = [
     ("large dimensions the file does not hold", lambda font: with_size(font, 8192, 8192),
      ["Error: Image file conversion error."]),
     # Decodes, but 5 pixels of 3 bytes make rows that are no multiple of 4 bytes.
-    ("rows of 15 bytes", lambda font: small_bmp(5, 4), []),
+    ("rows of 15 bytes", lambda font: bmp(24, 5, 4), []),
 ]
 
 

@@ -27,7 +27,7 @@ int PlatformMessageBox(const char* text, const char* caption, unsigned type) {
         Fake.boxAnswers.pop_front();
         return answer;
     }
-    return (type & 0x0F) == V_MB_YESNO ? V_IDNO : V_IDOK;
+    return (type & V_MB_TYPEMASK) == V_MB_YESNO ? V_IDNO : V_IDOK;
 }
 
 int PlatformRegisterClass(PlatformWindowProc proc) {

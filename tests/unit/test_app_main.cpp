@@ -55,10 +55,10 @@ TEST_F(AppTest, WindowProcedureTable) {
         int slot;                // KeyTable slot to check, -1 none
         unsigned char slotValue;
     };
-    KeyTable[65] = 1;
+    KeyTable[V_VK_A] = 1;
     const Row rows[] = {
         {V_WM_KEYDOWN, 'W', 0, 'W', 1},
-        {V_WM_KEYUP, 65, 0, 65, 0},
+        {V_WM_KEYUP, V_VK_A, 0, V_VK_A, 0},
         {V_WM_KEYDOWN, V_VK_F1, 0, V_VK_F1, 1},
         {V_WM_LBUTTONDOWN, 0, 0, V_VK_LBUTTON, 1},
         {V_WM_RBUTTONDOWN, 0, 0, V_VK_RBUTTON, 1},

@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <limits>
 
 class FlyCameraTest : public ::testing::Test {
@@ -67,19 +66,20 @@ TEST_F(FlyCameraTest, FlightFollowsTheLineOfSight) {
 }
 
 TEST_F(FlyCameraTest, FlightRoundsEachCoordinateToFloat) {
-    // The cosine of the pitch is rounded to float before it scales x and z;
-    // for pitch 2 and yaw 30 that rounding shows in x.
+    // Pitch 2, yaw 30 at 60 frames a second: a step of 25/60 units,
+    // x = sin 30 cos 2 * 25/60 = 0.2082064..., y = -sin 2 * 25/60 = -0.0145414...,
+    // z = 7 - cos 30 cos 2 * 25/60 = 6.6393757.... The cosine of the pitch is
+    // rounded to float (0.999390841) before it scales x and z, which moves x
+    // one bit off the unrounded 0.208206415.
     FlyCamera.yaw = 30.0f;
     FlyCamera.pitch = 2.0f;
     FrameRate = 60.0f;
     KeyTable[V_VK_UP] = 1;
     UpdateCamera();
-    double a = 0.01745329238474369 * 2.0, b = 0.01745329238474369 * 30.0, d = 25.0 / 60.0;
-    float c = static_cast<float>(std::cos(a));
-    EXPECT_EQ(FlyCamera.x, static_cast<float>(0.0 + (std::sin(b) * c) * d));
-    EXPECT_EQ(FlyCamera.y, static_cast<float>(0.0 - std::sin(a) * d));
-    EXPECT_EQ(FlyCamera.z, static_cast<float>(7.0 - (std::cos(b) * c) * d));
-    EXPECT_NE(FlyCamera.x, static_cast<float>(std::sin(b) * std::cos(a) * d));
+    EXPECT_EQ(FlyCamera.x, 0x1.aa6822p-3f);  // 0.20820643
+    EXPECT_EQ(FlyCamera.y, -0x1.dc7e94p-7f);  // -0.0145414565
+    EXPECT_EQ(FlyCamera.z, 0x1.a8eb88p+2f);  // 6.63937569
+    EXPECT_NE(FlyCamera.x, 0x1.aa682p-3f);  // 0.208206415, with the cosine in double
 }
 
 TEST_F(FlyCameraTest, BothDirectionsTogetherComeBack) {

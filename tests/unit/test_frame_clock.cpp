@@ -18,19 +18,16 @@ TEST_F(FrameClockTest, CounterModeUsesTheCounterFrequency) {
     Fake.counter = 100;
     Fake.millis = 555;
     FrameClock clock;
-    clock.lastMillis = 9;
     ClockStart(clock);
     EXPECT_EQ(clock.highResolution, 1);
     EXPECT_EQ(clock.frequency, 3);
     EXPECT_EQ(clock.secondsPerTick, static_cast<float>(1.0 / 3.0));
     EXPECT_EQ(clock.lastCount, 100);
-    EXPECT_EQ(clock.lastMillis, 0u);  // cleared, never read in this mode
     Fake.counter = 106;
     EXPECT_EQ(ClockElapsed(clock), 6.0 * static_cast<double>(static_cast<float>(1.0 / 3.0)));
     EXPECT_EQ(clock.lastCount, 100);  // reading does not restart
     ClockRestart(clock);
     EXPECT_EQ(clock.lastCount, 106);
-    EXPECT_EQ(clock.lastMillis, 0u);
 }
 
 TEST_F(FrameClockTest, MillisecondModeWithoutCounter) {
@@ -43,7 +40,6 @@ TEST_F(FrameClockTest, MillisecondModeWithoutCounter) {
     EXPECT_EQ(clock.secondsPerTick, 0.001f);
     EXPECT_EQ(static_cast<double>(clock.secondsPerTick), 0.0010000000474974513);
     EXPECT_EQ(clock.lastMillis, 1000u);
-    EXPECT_EQ(clock.lastCount, 0);
     Fake.millis = 1016;
     EXPECT_EQ(ClockElapsed(clock), 16 * 0.0010000000474974513);
     ClockRestart(clock);

@@ -98,7 +98,7 @@ TEST_F(RenderWindowTest, FontFailureShowsTheFontBoxBeforeTheInitBox) {
     ASSERT_EQ(Fake.boxes.size(), 2u);
     EXPECT_EQ(Fake.boxes[0].text, "Chyba načítania obrázka.");
     EXPECT_EQ(Fake.boxes[0].caption, "data/font.bmp");
-    EXPECT_EQ(Fake.boxes[0].type & 0xF0, unsigned(V_MB_ICONERROR));
+    EXPECT_EQ(Fake.boxes[0].type & V_MB_ICONMASK, unsigned(V_MB_ICONERROR));
     EXPECT_EQ(Fake.boxes[1].text, "Chyba pri inicializácii.");
 }
 

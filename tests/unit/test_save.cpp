@@ -8,6 +8,7 @@
 #include "scene/overlay.h"
 #include "scene/render_frame.h"
 #include "scene/save_file.h"
+#include "scene/save_message.h"
 #include "scene/save_picture.h"
 #include "scene/save_svg.h"
 #include "system_state.h"

@@ -7,9 +7,14 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import puppeteer from 'puppeteer-core';
+import { createRequire } from 'node:module';
 
 export const ROOT = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..', '..');
+// The tests' npm packages live in the build folder, not in the source tree:
+// tools/test_web.sh installs them into build-web/npm (VENDRASSO_NPM_PREFIX
+// names another folder that holds them).
+const NPM_PREFIX = process.env.VENDRASSO_NPM_PREFIX || path.join(ROOT, 'build-web', 'npm');
+const puppeteer = createRequire(path.join(NPM_PREFIX, 'package.json'))('puppeteer-core');
 export const BUILD = process.env.VENDRASSO_WEB_BUILD || path.join(ROOT, 'build-web');
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));

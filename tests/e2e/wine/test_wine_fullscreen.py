@@ -4,12 +4,14 @@ the window manager's fullscreen state, drawing the gallery; F1 switches to
 a framed window and back. On a 1024 x 768 screen Wine refuses the mode with
 DISP_CHANGE_BADMODE: "The graphics mode is not supported.", then the
 question; Yes goes on in a window, No ends with "Program se uzavrie." and
-status 1."""
+status 1. The flows are the Linux test's; the checks that differ are here."""
 
-from winesession import WINDOW, WineSession, check, linux_test, main
+from winesession import WineSession, check, linux_test, main
 
 probes = linux_test("test_scenes")
 shell = linux_test("test_shell_fullscreen")
+# The first box of a session comes after Wine has set itself up.
+FIRST_BOX = 60
 
 
 def gallery_shown(s):
@@ -17,57 +19,30 @@ def gallery_shown(s):
     s.wait_picture(lambda image: probes.scene_problem(image, 0))
 
 
+def framed(w):
+    """Below its title bar. The window manager fits the frame into the 800 x 600
+    screen, so the client area is a little smaller than asked."""
+    return w["y"] > 0 and 780 <= w["width"] <= 800 and 560 <= w["height"] <= 600
+
+
+def fallback_window(s):
+    check(s.client()[2:] == (800, 600), "fallback client area %r" % (s.client(),))
+    gallery_shown(s)
+
+
 def test_granted(wine, exe):
     with WineSession(wine, "800x600x16", window_manager=True) as s:
-        s.start(exe)
-        s.answer("Start FullScreen?", yes=True, timeout=60)
-        w = s.settle(True)
-        check((w["x"], w["y"], w["width"], w["height"]) == (0, 0, 800, 600), "fullscreen %r" % w)
-        gallery_shown(s)
-        s.focus(WINDOW)
-        w = s.switch(False)
-        # Framed, below its title bar. The window manager fits the frame into
-        # the 800 x 600 screen, so the client area is a little smaller than asked.
-        check(w["y"] > 0 and 780 <= w["width"] <= 800 and 560 <= w["height"] <= 600,
-              "windowed %r" % w)
-        s.focus(WINDOW)
-        w = s.switch(True)
-        check((w["x"], w["y"], w["width"], w["height"]) == (0, 0, 800, 600),
-              "fullscreen again %r" % w)
-        gallery_shown(s)
-        s.focus(WINDOW)
-        s.key("Escape")
-        check(s.wait_exit() == 0, "Esc exit status")
+        shell.granted(s, exe, framed, shown=gallery_shown, first_box=FIRST_BOX)
 
 
 def test_refused_go_on(wine, exe):
     with WineSession(wine, "1024x768x24") as s:
-        s.start(exe)
-        s.answer("Start FullScreen?", yes=True, timeout=60)
-        s.wait_stderr(shell.REFUSED)
-        s.answer("Chyba pri inicializacii grafickeho rezimu", yes=True)
-        s.wait_stderr(shell.QUESTION)
-        s.answer("Chyba", yes=True)
-        check(s.client()[2:] == (800, 600), "fallback client area %r" % (s.client(),))
-        gallery_shown(s)
-        s.focus(WINDOW)
-        s.key("Escape")
-        check(s.wait_exit() == 0, "Esc exit status after the fallback")
+        shell.refused_go_on(s, exe, fallback_window, first_box=FIRST_BOX)
 
 
 def test_refused_give_up(wine, exe):
     with WineSession(wine, "1024x768x24") as s:
-        s.start(exe)
-        s.answer("Start FullScreen?", yes=True, timeout=60)
-        s.answer("Chyba pri inicializacii grafickeho rezimu", yes=True)
-        s.answer("Chyba", yes=False)
-        s.wait_stderr("ERROR: Program se uzavrie.")
-        check(s.window(WINDOW) is None, "a window was opened")
-        s.answer("ERROR", yes=True)
-        check(s.wait_exit() == 1, "declined fallback must end with status 1")
-        lines = s.stderr_lines()
-        check(lines.index(shell.REFUSED) < lines.index(shell.QUESTION)
-              < lines.index("ERROR: Program se uzavrie."), "boxes out of order: %r" % lines)
+        shell.refused_give_up(s, exe, first_box=FIRST_BOX)
 
 
 TESTS = [test_granted, test_refused_go_on, test_refused_give_up]

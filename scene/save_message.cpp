@@ -1,0 +1,34 @@
+// The save message: its text and when it was set, by the millisecond timer.
+#include "scene/save_message.h"
+
+#include "platform/platform.h"
+#include "text/font.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+static const uint32_t MessageMillis = 3000;
+static const int MessageRow = 36;
+
+static char Message[128];
+static uint32_t MessageStart;
+
+void SetSaveMessage(int failure, const char* name) {
+    if (failure)
+        std::snprintf(Message, sizeof Message, "Not saved: %s", std::strerror(failure));
+    else
+        std::snprintf(Message, sizeof Message, "Saved %s", name);
+    MessageStart = PlatformTimeGetTime();
+}
+
+void DrawSaveMessage() {
+    if (!Message[0]) return;
+    if (PlatformTimeGetTime() - MessageStart >= MessageMillis) {
+        Message[0] = 0;
+        return;
+    }
+    PrintAt(0, MessageRow, Message, 0);
+}
+
+void ClearSaveMessage() { Message[0] = 0; }
