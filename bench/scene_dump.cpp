@@ -6,8 +6,8 @@
 #include "gl_recorder.h"
 #include "scene_record.h"
 
-#include "scene/key_table.h"
-#include "scene/render_frame.h"
+#include "frame/key_table.h"
+#include "frame/render_frame.h"
 #include "scene/scene_table.h"
 
 #include <cstdio>

@@ -6,9 +6,9 @@
 #include "gl_recorder.h"
 
 #include "app/shell_state.h"
-#include "scene/frame_clock.h"
-#include "scene/render_frame.h"
-#include "scene/scene_state.h"
+#include "frame/frame_clock.h"
+#include "frame/render_frame.h"
+#include "frame/scene_state.h"
 #include "text/font.h"
 
 void ResetRecordingState(int scene) {

@@ -7,10 +7,12 @@
 // run in blocks of --frames frames, forward in even rounds and backward in
 // odd ones, as bench_frame does.
 #include "app/render_window.h"
+#include "frame/key_table.h"
+#include "frame/render_frame.h"
 #include "platform/platform.h"
+#include "platform/screen.h"
 #include "platform/web/gl/gl_subset.h"
-#include "scene/key_table.h"
-#include "scene/render_frame.h"
+#include "scene/scene_table.h"
 #include "clock.h"
 
 #include <emscripten.h>
@@ -69,15 +71,15 @@ static double Median(std::vector<double> values) {
 
 static int BenchRun(int frames, int rounds) {
     FullscreenFlag = 0;
-    if (!OpenRenderWindow("Vendrasso", 800, 600, 16, FullscreenFlag)) return 1;
+    if (!OpenRenderWindow("Vendrasso", ScreenWidth, ScreenHeight, 16, FullscreenFlag)) return 1;
     std::vector<BenchItem> items;
-    for (int scene = 0; scene <= 12; scene++) {
+    for (int scene = 0; scene < SceneCount; scene++) {
         items.push_back(BenchItem{false, scene, {}});
         items.push_back(BenchItem{true, scene, {}});
     }
     // Warm-up (the JIT, the shaders, the depth test of later frames), then
     // one steady frame of each scene recorded.
-    for (int scene = 0; scene <= 12; scene++) {
+    for (int scene = 0; scene < SceneCount; scene++) {
         for (int i = 0; i < 30; i++) BenchFrame(false, scene);
         BenchRecordStart();
         BenchFrame(false, scene);

@@ -13,10 +13,10 @@
 #include "support_scope.h"
 #include "system_state.h"
 
-#include "scene/explore.h"
-#include "scene/frame_clock.h"
-#include "scene/key_table.h"
-#include "scene/render_frame.h"
+#include "frame/explore.h"
+#include "frame/frame_clock.h"
+#include "frame/key_table.h"
+#include "frame/render_frame.h"
 #include "scene/scene_table.h"
 
 #include <GL/gl.h>

@@ -6,10 +6,10 @@
 #include "fake_platform.h"
 #include "gl_recorder.h"
 #include "platform/platform.h"
-#include "scene/explore.h"
-#include "scene/key_table.h"
-#include "scene/render_frame.h"
-#include "scene/save_picture.h"
+#include "frame/explore.h"
+#include "frame/key_table.h"
+#include "frame/render_frame.h"
+#include "save/save_picture.h"
 #include "system_state.h"
 
 #include <GL/gl.h>

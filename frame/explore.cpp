@@ -1,11 +1,11 @@
 // Explore mode's state and keys. Values are floats as the generators take
 // them; a step is added in float and clamped, so Backspace puts back the start
 // bits and the start values draw exactly the scene's own calls.
-#include "scene/explore.h"
+#include "frame/explore.h"
 
+#include "frame/key_table.h"
+#include "frame/render_frame.h"
 #include "platform/platform.h"
-#include "scene/key_table.h"
-#include "scene/render_frame.h"
 
 #include <cmath>
 #include <cstdio>

@@ -2,11 +2,11 @@
 // "name = value" lines below it (the selected one yellow, in glyph set 1), what
 // the values mean and the keys at the bottom, above the save message's row.
 // It keeps off the captions (rows 0 and 1) and the readout.
-#include "scene/explore.h"
+#include "frame/explore.h"
 
+#include "frame/key_table.h"
+#include "frame/render_frame.h"
 #include "platform/platform.h"
-#include "scene/key_table.h"
-#include "scene/render_frame.h"
 
 #include <GL/gl.h>
 
