@@ -6,10 +6,10 @@
 
 #include "app/render_window.h"
 #include "app/window_proc.h"
+#include "frame/key_table.h"
+#include "frame/render_frame.h"
 #include "platform/screen.h"
-#include "scene/key_table.h"
-#include "scene/render_frame.h"
-#include "scene/save_picture.h"
+#include "save/save_picture.h"
 
 static const char* const Title = "Vendrasso";
 

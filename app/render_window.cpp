@@ -4,8 +4,8 @@
 #include "app/render_window.h"
 
 #include "app/window_proc.h"
+#include "frame/frame_clock.h"
 #include "platform/screen.h"
-#include "scene/frame_clock.h"
 #include "text/font.h"
 
 #include <GL/gl.h>

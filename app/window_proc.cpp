@@ -3,7 +3,7 @@
 #include "app/window_proc.h"
 
 #include "app/render_window.h"
-#include "scene/key_table.h"
+#include "frame/key_table.h"
 
 static void SetKey(uintptr_t code, unsigned char down) {
     if (code < 256) KeyTable[code] = down;

@@ -8,13 +8,13 @@
 // spawned.
 #include "app/render_window.h"
 #include "app/window_proc.h"
+#include "frame/fly_camera.h"
+#include "frame/frame_clock.h"
+#include "frame/key_table.h"
+#include "frame/overlay.h"
+#include "frame/render_frame.h"
 #include "platform/platform.h"
 #include "scene/draw_scene.h"
-#include "scene/fly_camera.h"
-#include "scene/frame_clock.h"
-#include "scene/key_table.h"
-#include "scene/overlay.h"
-#include "scene/render_frame.h"
 #include "clock.h"
 #include "scene_calls.h"
 

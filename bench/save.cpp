@@ -4,11 +4,11 @@
 // each timed; the pictures go to a fresh folder under /tmp, removed afterwards.
 #include "app/render_window.h"
 #include "app/window_proc.h"
+#include "frame/key_table.h"
+#include "frame/render_frame.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
-#include "scene/key_table.h"
-#include "scene/render_frame.h"
-#include "scene/save_picture.h"
+#include "save/save_picture.h"
 #include "clock.h"
 
 #include <unistd.h>

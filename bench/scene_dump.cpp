@@ -5,9 +5,9 @@
 #include "fake_platform.h"
 #include "gl_recorder.h"
 
-#include "scene/frame_clock.h"
-#include "scene/key_table.h"
-#include "scene/render_frame.h"
+#include "frame/frame_clock.h"
+#include "frame/key_table.h"
+#include "frame/render_frame.h"
 
 #include <cstdio>
 

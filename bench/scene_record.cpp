@@ -5,9 +5,9 @@
 #include "fake_platform.h"
 #include "gl_recorder.h"
 
+#include "frame/frame_clock.h"
+#include "frame/render_frame.h"
 #include "scene/draw_scene.h"
-#include "scene/frame_clock.h"
-#include "scene/render_frame.h"
 
 void RecordSteadyScene(int scene) {
     FakeReset();

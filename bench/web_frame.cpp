@@ -7,10 +7,10 @@
 // run in blocks of --frames frames, forward in even rounds and backward in
 // odd ones, as bench_frame does.
 #include "app/render_window.h"
+#include "frame/key_table.h"
+#include "frame/render_frame.h"
 #include "platform/platform.h"
 #include "platform/web/gl/gl_subset.h"
-#include "scene/key_table.h"
-#include "scene/render_frame.h"
 #include "clock.h"
 
 #include <emscripten.h>

@@ -8,8 +8,8 @@
 #include "curves/cycloids.h"
 #include "curves/parabola_hyperbola.h"
 #include "curves/polar_curves.h"
-#include "scene/frame_clock.h"
-#include "scene/render_frame.h"
+#include "frame/frame_clock.h"
+#include "frame/render_frame.h"
 
 #include <GL/gl.h>
 

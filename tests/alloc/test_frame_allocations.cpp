@@ -13,9 +13,9 @@
 #include "support_scope.h"
 #include "system_state.h"
 
-#include "scene/frame_clock.h"
-#include "scene/key_table.h"
-#include "scene/render_frame.h"
+#include "frame/frame_clock.h"
+#include "frame/key_table.h"
+#include "frame/render_frame.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>

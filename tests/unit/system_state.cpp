@@ -5,7 +5,7 @@
 #include "bmp_file.h"
 #include "fake_platform.h"
 #include "gl_recorder.h"
-#include "scene/scene_state.h"
+#include "frame/scene_state.h"
 #include "temp_dir.h"
 #include "text/font.h"
 

@@ -6,7 +6,7 @@
 #include "app/window_proc.h"
 #include "fake_platform.h"
 #include "gl_recorder.h"
-#include "scene/key_table.h"
+#include "frame/key_table.h"
 #include "system_state.h"
 #include "temp_dir.h"
 

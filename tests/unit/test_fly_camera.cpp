@@ -3,9 +3,9 @@
 // replace the mouse on their axis, the pitch clamp, reset, and the GL calls.
 #include "fake_platform.h"
 #include "gl_recorder.h"
-#include "scene/fly_camera.h"
-#include "scene/frame_clock.h"
-#include "scene/key_table.h"
+#include "frame/fly_camera.h"
+#include "frame/frame_clock.h"
+#include "frame/key_table.h"
 #include "system_state.h"
 
 #include <gtest/gtest.h>

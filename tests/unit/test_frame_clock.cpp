@@ -1,7 +1,7 @@
 // The frame clock in both modes, the millisecond wrap, and the frame-rate
 // update (including the infinite rate of a zero interval).
 #include "fake_platform.h"
-#include "scene/frame_clock.h"
+#include "frame/frame_clock.h"
 #include "system_state.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 // and without H held, read back from the log as cell, glyph set and text,
 // with the colour changes in between.
 #include "gl_recorder.h"
-#include "scene/frame_clock.h"
-#include "scene/key_table.h"
-#include "scene/overlay.h"
-#include "scene/render_frame.h"
+#include "frame/frame_clock.h"
+#include "frame/key_table.h"
+#include "frame/overlay.h"
+#include "frame/render_frame.h"
 #include "system_state.h"
 #include "text/font.h"
 

@@ -1,7 +1,7 @@
 // The frame-rate readout: four significant digits rounded half up from the
 // float's exact value, fixed form from 0.1 up to 10000, exponential outside,
 // the form chosen before rounding carries.
-#include "scene/overlay.h"
+#include "frame/overlay.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // teardown messages, and the viewport/projection.
 #include "app/render_window.h"
 #include "fake_platform.h"
-#include "scene/frame_clock.h"
+#include "frame/frame_clock.h"
 #include "gl_recorder.h"
 #include "system_state.h"
 

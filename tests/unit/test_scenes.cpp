@@ -6,9 +6,9 @@
 #include "curves/cycloids.h"
 #include "curves/parabola_hyperbola.h"
 #include "curves/polar_curves.h"
+#include "frame/frame_clock.h"
+#include "frame/render_frame.h"
 #include "scene/draw_scene.h"
-#include "scene/frame_clock.h"
-#include "scene/render_frame.h"
 #include "test_curves_log.h"
 
 #include <cmath>

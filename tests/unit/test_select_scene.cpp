@@ -2,9 +2,9 @@
 // keys hold the scene in a fixed order of precedence, and the frame's order.
 #include "gl_recorder.h"
 #include "platform/platform.h"
-#include "scene/frame_clock.h"
-#include "scene/key_table.h"
-#include "scene/render_frame.h"
+#include "frame/frame_clock.h"
+#include "frame/key_table.h"
+#include "frame/render_frame.h"
 #include "system_state.h"
 
 #include <GL/gl.h>

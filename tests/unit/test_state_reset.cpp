@@ -2,11 +2,11 @@
 // so each test starts as the program does.
 #include "app/render_window.h"
 #include "app/window_proc.h"
-#include "scene/fly_camera.h"
-#include "scene/frame_clock.h"
-#include "scene/key_table.h"
-#include "scene/overlay.h"
-#include "scene/render_frame.h"
+#include "frame/fly_camera.h"
+#include "frame/frame_clock.h"
+#include "frame/key_table.h"
+#include "frame/overlay.h"
+#include "frame/render_frame.h"
 #include "system_state.h"
 #include "text/font.h"
 

@@ -5,9 +5,9 @@
 #include "app/render_window.h"
 #include "fake_platform.h"
 #include "gl_subset.h"
-#include "scene/frame_clock.h"
-#include "scene/key_table.h"
-#include "scene/render_frame.h"
+#include "frame/frame_clock.h"
+#include "frame/key_table.h"
+#include "frame/render_frame.h"
 #include "text/font.h"
 
 // 1 when the frames were drawn; 0 when the subset or the font failed.

@@ -4,7 +4,7 @@
 // of their own. The second process is this program again, started with
 // "--child FOLDER SYNC".
 #include "platform/platform.h"
-#include "scene/save_file.h"
+#include "save/save_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // A picture is written into a file of its own in the pictures folder (no name
 // anyone could plant a link at, or share) and named only once it is complete
 // and on the disk, so a full disk or a refused folder leaves nothing behind.
-#include "scene/save_file.h"
+#include "save/save_file.h"
 
 #include "platform/platform.h"
 

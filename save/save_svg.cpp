@@ -1,7 +1,7 @@
 // Our own SVG writer over the feedback buffer, the single vector path of every
 // build: no backend has a library for it. A line strip arrives as a reset
 // token, then a line token per segment that starts where the last one ended.
-#include "scene/save_svg.h"
+#include "save/save_svg.h"
 
 #include "platform/screen.h"
 #include "text/font.h"

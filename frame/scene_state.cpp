@@ -1,13 +1,13 @@
 // Storage and start values of the scene subsystem's process-wide state: all
 // zero at program start except the camera, which starts at FlyCameraStart.
-#include "scene/scene_state.h"
+#include "frame/scene_state.h"
 
-#include "scene/fly_camera.h"
-#include "scene/frame_clock.h"
-#include "scene/key_table.h"
-#include "scene/overlay.h"
-#include "scene/render_frame.h"
-#include "scene/save_message.h"
+#include "frame/fly_camera.h"
+#include "frame/frame_clock.h"
+#include "frame/key_table.h"
+#include "frame/overlay.h"
+#include "frame/render_frame.h"
+#include "frame/save_message.h"
 
 #include <cstring>
 

@@ -6,7 +6,7 @@
 // (O_TMPFILE) and with the named file of a file system that has none (open
 // is wrapped at link time to refuse O_TMPFILE).
 #include "platform/platform.h"
-#include "scene/save_file.h"
+#include "save/save_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The program's frame clock and frame rate. Counter mode uses the
 // high-resolution counter; without one the millisecond timer serves, and its
 // unsigned difference survives the timer's wrap.
-#include "scene/frame_clock.h"
+#include "frame/frame_clock.h"
 
 #include "platform/platform.h"
 

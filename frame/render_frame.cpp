@@ -1,13 +1,13 @@
 // The frame: its fixed order of work, and the selection of the scene from the
 // key table (+/- step once per key-down, scene keys hold while down).
-#include "scene/render_frame.h"
+#include "frame/render_frame.h"
 
+#include "frame/fly_camera.h"
+#include "frame/frame_clock.h"
+#include "frame/key_table.h"
+#include "frame/overlay.h"
 #include "platform/platform.h"
 #include "scene/draw_scene.h"
-#include "scene/fly_camera.h"
-#include "scene/frame_clock.h"
-#include "scene/key_table.h"
-#include "scene/overlay.h"
 
 #include <GL/gl.h>
 

@@ -1,12 +1,12 @@
 // The overlay: the readout of FrameRate, the caption of the current scene,
 // the help screen and the outcome of a save, all through PrintAt. The readout is rounded half up from
 // the float's exact decimal value, so it never depends on printf's rounding.
-#include "scene/overlay.h"
+#include "frame/overlay.h"
 
-#include "scene/frame_clock.h"
-#include "scene/key_table.h"
-#include "scene/render_frame.h"
-#include "scene/save_message.h"
+#include "frame/frame_clock.h"
+#include "frame/key_table.h"
+#include "frame/render_frame.h"
+#include "frame/save_message.h"
 #include "text/font.h"
 
 #include <GL/gl.h>

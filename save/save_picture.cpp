@@ -1,18 +1,18 @@
 // The two ways of saving the picture. The PNG is the back
 // buffer as read; the SVG is the scene drawn once more into the feedback
 // buffer, with the same camera, scene and spin as the frame just drawn.
-#include "scene/save_picture.h"
+#include "save/save_picture.h"
 
+#include "frame/fly_camera.h"
+#include "frame/key_table.h"
+#include "frame/overlay.h"
+#include "frame/render_frame.h"
+#include "frame/save_message.h"
 #include "platform/platform.h"
+#include "save/save_file.h"
+#include "save/save_png.h"
+#include "save/save_svg.h"
 #include "scene/draw_scene.h"
-#include "scene/fly_camera.h"
-#include "scene/key_table.h"
-#include "scene/overlay.h"
-#include "scene/render_frame.h"
-#include "scene/save_file.h"
-#include "scene/save_message.h"
-#include "scene/save_png.h"
-#include "scene/save_svg.h"
 
 #include <GL/gl.h>
 

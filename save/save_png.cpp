@@ -1,6 +1,6 @@
 // PNG encoding by stb_image_write, through a callback so that the file, and
 // every error it reports, stay ours.
-#include "scene/save_png.h"
+#include "save/save_png.h"
 
 #include <GL/gl.h>
 

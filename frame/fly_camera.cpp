@@ -1,12 +1,12 @@
 // The fly camera. Flight uses the angles from before this frame's turn, and
 // the step length is the per-second speed divided by the previous frame's rate.
-#include "scene/fly_camera.h"
+#include "frame/fly_camera.h"
 
 #include "curves/angle.h"
+#include "frame/frame_clock.h"
+#include "frame/key_table.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
-#include "scene/frame_clock.h"
-#include "scene/key_table.h"
 
 #include <GL/gl.h>
 

@@ -1,5 +1,5 @@
 // The save message: its text and when it was set, by the millisecond timer.
-#include "scene/save_message.h"
+#include "frame/save_message.h"
 
 #include "platform/platform.h"
 #include "text/font.h"
