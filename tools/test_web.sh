@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The browser build and its end-to-end tests: installs what is missing,
 # configures build-web/ as the README documents it and builds the program,
-# installs the tests' npm packages from their lock file into build-web/npm and runs
-# tests/web/e2e.mjs in headless Chromium. Non-zero when any test fails.
+# installs the tests' npm packages from their lock file into build-web/npm and
+# runs the page's tests in headless Chromium: tests/web/e2e.mjs (keyboard and
+# mouse), phone.mjs (touch and the key buttons), offline.mjs (manifest and
+# service worker). Non-zero when any test fails.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$ROOT/tools/install_packages.sh"
@@ -27,4 +29,9 @@ NPM_PREFIX="$ROOT/build-web/npm"
 mkdir -p "$NPM_PREFIX"
 cp tests/web/package.json tests/web/package-lock.json "$NPM_PREFIX/"
 (cd "$NPM_PREFIX" && npm ci --no-audit --no-fund --loglevel=error)
-node tests/web/e2e.mjs
+failed=0
+for tests in e2e phone offline; do
+  echo "== tests/web/$tests.mjs"
+  node "tests/web/$tests.mjs" || failed=1
+done
+exit "$failed"

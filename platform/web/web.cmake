@@ -2,7 +2,10 @@
 # subset over WebGL that the program links instead of a system GL.
 include(${CMAKE_SOURCE_DIR}/platform/web/gl/gl_subset.cmake)
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
-list(REMOVE_ITEM WEB_SOURCES ${CMAKE_SOURCE_DIR}/platform/web/web_main.cpp)
+# The program's own sources: its entry, and what the page calls (no code of the
+# program refers to that, so it would stay in the library, not linked).
+list(REMOVE_ITEM WEB_SOURCES ${CMAKE_SOURCE_DIR}/platform/web/web_main.cpp
+     ${CMAKE_SOURCE_DIR}/platform/web/web_page_calls.cpp)
 add_library(platform_web STATIC ${WEB_SOURCES})
 target_include_directories(platform_web PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(platform_web PUBLIC platform_queue gl_subset)
@@ -15,7 +18,9 @@ endif()
 # The program as a page: vendrasso.html with its .js, .wasm and .data (the
 # font at its relative path). The frame loop yields to the browser once per
 # presented frame (Asyncify); its own entry point tells the page when the
-# program has ended.
+# program has ended; the page's key buttons call in with a string on its stack.
+# Beside it go the web app manifest, the icon (tools/make_icon.sh's) and the
+# service worker that keeps all of them for offline use.
 #
 # Weight: -Oz, no runtime for Node or workers, the smaller allocator, no
 # GL error tracking, and Asyncify only in the functions on the stack when the
@@ -39,10 +44,12 @@ set(WEB_PROGRAM_LINK_OPTIONS ${WEB_PAGE_LINK_OPTIONS}
   "-sASYNCIFY_ONLY=@${CMAKE_SOURCE_DIR}/platform/web/asyncify_only.txt")
 
 function(vendrasso_web_program target)
-  set_property(TARGET ${target} PROPERTY SOURCES ${CMAKE_SOURCE_DIR}/platform/web/web_main.cpp)
+  set(web ${CMAKE_SOURCE_DIR}/platform/web)
+  set_property(TARGET ${target} PROPERTY SOURCES ${web}/web_main.cpp ${web}/web_page_calls.cpp)
   set_target_properties(${target} PROPERTIES SUFFIX ".html")
-  set(shell ${CMAKE_SOURCE_DIR}/platform/web/shell.html)
+  set(shell ${web}/shell.html)
   target_link_options(${target} PRIVATE ${WEB_PROGRAM_LINK_OPTIONS} -sMINIFY_HTML=0
+    -sEXPORTED_RUNTIME_METHODS=stringToUTF8,stackSave,stackAlloc,stackRestore
     "SHELL:--shell-file ${shell}"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data/font.bmp@data/font.bmp")
   if(VENDRASSO_CLOSURE_COMPILER)
@@ -51,6 +58,17 @@ function(vendrasso_web_program target)
     set_target_properties(${target} PROPERTIES CXX_LINKER_LAUNCHER
       "${CMAKE_COMMAND};-E;env;EM_CLOSURE_COMPILER=${VENDRASSO_CLOSURE_COMPILER}")
   endif()
+  set(page_files ${web}/vendrasso.webmanifest ${CMAKE_SOURCE_DIR}/packaging/linux/vendrasso.png
+                 ${CMAKE_SOURCE_DIR}/packaging/linux/vendrasso.svg)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${shell} ${CMAKE_SOURCE_DIR}/data/font.bmp
-               ${CMAKE_SOURCE_DIR}/platform/web/asyncify_only.txt)
+               ${web}/asyncify_only.txt ${page_files} ${web}/offline_worker.cmake ${web}/offline_worker.js)
+  set(page $<TARGET_FILE_DIR:${target}>)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${web}/vendrasso.webmanifest ${page}/vendrasso.webmanifest
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/packaging/linux/vendrasso.png
+            ${page}/vendrasso-icon.png
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/packaging/linux/vendrasso.svg
+            ${page}/vendrasso-icon.svg
+    COMMAND ${CMAKE_COMMAND} -DPAGE_DIR=${page} -P ${web}/offline_worker.cmake
+    VERBATIM)
 endfunction()

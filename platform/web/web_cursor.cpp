@@ -4,7 +4,10 @@
 // pixels. With the pointer lock (taken when the canvas is clicked while the
 // cursor is hidden) the movement comes without bounds, as from a desktop
 // pointer that is warped back every frame; without it, from the positions
-// of the moves over the canvas. Hiding is the CSS cursor "none".
+// of the moves over the canvas. One finger dragged over the canvas moves it
+// the same way; a touch is never a click (the browser's mouse events for it
+// are cancelled), so it neither flies nor asks for the pointer lock, and the
+// page does not scroll under it. Hiding is the CSS cursor "none".
 #include "platform/platform.h"
 #include "platform/web/web_backend.h"
 
@@ -59,21 +62,70 @@ static EM_BOOL OnMove(int, const EmscriptenMouseEvent* mouse, void*) {
     return EM_TRUE;
 }
 
+// The finger followed (the first one down), and its last position in canvas pixels.
+static bool Touching;
+static long TouchId;
+static int32_t TouchX, TouchY;
+
+static const EmscriptenTouchPoint* Followed(const EmscriptenTouchEvent* touch) {
+    for (int i = 0; i < touch->numTouches; i++)
+        if (touch->touches[i].isChanged && touch->touches[i].identifier == TouchId) return &touch->touches[i];
+    return nullptr;
+}
+
+static void TouchPosition(const EmscriptenTouchPoint* point, int32_t* x, int32_t* y) {
+    double scale = CanvasScale();
+    *x = static_cast<int32_t>(point->targetX * scale);
+    *y = static_cast<int32_t>(point->targetY * scale);
+}
+
+static EM_BOOL OnTouch(int eventType, const EmscriptenTouchEvent* touch, void*) {
+    if (eventType == EMSCRIPTEN_EVENT_TOUCHSTART) {
+        for (int i = 0; i < touch->numTouches && !Touching; i++) {
+            if (!touch->touches[i].isChanged) continue;
+            Touching = true;
+            TouchId = touch->touches[i].identifier;
+            TouchPosition(&touch->touches[i], &TouchX, &TouchY);
+        }
+        return EM_TRUE;
+    }
+    const EmscriptenTouchPoint* point = Touching ? Followed(touch) : nullptr;
+    if (!point) return EM_TRUE;
+    if (eventType == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+        int32_t x, y;
+        TouchPosition(point, &x, &y);
+        CursorX += x - TouchX;
+        CursorY += y - TouchY;
+        TouchX = x;
+        TouchY = y;
+    } else {
+        Touching = false;
+    }
+    return EM_TRUE;
+}
+
 static EM_BOOL OnLeave(int, const EmscriptenMouseEvent*, void*) {
     HaveLast = false;
     return EM_FALSE;
 }
 
-void WebAttachPointer() {
-    HaveLast = false;
-    emscripten_set_mousemove_callback(CanvasSelector, nullptr, EM_TRUE, OnMove);
-    emscripten_set_mouseleave_callback(CanvasSelector, nullptr, EM_TRUE, OnLeave);
+static void SetPointerCallbacks(bool on) {
+    em_touch_callback_func touch = on ? OnTouch : nullptr;
+    emscripten_set_mousemove_callback(CanvasSelector, nullptr, EM_TRUE, on ? OnMove : nullptr);
+    emscripten_set_mouseleave_callback(CanvasSelector, nullptr, EM_TRUE, on ? OnLeave : nullptr);
+    emscripten_set_touchstart_callback(CanvasSelector, nullptr, EM_TRUE, touch);
+    emscripten_set_touchmove_callback(CanvasSelector, nullptr, EM_TRUE, touch);
+    emscripten_set_touchend_callback(CanvasSelector, nullptr, EM_TRUE, touch);
+    emscripten_set_touchcancel_callback(CanvasSelector, nullptr, EM_TRUE, touch);
 }
 
-void WebDetachPointer() {
-    emscripten_set_mousemove_callback(CanvasSelector, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mouseleave_callback(CanvasSelector, nullptr, EM_TRUE, nullptr);
+void WebAttachPointer() {
+    HaveLast = false;
+    Touching = false;
+    SetPointerCallbacks(true);
 }
+
+void WebDetachPointer() { SetPointerCallbacks(false); }
 
 void WebRequestPointerLock() {
     if (CursorHidden && !PointerLocked()) emscripten_request_pointerlock(CanvasSelector, EM_TRUE);

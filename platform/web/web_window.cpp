@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "platform/web/gl/gl_subset.h"
 #include "platform/web/web_backend.h"
+#include "platform/web/web_button_keys.h"
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -181,5 +182,6 @@ EM_ASYNC_JS(void, WebWaitForNextFrame, (), {
 void PlatformSwapBuffers(PlatformDevice* device) {
     if (device != &CanvasDevice) return;
     GlSubsetFlush();
+    ButtonKeysFrameShown(WebCurrentWindow());
     WebWaitForNextFrame();
 }

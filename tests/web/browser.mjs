@@ -98,9 +98,12 @@ export function lastRun() {
 
 // Opens the program. answers: one function per expected dialog, in order,
 // given the dialog's text and returning true to accept (OK) or false to
-// dismiss (Cancel). Every dialog and console line is recorded.
-export async function openProgram(browser, url, answers) {
+// dismiss (Cancel). Every dialog and console line is recorded. address is
+// the page with what follows it; viewport is puppeteer's, set before the page
+// loads (the browser's default otherwise).
+export async function openProgram(browser, url, answers, address = 'vendrasso.html', viewport = null) {
     const page = await browser.newPage();
+    if (viewport) await page.setViewport(viewport);
     const run = { page, dialogs: [], console: [], errors: [] };
     latest = run;
     page.on('console', (message) => run.console.push(message.text()));
@@ -112,7 +115,7 @@ export async function openProgram(browser, url, answers) {
         if (answer && answer(dialog.message())) await dialog.accept();
         else await dialog.dismiss();
     });
-    await page.goto(url + 'vendrasso.html');
+    await page.goto(url + address);
     return run;
 }
 
@@ -130,6 +133,41 @@ export async function statusLine(page) {
     return page.$eval('#status', (element) => element.textContent);
 }
 
+// The canvas's drawing buffer, 800 x 600 whatever size the page shows it at,
+// as canvasPixels gives it: read in the animation frame in which the program
+// has just drawn (its own frame callback, asked for earlier, runs first).
+export async function bufferPixels(page) {
+    const url = await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() =>
+        resolve(document.getElementById('canvas').toDataURL('image/png')))));
+    return decodePng(Buffer.from(url.slice(url.indexOf(',') + 1), 'base64'));
+}
+
+// The Linux program's picture of a scene (docs/scenes/), and how many of the
+// lit pixels of an 800 x 600 picture differ from it in grey level, as the GL
+// subset's scene test counts them: the frame-rate readout left out, a few per
+// cent allowed for two rasterisers' line edges.
+export function linuxPicture(scene) {
+    const folder = path.join(ROOT, 'docs', 'scenes');
+    const name = fs.readdirSync(folder).find((file) => file.startsWith(`scene${String(scene).padStart(2, '0')}-`));
+    return decodePng(fs.readFileSync(path.join(folder, name)));
+}
+
+export function differenceFromLinux(image, scene) {
+    const reference = linuxPicture(scene);
+    check(image.width === 800 && image.height === 600, `picture ${image.width} x ${image.height}`);
+    const grey = (picture, i) =>
+        0.2126 * picture.raw[i] + 0.7152 * picture.raw[i + 1] + 0.0722 * picture.raw[i + 2];
+    let lit = 0, differing = 0;
+    for (let y = 0; y < 600; y++)
+        for (let x = 0; x < 800; x++) {
+            if (x < 66 && y < 16) continue;
+            const i = (y * 800 + x) * 3, linux = grey(reference, i);
+            if (linux > 12) lit++;
+            if (Math.abs(linux - grey(image, i)) > 12) differing++;
+        }
+    return { differing, lit, allowed: 100 + Math.floor(lit * 4 / 100) };
+}
+
 // The canvas as shown: { width, height, raw } with raw RGB rows, top row first.
 export async function canvasPixels(page, file) {
     const canvas = await page.$('#canvas');
@@ -143,9 +181,10 @@ function paeth(a, b, c) {
     return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
 }
 
-// 8-bit RGB or RGBA, not interlaced: what Chromium writes.
+// 8-bit RGB or RGBA (what Chromium writes), grey or palette (the Linux
+// pictures in docs/scenes/), not interlaced.
 export function decodePng(png) {
-    let offset = 8, width = 0, height = 0, channels = 0;
+    let offset = 8, width = 0, height = 0, channels = 0, palette = null;
     const chunks = [];
     while (offset < png.length) {
         const length = png.readUInt32BE(offset);
@@ -154,9 +193,11 @@ export function decodePng(png) {
         if (type === 'IHDR') {
             width = data.readUInt32BE(0);
             height = data.readUInt32BE(4);
-            check(data[8] === 8 && (data[9] === 2 || data[9] === 6) && data[12] === 0,
-                  'unexpected PNG format');
-            channels = data[9] === 6 ? 4 : 3;
+            check(data[8] === 8 && [0, 2, 3, 6].includes(data[9]) && data[12] === 0, 'unexpected PNG format');
+            channels = { 0: 1, 2: 3, 3: 1, 6: 4 }[data[9]];
+            if (data[9] === 0) palette = Buffer.from(Array.from({ length: 768 }, (_, i) => Math.floor(i / 3)));
+        } else if (type === 'PLTE') {
+            palette = data;
         } else if (type === 'IDAT') {
             chunks.push(data);
         }
@@ -177,11 +218,93 @@ export function decodePng(png) {
     }
     const raw = Buffer.alloc(width * height * 3);
     for (let p = 0; p < width * height; p++)
-        for (let c = 0; c < 3; c++) raw[p * 3 + c] = rows[p * channels + c];
+        for (let c = 0; c < 3; c++)
+            raw[p * 3 + c] = channels === 1 ? palette[rows[p] * 3 + c] : rows[p * channels + c];
     return { width, height, raw };
 }
 
 export function pixel(image, x, y) {
     const i = (y * image.width + x) * 3;
     return [image.raw[i], image.raw[i + 1], image.raw[i + 2]];
+}
+
+// The help screen's first line, read back glyph by glyph against data/font.bmp.
+export function loadGlyphs() {
+    const data = fs.readFileSync(path.join(ROOT, 'data', 'font.bmp'));
+    const offset = data.readUInt32LE(10), width = data.readInt32LE(18), height = data.readInt32LE(22);
+    check(data.readUInt16LE(28) === 24 && width === 256 && height === 256, 'font image not 256 x 256 x 24');
+    const grey = (x, y) => data[offset + (height - 1 - y) * width * 3 + x * 3];
+    const glyphs = [];
+    for (let code = 0; code < 256; code++) {
+        const cx = code % 16 * 16, cy = Math.floor(code / 16) * 16;
+        glyphs.push(Array.from({ length: 16 }, (_, y) => Array.from({ length: 11 }, (_, x) => grey(cx + x, cy + y))));
+    }
+    return glyphs;
+}
+
+export function readText(image, glyphs, column, row, length) {  // glyph set 0, white
+    let text = '';
+    for (let k = 0; k < length; k++) {
+        const x0 = 11 * (column + k), y0 = 16 * row;
+        let best = '?', bestDiff = Infinity;
+        for (let character = 32; character < 127; character++) {
+            let diff = 0;
+            for (let y = 0; y < 16 && diff < bestDiff; y++)
+                for (let x = 0; x < 11; x++)
+                    for (const value of pixel(image, x0 + x, y0 + y))
+                        diff = Math.max(diff, Math.abs(value - glyphs[character - 32][y][x]));
+            if (diff < bestDiff) [best, bestDiff] = [String.fromCharCode(character), diff];
+        }
+        text += bestDiff <= 8 ? best : '?';
+    }
+    return text;
+}
+
+// What the page showed and said, for a failed test.
+async function reportRun(run, shot) {
+    if (!run) return;
+    console.log('  dialogs: ' + JSON.stringify(run.dialogs));
+    console.log('  console: ' + JSON.stringify(run.console));
+    if (run.errors.length) console.log('  page errors: ' + JSON.stringify(run.errors));
+    try {
+        console.log('  status line: ' + await statusLine(run.page));
+        await run.page.screenshot({ path: shot });
+        console.log('  page screenshot: ' + shot);
+    } catch (error) {
+        console.log('  page gone: ' + error.message);
+    }
+}
+
+// Runs [name, test, Chromium's extra arguments] entries, each test with a
+// browser of its own, on one server of the build folder; a test named on the
+// command line (part of its name) runs alone. Prints "N passed, N failed";
+// the exit status is non-zero on a failure. prefix names the screenshots
+// of failed tests.
+export async function runTests(tests, prefix) {
+    check(fs.existsSync(path.join(BUILD, 'vendrasso.html')), 'no ' + path.join(BUILD, 'vendrasso.html'));
+    const only = process.argv[2];
+    const server = await startServer();
+    let passed = 0, failed = 0;
+    try {
+        for (const [name, test, args] of tests) {
+            if (only && !name.includes(only)) continue;
+            const started = Date.now();
+            const session = await launchBrowser(args);
+            try {
+                await test({ browser: session.browser, url: server.url });
+                passed++;
+                console.log(`ok   ${name} (${Date.now() - started} ms)`);
+            } catch (error) {
+                failed++;
+                console.log(`FAIL ${name}: ${error instanceof TestFailure ? error.message : error.stack}`);
+                await reportRun(lastRun(), path.join(BUILD, `${prefix}-failure-${failed}.png`));
+            } finally {
+                await session.close();
+            }
+        }
+    } finally {
+        stopServer(server);
+    }
+    console.log(`${passed} passed, ${failed} failed`);
+    process.exitCode = failed ? 1 : 0;
 }

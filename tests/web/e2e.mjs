@@ -6,8 +6,8 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-    BUILD, ROOT, TestFailure, canvasPixels, check, decodePng, lastRun, launchBrowser, openProgram, pixel, sleep,
-    startServer, statusLine, stopServer, waitFor,
+    BUILD, TestFailure, canvasPixels, check, decodePng, loadGlyphs, openProgram, pixel, readText, runTests, sleep,
+    statusLine, waitFor,
 } from './browser.mjs';
 
 // The start camera looks at the origin from z = 7 through a 45 degree field of
@@ -61,34 +61,56 @@ const SCENES = {
 const START = 'confirm: Start FullScreen?\n\nWould You Like To Run In Fullscreen Mode?';
 const yes = () => true, no = () => false;
 
-async function press(page, key, hold = 200) {
-    await page.keyboard.down(key);
-    await sleep(hold);
-    await page.keyboard.up(key);
-    await sleep(250);
+// What in the picture is not scene id's, or null when it all is.
+function sceneProblem(image, id) {
+    const [, whites, blues, anyBlue] = SCENES[id];
+    if (image.width !== 800 || image.height !== 600) return `canvas shot ${image.width} x ${image.height}`;
+    for (const point of whites)
+        if (!near(image, ...point, white)) return `scene ${id}: no white curve at ${point}`;
+    for (const point of blues)
+        if (!near(image, ...point, blue)) return `scene ${id}: no blue line at ${point}`;
+    const blueCount = pixelsWhere(image, blue).length;
+    if (anyBlue && blueCount <= 50) return `scene ${id}: only ${blueCount} blue pixels`;
+    if (!anyBlue && blueCount !== 0) return `scene ${id}: ${blueCount} blue pixels`;
+    return null;
 }
 
 async function checkScene(page, id) {
-    const [, whites, blues, anyBlue] = SCENES[id];
-    const image = await canvasPixels(page);
-    check(image.width === 800 && image.height === 600, `canvas shot ${image.width} x ${image.height}`);
-    for (const point of whites)
-        check(near(image, ...point, white), `scene ${id}: no white curve at ${point}`);
-    for (const point of blues)
-        check(near(image, ...point, blue), `scene ${id}: no blue line at ${point}`);
-    const blueCount = pixelsWhere(image, blue).length;
-    if (anyBlue) check(blueCount > 50, `scene ${id}: only ${blueCount} blue pixels`);
-    else check(blueCount === 0, `scene ${id}: ${blueCount} blue pixels`);
+    const problem = sceneProblem(await canvasPixels(page), id);
+    check(problem === null, problem);
 }
 
-// Centre and radius in pixels of scene 2's circle, from its blue diameters.
-async function circle(page) {
-    const points = pixelsWhere(await canvasPixels(page), blue);
-    check(points.length > 0, 'no blue diameters on the canvas');
-    const xs = points.map((p) => p[0]), ys = points.map((p) => p[1]);
-    const minX = Math.min(...xs), maxX = Math.max(...xs), minY = Math.min(...ys), maxY = Math.max(...ys);
-    return { cx: (minX + maxX) / 2, cy: (minY + maxY) / 2, radius: (maxX - minX) / 2 };
+// Canvas pictures until problem(image) finds nothing wrong (returns null);
+// returns that picture, or fails with the last problem found.
+async function waitPicture(page, problem, timeout = 30000) {
+    let image = null, found = null;
+    try {
+        await waitFor('the picture', async () => {
+            image = await canvasPixels(page);
+            found = problem(image);
+            return found === null;
+        }, timeout);
+    } catch (error) {
+        if (error instanceof TestFailure) throw new TestFailure(found);
+        throw error;
+    }
+    return image;
 }
+
+// Holds a key until the picture shows its effect: the program reads keys once
+// per frame, and frames come as the machine allows, so a fixed hold may be
+// seen by no frame. Puppeteer's key does not repeat, so a key the program
+// takes once (keypad + and -) is one press however long it is held.
+async function holdUntil(page, key, problem) {
+    await page.keyboard.down(key);
+    try {
+        return await waitPicture(page, problem);
+    } finally {
+        await page.keyboard.up(key);
+    }
+}
+
+const select = (page, id, key = SCENES[id][0]) => holdUntil(page, key, (image) => sceneProblem(image, id));
 
 function centred(c, reach = 2) {
     return Math.abs(c.cx - 400) <= reach && Math.abs(c.cy - 300) <= reach;
@@ -132,37 +154,34 @@ async function ended(page) {
 async function testScenes({ browser, url }) {
     const run = await startWindowed(browser, url);
     const { page } = run;
-    for (const id of [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0]) {
-        await press(page, SCENES[id][0]);
-        await checkScene(page, id);
-    }
+    for (const id of [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0]) await select(page, id);
     // Scene 12: the spiral of scene 11 five pixels wide, turning.
-    await press(page, 'KeyQ');
-    const thin = pixelsWhere(await canvasPixels(page), white).length;
-    await press(page, 'KeyW');
-    const first = pixelsWhere(await canvasPixels(page), white);
-    check(first.length > 3 * thin, `scene 12 not thick: ${first.length} white pixels against ${thin}`);
-    await sleep(130);
-    const later = pixelsWhere(await canvasPixels(page), white);
-    check(JSON.stringify(later) !== JSON.stringify(first), 'scene 12 not spinning');
+    const thin = pixelsWhere(await select(page, 11), white).length;
+    const thick = (image) => {
+        const count = pixelsWhere(image, white).length;
+        return count > 3 * thin ? null : `scene 12 not thick: ${count} white pixels against ${thin}`;
+    };
+    const first = JSON.stringify(pixelsWhere(await holdUntil(page, 'KeyW', thick), white));
+    await waitPicture(page, (image) =>
+        JSON.stringify(pixelsWhere(image, white)) !== first ? null : 'scene 12 not spinning');
     // Keypad + and - step through the scenes.
-    await press(page, 'KeyA');
-    for (const [key, id] of [['NumpadAdd', 1], ['NumpadAdd', 2], ['NumpadSubtract', 1], ['NumpadAdd', 2]]) {
-        await press(page, key, 50);
-        await checkScene(page, id);
-    }
+    await select(page, 0);
+    for (const [key, id] of [['NumpadAdd', 1], ['NumpadAdd', 2], ['NumpadSubtract', 1], ['NumpadAdd', 2]])
+        await select(page, id, key);
     // Focus elsewhere on the page: the canvas keeps drawing (scene 12 still
     // turns) but its keys no longer reach the program.
-    await press(page, 'KeyW');
+    await holdUntil(page, 'KeyW', thick);
     await page.mouse.click(1100, 600);
     check(await page.evaluate(() => document.activeElement !== document.getElementById('canvas')),
           'the canvas kept the focus');
-    await press(page, 'KeyA');
-    const blurred = pixelsWhere(await canvasPixels(page), white);
-    await sleep(130);
-    const blurredLater = pixelsWhere(await canvasPixels(page), white);
-    check(blurred.length > 3 * thin, 'a key reached the canvas without the focus');
-    check(JSON.stringify(blurred) !== JSON.stringify(blurredLater), 'no drawing without the focus');
+    // A scene key held over many frames without the focus: still scene 12.
+    await page.keyboard.down('KeyA');
+    const blurred = await waitPicture(page, thick);
+    const blurredWhite = JSON.stringify(pixelsWhere(blurred, white));
+    await waitPicture(page, (image) => JSON.stringify(pixelsWhere(image, white)) !== blurredWhite ? null
+                      : 'no drawing without the focus');
+    check(thick(await canvasPixels(page)) === null, 'a key reached the canvas without the focus');
+    await page.keyboard.up('KeyA');
     check(run.errors.length === 0, 'page errors: ' + run.errors.join('; '));
 }
 
@@ -170,109 +189,84 @@ async function testScenes({ browser, url }) {
 // gets its size back with the activation and draws the whole picture.
 async function testHiddenPage({ browser, url }) {
     const { page } = await startWindowed(browser, url);
-    await press(page, 'Digit2');
+    await select(page, 2);
     const other = await browser.newPage();
     await other.bringToFront();
     await waitFor('the hidden page', () => page.evaluate(() => document.visibilityState === 'hidden'));
-    await sleep(300);
     await page.bringToFront();
     await waitFor('the shown page', () => page.evaluate(() => document.visibilityState === 'visible'));
-    await sleep(300);
-    const c = await circle(page);
-    check(centred(c) && Math.abs(c.radius - SCALE) <= 2, 'circle after showing the page ' + JSON.stringify(c));
-    await checkScene(page, 2);
-}
-
-// The help screen's first line, read back glyph by glyph against data/font.bmp.
-function loadGlyphs() {
-    const data = fs.readFileSync(path.join(ROOT, 'data', 'font.bmp'));
-    const offset = data.readUInt32LE(10), width = data.readInt32LE(18), height = data.readInt32LE(22);
-    check(data.readUInt16LE(28) === 24 && width === 256 && height === 256, 'font image not 256 x 256 x 24');
-    const grey = (x, y) => data[offset + (height - 1 - y) * width * 3 + x * 3];
-    const glyphs = [];
-    for (let code = 0; code < 256; code++) {
-        const cx = code % 16 * 16, cy = Math.floor(code / 16) * 16;
-        glyphs.push(Array.from({ length: 16 }, (_, y) => Array.from({ length: 11 }, (_, x) => grey(cx + x, cy + y))));
-    }
-    return glyphs;
-}
-
-function readText(image, glyphs, column, row, length) {  // glyph set 0, white
-    let text = '';
-    for (let k = 0; k < length; k++) {
-        const x0 = 11 * (column + k), y0 = 16 * row;
-        let best = '?', bestDiff = Infinity;
-        for (let character = 32; character < 127; character++) {
-            let diff = 0;
-            for (let y = 0; y < 16 && diff < bestDiff; y++)
-                for (let x = 0; x < 11; x++)
-                    for (const value of pixel(image, x0 + x, y0 + y))
-                        diff = Math.max(diff, Math.abs(value - glyphs[character - 32][y][x]));
-            if (diff < bestDiff) [best, bestDiff] = [String.fromCharCode(character), diff];
-        }
-        text += bestDiff <= 8 ? best : '?';
-    }
-    return text;
+    await waitPicture(page, (image) => circleProblem(image, (c) => centred(c) && Math.abs(c.radius - SCALE) <= 2)
+                      ?? sceneProblem(image, 2));
 }
 
 async function testHelp({ browser, url }) {
     const { page } = await startWindowed(browser, url);
-    await press(page, 'Digit9');  // the lemniscate keeps clear of the help's rows
+    await select(page, 9);  // the lemniscate keeps clear of the help's rows
     const glyphs = loadGlyphs();
     const line = 'Program: Vendrasso';
-    const before = readText(await canvasPixels(page), glyphs, 13, 3, line.length);
+    const row = (image) => readText(image, glyphs, 13, 3, line.length);
+    const before = row(await canvasPixels(page));
     check(before.trim() === '', `row 3 before H: "${before}"`);
-    await page.keyboard.down('KeyH');
-    await sleep(300);
-    const shown = readText(await canvasPixels(page), glyphs, 13, 3, line.length);
-    await page.keyboard.up('KeyH');
-    check(shown === line, `help while H is held: "${shown}"`);
-    await sleep(300);
-    const after = readText(await canvasPixels(page), glyphs, 13, 3, line.length);
-    check(after.trim() === '', `row 3 after H: "${after}"`);
+    await holdUntil(page, 'KeyH', (image) => row(image) === line ? null : `help while H is held: "${row(image)}"`);
+    await waitPicture(page, (image) => row(image).trim() === '' ? null : `row 3 after H: "${row(image)}"`);
+}
+
+// The circle's centre and radius in pixels, from scene 2's blue diameters;
+// null when none of them is on the canvas.
+function circleOf(image) {
+    const points = pixelsWhere(image, blue);
+    if (points.length === 0) return null;
+    const xs = points.map((p) => p[0]), ys = points.map((p) => p[1]);
+    const minX = Math.min(...xs), maxX = Math.max(...xs), minY = Math.min(...ys), maxY = Math.max(...ys);
+    return { cx: (minX + maxX) / 2, cy: (minY + maxY) / 2, radius: (maxX - minX) / 2 };
+}
+
+function circleProblem(image, test) {
+    const c = circleOf(image);
+    if (c === null) return 'no blue diameters on the canvas';
+    return test(c) ? null : 'circle at ' + JSON.stringify(c);
 }
 
 // The view turns 5 degrees right for a pointer 50 pixels right: the picture
-// moves left by tan(5 degrees) of the focal length.
+// moves left by tan(5 degrees) of the focal length. A move that falls between
+// the frame's pointer read and its pull-back is lost, and sent again.
 async function turnedRight(page, move) {
     for (let attempt = 0; attempt < 5; attempt++) {
         await move();
-        await sleep(300);
-        const c = await circle(page);
-        if (!centred(c, 3)) return c;
+        try {
+            return circleOf(await waitPicture(page, (image) => circleProblem(image, (c) => !centred(c, 3)), 3000));
+        } catch (error) {
+            if (!(error instanceof TestFailure)) throw error;
+        }
     }
     throw new TestFailure('the view did not turn');
 }
 
+const recentre = (page) => holdUntil(page, 'KeyR', (image) => circleProblem(image, (c) => centred(c)));
+
 async function testPointer({ browser, url }) {
     const { page } = await startWindowed(browser, url);
-    await press(page, 'Digit2');
-    const start = await circle(page);
+    const start = circleOf(await select(page, 2));
     check(centred(start) && Math.abs(start.radius - SCALE) <= 2, 'start circle ' + JSON.stringify(start));
     const box = await (await page.$('#canvas')).boundingBox();
     const expected = 400 - FOCAL * Math.tan(5 * Math.PI / 180);
     // Over the canvas, without the lock: the movement between two positions.
     await page.mouse.move(box.x + 300, box.y + 200);
-    await sleep(100);
     let c = await turnedRight(page, async () => {
         await page.mouse.move(box.x + 300, box.y + 200);
-        await sleep(100);
         await page.mouse.move(box.x + 350, box.y + 200, { steps: 5 });
     });
     check(Math.abs(c.cx - expected) <= 4 && Math.abs(c.cy - 300) <= 3,
           `after 5 degrees right the circle is at (${c.cx}, ${c.cy}), expected (${expected}, 300)`);
-    await press(page, 'KeyR', 100);
-    check(centred(await circle(page)), 'R did not recentre');
+    await recentre(page);
     // A click takes the pointer lock; then the movement reports come unbounded.
     await page.mouse.click(box.x + 350, box.y + 200, { delay: 20 });
     await waitFor('the pointer lock', () => page.evaluate(() =>
         document.pointerLockElement === document.getElementById('canvas')));
-    await press(page, 'KeyR', 100);
-    check(centred(await circle(page)), 'R did not recentre after the click');
-    await page.mouse.move(box.x + 350, box.y + 240, { steps: 4 });
-    await sleep(300);
-    c = await circle(page);
+    await recentre(page);
     const up = 300 - FOCAL * Math.tan(4 * Math.PI / 180);
+    await page.mouse.move(box.x + 350, box.y + 240, { steps: 4 });
+    c = circleOf(await waitPicture(page, (image) => circleProblem(image, (d) => Math.abs(d.cy - 300) > 3)));
     check(Math.abs(c.cy - up) <= 4 && Math.abs(c.cx - 400) <= 3,
           `locked, after 4 degrees down the circle is at (${c.cx}, ${c.cy}), expected (400, ${up})`);
 }
@@ -280,9 +274,11 @@ async function testPointer({ browser, url }) {
 async function testEscAndRestart({ browser, url }) {
     const run = await startWindowed(browser, url, [no]);
     const { page } = run;
-    await press(page, 'Digit5');
-    await press(page, 'Escape', 100);
+    await select(page, 5);
+    // Esc held until the page has ended: the frame that sees it is the last.
+    await page.keyboard.down('Escape');
     const status = await ended(page);
+    await page.keyboard.up('Escape');
     check(status === 'Vendrasso has ended (exit status 0).', 'status: ' + status);
     await Promise.all([page.waitForNavigation(), page.click('#restart')]);
     await running(run);
@@ -337,15 +333,16 @@ async function testRefusedThenYesAndF1({ browser, url }) {
     const { page } = run;
     check(await fullscreenElement(page) === '', 'fullscreen after the refusal');
     // F1 is a key press, the gesture the Fullscreen API asks for.
-    await press(page, 'F1', 50);
+    // F1 is taken once per press, and Puppeteer's keys do not repeat: each is
+    // held until the switch has happened.
+    await page.keyboard.down('F1');
     await waitFor('fullscreen after F1', async () => await fullscreenElement(page) === 'canvas');
-    await sleep(300);
-    const shot = await canvasPixels(page);
-    check(pixelsWhere(shot, white).length > 500, 'nothing drawn in fullscreen');
-    await press(page, 'F1', 50);
+    await page.keyboard.up('F1');
+    await waitPicture(page, (image) => pixelsWhere(image, white).length > 500 ? null : 'nothing drawn in fullscreen');
+    await page.keyboard.down('F1');
     await waitFor('windowed after the second F1', async () => await fullscreenElement(page) === '');
-    await sleep(300);
-    await checkScene(page, 0);
+    await page.keyboard.up('F1');
+    await waitPicture(page, (image) => sceneProblem(image, 0));
     check(run.dialogs.length === 3, 'dialogs after F1: ' + JSON.stringify(run.dialogs));
 }
 
@@ -365,7 +362,7 @@ async function testSave({ browser, url }) {
     try {
         const client = await page.target().createCDPSession();
         await client.send('Page.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
-        await press(page, 'Digit2');
+        await select(page, 2);
         const glyphs = loadGlyphs();
         const arrived = async (pattern) => waitFor('a download ' + pattern, () => {
             const names = fs.readdirSync(folder).filter((name) => pattern.test(name));
@@ -373,8 +370,10 @@ async function testSave({ browser, url }) {
         });
         const message = (image) => readText(image, glyphs, 0, 36, 60).trimEnd();
 
-        await press(page, 'F12');
+        // F12 saves once per press: held until the picture has arrived.
+        await page.keyboard.down('F12');
         const png = await arrived(/^vendrasso-2-\d{8}-\d{6}\.png$/);
+        await page.keyboard.up('F12');
         const shown = await canvasPixels(page);
         check(message(shown) === 'Saved ' + png, `message row: "${message(shown)}"`);
         const saved = decodePng(fs.readFileSync(path.join(folder, png)));
@@ -383,9 +382,10 @@ async function testSave({ browser, url }) {
         check(Buffer.compare(rows(saved), rows(shown)) === 0, 'saved PNG differs from the canvas');
 
         await page.keyboard.down('ShiftLeft');
-        await press(page, 'F12');
-        await page.keyboard.up('ShiftLeft');
+        await page.keyboard.down('F12');
         const svg = await arrived(/^vendrasso-2-\d{8}-\d{6}(-\d+)?\.svg$/);
+        await page.keyboard.up('F12');
+        await page.keyboard.up('ShiftLeft');
         const text = fs.readFileSync(path.join(folder, svg), 'utf8');
         const white = [...text.matchAll(/<polyline [^>]*stroke="rgb\(255,255,255\)"[^>]* points="([^"]*)"/g)];
         check(white.length === 1, `white polylines: ${white.length}`);
@@ -427,9 +427,10 @@ async function testHeldF12({ browser, url }) {
         // Shift+F12 is read after every repeat: once its SVG is there, every
         // picture F12 could save has been handed over.
         await page.keyboard.down('ShiftLeft');
-        await press(page, 'F12');
-        await page.keyboard.up('ShiftLeft');
+        await page.keyboard.down('F12');
         await waitFor('the SVG download', () => fs.readdirSync(folder).some((name) => /\.svg$/.test(name)));
+        await page.keyboard.up('F12');
+        await page.keyboard.up('ShiftLeft');
         await waitFor('downloads complete', () => !fs.readdirSync(folder).some((name) => /crdownload$/.test(name)));
         const others = fs.readdirSync(folder).filter((name) => !/\.svg$/.test(name));
         check(others.length === 1 && /^vendrasso-0-\d{8}-\d{6}\.png$/.test(others[0]),
@@ -444,7 +445,7 @@ async function testHeldF12({ browser, url }) {
 // a while the page says so instead of "Running.".
 async function testContextLoss({ browser, url }) {
     const { page } = await startWindowed(browser, url);
-    await press(page, 'Digit2');
+    await select(page, 2);
     const picture = (image) => image.raw.subarray(TOP * 800 * 3);  // below the readout
     const before = picture(await canvasPixels(page));
     const lose = () => page.evaluate(() => {
@@ -484,48 +485,4 @@ const TESTS = [
     ['without WebGL the rendering context fails with its message', testNoWebGl, ['--disable-3d-apis']],
 ];
 
-// What the page showed and said, for a failed test.
-async function reportRun(run, shot) {
-    if (!run) return;
-    console.log('  dialogs: ' + JSON.stringify(run.dialogs));
-    console.log('  console: ' + JSON.stringify(run.console));
-    if (run.errors.length) console.log('  page errors: ' + JSON.stringify(run.errors));
-    try {
-        console.log('  status line: ' + await statusLine(run.page));
-        await run.page.screenshot({ path: shot });
-        console.log('  page screenshot: ' + shot);
-    } catch (error) {
-        console.log('  page gone: ' + error.message);
-    }
-}
-
-async function main() {
-    check(fs.existsSync(path.join(BUILD, 'vendrasso.html')), 'no ' + path.join(BUILD, 'vendrasso.html'));
-    const only = process.argv[2];
-    const server = await startServer();
-    let passed = 0, failed = 0;
-    try {
-        for (const [name, test, args] of TESTS) {
-            if (only && !name.includes(only)) continue;
-            const started = Date.now();
-            const session = await launchBrowser(args);
-            try {
-                await test({ browser: session.browser, url: server.url });
-                passed++;
-                console.log(`ok   ${name} (${Date.now() - started} ms)`);
-            } catch (error) {
-                failed++;
-                console.log(`FAIL ${name}: ${error instanceof TestFailure ? error.message : error.stack}`);
-                await reportRun(lastRun(), path.join(BUILD, `e2e-failure-${failed}.png`));
-            } finally {
-                await session.close();
-            }
-        }
-    } finally {
-        stopServer(server);
-    }
-    console.log(`${passed} passed, ${failed} failed`);
-    process.exitCode = failed ? 1 : 0;
-}
-
-await main();
+await runTests(TESTS, 'e2e');
