@@ -33,8 +33,7 @@ intptr_t MainWindowProc(PlatformWindow* window, unsigned message, uintptr_t wPar
         case V_WM_RBUTTONDOWN: KeyTable[V_VK_RBUTTON] = 1; return 0;
         case V_WM_RBUTTONUP: KeyTable[V_VK_RBUTTON] = 0; return 0;
         case V_WM_MOUSEWHEEL:
-            // The delta is the signed high word of wParam.
-            WheelDelta += static_cast<int16_t>((wParam >> 16) & 0xFFFF);
+            WheelDelta += WheelParamDelta(wParam);
             return 0;
         default:
             return PlatformDefWindowProc(window, message, wParam, lParam);

@@ -93,6 +93,14 @@ inline uintptr_t ActivateParam(int state, bool minimised) {
     return (minimised ? uintptr_t(1) << 16 : 0) | static_cast<uintptr_t>(state & 0xFFFF);
 }
 inline bool ActivateParamMinimised(uintptr_t wParam) { return ((wParam >> 16) & 0xFFFF) != 0; }
+// WM_MOUSEWHEEL's wParam: the signed wheel delta in the high word (120 a notch
+// up), the buttons held in the low word (none from our backends).
+inline uintptr_t WheelParam(int delta) {
+    return static_cast<uintptr_t>(static_cast<uint16_t>(static_cast<int16_t>(delta))) << 16;
+}
+inline int WheelParamDelta(uintptr_t wParam) {
+    return static_cast<int16_t>(static_cast<uint16_t>((wParam >> 16) & 0xFFFF));
+}
 
 // One message as the queue hands it out.
 struct PlatformMessage {

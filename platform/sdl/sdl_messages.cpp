@@ -37,8 +37,7 @@ static void TranslateWheel(const SDL_MouseWheelEvent& wheel) {
     if (notches == 0) return;
     if (notches > 100) notches = 100;
     if (notches < -100) notches = -100;
-    const uint16_t delta = static_cast<uint16_t>(static_cast<int16_t>(notches * 120));
-    Queue(SDL_GetWindowFromID(wheel.windowID), V_WM_MOUSEWHEEL, uintptr_t(delta) << 16, 0);
+    Queue(SDL_GetWindowFromID(wheel.windowID), V_WM_MOUSEWHEEL, WheelParam(notches * 120), 0);
 }
 
 // WM_ACTIVATE with the window's real minimised state in the high word, as on

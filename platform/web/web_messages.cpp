@@ -54,8 +54,7 @@ static bool PageHidden() {
 // a mouse wheel gives on the desktop; the page itself does not scroll.
 static EM_BOOL OnWheel(int, const EmscriptenWheelEvent* wheel, void*) {
     if (wheel->deltaY == 0) return EM_TRUE;
-    const int16_t delta = wheel->deltaY < 0 ? 120 : -120;
-    Queue(V_WM_MOUSEWHEEL, uintptr_t(uint16_t(delta)) << 16, 0);
+    Queue(V_WM_MOUSEWHEEL, WheelParam(wheel->deltaY < 0 ? 120 : -120), 0);
     return EM_TRUE;
 }
 

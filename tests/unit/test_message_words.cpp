@@ -40,3 +40,21 @@ TEST(MessageWords, ActivateIsWindowsWParam) {
     // Windows sets any nonzero value in the high word for a minimised window.
     EXPECT_TRUE(ActivateParamMinimised(0xFFFF0002u));
 }
+
+TEST(MessageWords, WheelIsWindowsWParam) {
+    const struct {
+        int delta;
+        uintptr_t wParam;
+    } rows[] = {
+        {120, 0x00780000},
+        {-120, 0xFF880000},
+        {12000, 0x2EE00000},
+        {-12000, 0xD1200000},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(WheelParam(row.delta), row.wParam);
+        EXPECT_EQ(WheelParamDelta(row.wParam), row.delta);
+    }
+    // The low word holds the buttons Windows reports held: not part of the delta.
+    EXPECT_EQ(WheelParamDelta(0xFF880008u), -120);
+}
