@@ -8,8 +8,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 
 import {
-    BUILD, TestFailure, canvasPixels, check, launchBrowser, lastRun, openProgram, sleep, startServer,
-    stopServer, waitFor,
+    BUILD, TestFailure, canvasPixels, check, openProgram, runTests, sleep, waitFor,
 } from './browser.mjs';
 
 const START = 'confirm: Start FullScreen?\n\nWould You Like To Run In Fullscreen Mode?';
@@ -178,34 +177,4 @@ const TESTS = [
     ['hostile fragments: start values, nothing thrown, nothing written into the page', testHostileFragments],
 ];
 
-async function main() {
-    const server = await startServer();
-    let passed = 0, failed = 0;
-    try {
-        for (const [name, test] of TESTS) {
-            const started = Date.now();
-            const session = await launchBrowser();
-            try {
-                await test({ browser: session.browser, url: server.url });
-                passed++;
-                console.log(`ok   ${name} (${Date.now() - started} ms)`);
-            } catch (error) {
-                failed++;
-                console.log(`FAIL ${name}: ${error instanceof TestFailure ? error.message : error.stack}`);
-                const run = lastRun();
-                if (run) {
-                    console.log('  console: ' + JSON.stringify(run.console));
-                    await run.page.screenshot({ path: path.join(BUILD, `explore-failure-${failed}.png`) }).catch(() => {});
-                }
-            } finally {
-                await session.close();
-            }
-        }
-    } finally {
-        stopServer(server);
-    }
-    console.log(`${passed} passed, ${failed} failed`);
-    process.exitCode = failed ? 1 : 0;
-}
-
-await main();
+await runTests(TESTS, 'explore');
