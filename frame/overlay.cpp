@@ -27,32 +27,45 @@ struct ExactDecimal {
     int point;
 };
 
-// value = mantissa x 2^exponent, written out digit by digit.
+// value = mantissa x 2^exponent, written out in full. The product is formed
+// in base 10^9 limbs, several factors of 2 or 5 at a time (this runs every
+// frame), then read out digit by digit.
 ExactDecimal ToExactDecimal(float value) {
     int exponent = 0;
     double fraction = std::frexp(double(value), &exponent);
     uint32_t mantissa = uint32_t(std::ldexp(fraction, 24));
     exponent -= 24;
 
-    // Little-endian decimal digits of mantissa x 2^exponent, or for a negative
-    // exponent of mantissa x 5^-exponent, which is the value x 10^-exponent.
-    unsigned char reversed[128];
-    int count = 0;
-    for (; mantissa; mantissa /= 10) reversed[count++] = static_cast<unsigned char>(mantissa % 10);
-    unsigned factor = exponent >= 0 ? 2 : 5;
-    for (int step = 0; step < std::abs(exponent); step++) {
-        unsigned carry = 0;
-        for (int i = 0; i < count; i++) {
-            unsigned product = reversed[i] * factor + carry;
-            reversed[i] = static_cast<unsigned char>(product % 10);
-            carry = product / 10;
+    // Little-endian limbs of mantissa x 2^exponent, or for a negative exponent
+    // of mantissa x 5^-exponent, which is the value x 10^-exponent. The largest,
+    // 2^24 x 5^149, has 112 digits: 13 limbs.
+    const uint32_t Base = 1000000000u;
+    uint32_t limbs[16] = {mantissa};
+    int used = 1;
+    const uint32_t factor = exponent >= 0 ? 2u : 5u;
+    const int perStep = exponent >= 0 ? 29 : 13;  // 2^29 and 5^13 fit in 32 bits
+    for (int left = std::abs(exponent); left > 0; left -= perStep) {
+        uint32_t multiplier = 1;
+        for (int i = 0; i < (left < perStep ? left : perStep); i++) multiplier *= factor;
+        uint64_t carry = 0;
+        for (int i = 0; i < used; i++) {
+            const uint64_t product = uint64_t(limbs[i]) * multiplier + carry;
+            limbs[i] = uint32_t(product % Base);
+            carry = product / Base;
         }
-        if (carry) reversed[count++] = static_cast<unsigned char>(carry);
+        for (; carry; carry /= Base) limbs[used++] = uint32_t(carry % Base);
     }
     ExactDecimal exact;
+    int count = 0;
+    char top[10];
+    int topCount = 0;
+    for (uint32_t rest = limbs[used - 1]; rest; rest /= 10) top[topCount++] = char(rest % 10);
+    while (topCount) exact.digits[count++] = static_cast<unsigned char>(top[--topCount]);
+    for (int i = used - 2; i >= 0; i--)
+        for (uint32_t place = Base / 10; place; place /= 10)
+            exact.digits[count++] = static_cast<unsigned char>(limbs[i] / place % 10);
     exact.count = count;
     exact.point = exponent >= 0 ? count : count + exponent;
-    for (int i = 0; i < count; i++) exact.digits[i] = reversed[count - 1 - i];
     return exact;
 }
 

@@ -138,3 +138,29 @@ TEST(GsLists, NewListNeedsANameAndNoOpenList) {
     EXPECT_EQ(1u, state->lists.count(7));
     EXPECT_EQ(0u, state->lists.count(8));
 }
+
+// Calling keeps the lists packed for speed; a change made after a call is
+// seen by the next one, and names beyond the packed range are called too.
+TEST(GsLists, ChangesAfterACallAreSeenByTheNext) {
+    auto state = NewState();
+    const unsigned base = GsGenLists(state.get(), 2);
+    BuildGlyphs(state.get(), base, 2);
+    const unsigned char first[] = {0, 1};
+    GsListBase(state.get(), base);
+    GsCallLists(state.get(), 2, GS_UNSIGNED_BYTE, first);
+    EXPECT_EQ((std::vector<int>{0, 1}), GlyphsDrawn(state.get()));
+
+    GsClearBatch(state.get());
+    BuildGlyphs(state.get(), base + 1, 1);  // list base + 1 now draws glyph 0
+    GsDeleteLists(state.get(), base, 1);
+    GsCallLists(state.get(), 2, GS_UNSIGNED_BYTE, first);
+    EXPECT_EQ((std::vector<int>{0}), GlyphsDrawn(state.get()));
+
+    GsClearBatch(state.get());
+    const unsigned far = 70000;
+    BuildGlyphs(state.get(), far, 1);
+    GsListBase(state.get(), far);
+    const unsigned char zero = 0;
+    GsCallLists(state.get(), 1, GS_UNSIGNED_BYTE, &zero);
+    EXPECT_EQ((std::vector<int>{0}), GlyphsDrawn(state.get()));
+}

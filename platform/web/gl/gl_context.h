@@ -23,10 +23,12 @@ struct GlContext {
     int handle;
     unsigned program, buffer;
     int texturingUniform;
-    int texturingSet;  // the value the uniform holds, -1 before the first draw
+    // What WebGL is set to now (texturing: the uniform, -1 before the first
+    // draw). Draws bring it to their own state when they are issued; GL's
+    // current state is state.drawState.
+    GsDrawState applied;
     std::vector<GlTexture> textures;  // name i + 1 is textures[i]
     unsigned boundTexture;            // a subset name, 0 for none
-    unsigned blendSource, blendDestination;
     float clearColour[4];
 };
 
@@ -37,6 +39,9 @@ inline GsState* GlCurrentState() {
     GlContext* gl = GlCurrent();
     return gl ? &gl->state : nullptr;
 }
-// Draws the batch of the current context's state with WebGL and empties it.
-// Called before any WebGL state the batch was made under changes.
+// Draws the batch of the current context's state with WebGL and empties it:
+// one upload, then each draw under its own state. Called before anything
+// that must see the drawing (clear, read back, a texture's change, the swap).
 void GlDrawBatch();
+// Binds the GL-bound texture in WebGL, for a call that acts on it.
+void GlApplyTexture(GlContext* gl);

@@ -1,8 +1,8 @@
 // The OpenGL 1.1 and GLU entry points the system code calls, by their own
 // names. Each acts on the subset state of the current WebGL context and has
-// no effect when there is none. Calls that change WebGL state first draw
-// what was batched under the old state; calls that would change nothing
-// reach neither the batch nor WebGL.
+// no effect when there is none. The state draws are made under reaches WebGL
+// with the batch; calls that must see what was drawn before them first draw
+// the batch; calls that would change nothing reach neither the batch nor WebGL.
 #include "gl_context.h"
 
 #include <GL/gl.h>
@@ -90,32 +90,25 @@ void glCallLists(GLsizei n, GLenum type, const GLvoid* lists) {
     if (GsState* state = GlCurrentState()) GsCallLists(state, n, int(type), lists);
 }
 
+// Enables, the blend function and the bound texture only change GL's
+// current state: each draw takes the state it was made under to WebGL when
+// the batch is drawn, so a change undone before the next draw costs nothing.
 static void SetCapability(GLenum cap, int on) {
     GsState* state = GlCurrentState();
     if (!state) return;
-    int* flag = cap == GL_TEXTURE_2D ? &state->texturing
-              : cap == GL_DEPTH_TEST ? &state->depthTest
-              : cap == GL_BLEND      ? &state->blending
+    GsDrawState& now = state->drawState;
+    int* flag = cap == GL_TEXTURE_2D ? &now.texturing
+              : cap == GL_DEPTH_TEST ? &now.depthTest
+              : cap == GL_BLEND      ? &now.blending
                                      : nullptr;
-    if (!flag || *flag == on) return;
-    GlDrawBatch();
-    *flag = on;
-    // Texturing is the shader's uniform; WebGL has no such capability.
-    if (cap == GL_TEXTURE_2D) return;
-    if (on)
-        emscripten_glEnable(cap);
-    else
-        emscripten_glDisable(cap);
+    if (flag) *flag = on;
 }
 void glEnable(GLenum cap) { SetCapability(cap, 1); }
 void glDisable(GLenum cap) { SetCapability(cap, 0); }
 
 void glBlendFunc(GLenum source, GLenum destination) {
-    GlContext* gl = GlCurrent();
-    if (!gl || (gl->blendSource == source && gl->blendDestination == destination)) return;
-    GlDrawBatch();
-    gl->blendSource = source, gl->blendDestination = destination;
-    emscripten_glBlendFunc(source, destination);
+    if (GsState* state = GlCurrentState())
+        state->drawState.blendSource = source, state->drawState.blendDestination = destination;
 }
 void glClearColor(GLclampf r, GLclampf g, GLclampf b, GLclampf a) {
     GlContext* gl = GlCurrent();
@@ -156,16 +149,17 @@ void glGenTextures(GLsizei n, GLuint* textures) {
 void glBindTexture(GLenum target, GLuint texture) {
     GlContext* gl = GlCurrent();
     if (!gl || target != GL_TEXTURE_2D || texture > gl->textures.size()) return;
-    if (gl->boundTexture == texture) return;
-    GlDrawBatch();
     gl->boundTexture = texture;
-    emscripten_glBindTexture(target, texture ? gl->textures[texture - 1].webgl : 0);
+    gl->state.drawState.texture = texture ? gl->textures[texture - 1].webgl : 0;
 }
+// A texture's change comes after the draws made before it, which may show
+// its old image.
 void glTexParameteri(GLenum target, GLenum name, GLint value) {
     GlContext* gl = GlCurrent();
     GlTexture* texture = gl ? BoundTexture(gl) : nullptr;
     if (!texture || target != GL_TEXTURE_2D) return;
     GlDrawBatch();
+    GlApplyTexture(gl);
     texture->parameters.push_back(int(name));
     texture->parameters.push_back(value);
     emscripten_glTexParameteri(target, name, value);
@@ -176,6 +170,7 @@ void glTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei widt
     GlTexture* texture = gl ? BoundTexture(gl) : nullptr;
     if (!texture || target != GL_TEXTURE_2D) return;
     GlDrawBatch();
+    GlApplyTexture(gl);
     // GL 1.1 takes a component count (3) as the internal format; WebGL wants
     // the format itself, and the texels are stored the same either way.
     (void)internalFormat;

@@ -4,9 +4,10 @@
 
 // GL's own limit on nested glCallList, so that a list calling itself ends.
 static const int MaxCallDepth = 64;
+// Names above this are looked up in the map itself.
+static const unsigned MaxPackedName = 65535;
 
-int GsRecord(GsState* state, GsOpCode code, float a0, float a1, float a2, float a3) {
-    if (!state->compilingList) return 0;
+int GsRecordCall(GsState* state, GsOpCode code, float a0, float a1, float a2, float a3) {
     state->compiled.push_back(GsOp{code, {a0, a1, a2, a3}});
     return 1;
 }
@@ -18,6 +19,7 @@ unsigned GsGenLists(GsState* state, int range) {
     unsigned base = state->lists.empty() ? 1u : state->lists.rbegin()->first + 1u;
     if (base == 0 || base + unsigned(range) - 1u < base) return 0;  // names used up
     for (unsigned name = base; name < base + unsigned(range); name++) state->lists[name];
+    state->listsPacked = 0;
     return base;
 }
 
@@ -32,11 +34,13 @@ void GsEndList(GsState* state) {
     state->lists[state->compilingList].swap(state->compiled);
     state->compiled.clear();
     state->compilingList = 0;
+    state->listsPacked = 0;
 }
 
 void GsDeleteLists(GsState* state, unsigned list, int range) {
     if (range <= 0) return;
     for (unsigned i = 0; i < unsigned(range); i++) state->lists.erase(list + i);
+    state->listsPacked = 0;
 }
 
 void GsListBase(GsState* state, unsigned base) { state->listBase = base; }
@@ -59,17 +63,40 @@ static void Run(GsState* state, const GsOp& op) {
     }
 }
 
+static void Pack(GsState* state) {
+    state->listOps.clear();
+    state->listRanges.clear();
+    for (const auto& list : state->lists) {
+        if (list.first > MaxPackedName) break;
+        state->listRanges.resize(list.first + 1, GsListRange{0, 0});
+        state->listRanges[list.first] = GsListRange{int(state->listOps.size()), int(list.second.size())};
+        state->listOps.insert(state->listOps.end(), list.second.begin(), list.second.end());
+    }
+    state->listsPacked = 1;
+}
+
 static void CallList(GsState* state, unsigned name) {
-    auto list = state->lists.find(name);
-    if (list == state->lists.end() || state->callDepth == MaxCallDepth) return;
+    if (state->callDepth == MaxCallDepth) return;
+    // No recorded call creates or deletes lists, so the ops stay put.
+    const GsOp* ops = nullptr;
+    int count = 0;
+    if (name < state->listRanges.size()) {
+        ops = state->listOps.data() + state->listRanges[name].first;
+        count = state->listRanges[name].count;
+    } else if (name > MaxPackedName) {
+        auto list = state->lists.find(name);
+        if (list == state->lists.end()) return;
+        ops = list->second.data();
+        count = int(list->second.size());
+    }
     state->callDepth++;
-    // No recorded call creates or deletes lists, so the list stays put.
-    for (const GsOp& op : list->second) Run(state, op);
+    for (int i = 0; i < count; i++) Run(state, ops[i]);
     state->callDepth--;
 }
 
 void GsCallLists(GsState* state, int n, int type, const void* lists) {
     if (n <= 0 || !lists || (type != GS_BYTE && type != GS_UNSIGNED_BYTE)) return;
+    if (!state->listsPacked) Pack(state);
     const unsigned char* bytes = static_cast<const unsigned char*>(lists);
     for (int i = 0; i < n; i++) {
         // GL_BYTE offsets are signed: list base + b with b in -128..127.

@@ -43,12 +43,15 @@ void GsPopMatrix(GsState* state) {
     --*depth;
 }
 
+void GsProductColumn(const float* a, const float* b, int col, float* out) {
+    for (int row = 0; row < 4; row++)
+        out[row] = a[row] * b[col * 4] + a[4 + row] * b[col * 4 + 1] + a[8 + row] * b[col * 4 + 2] +
+                   a[12 + row] * b[col * 4 + 3];
+}
+
 void GsMultMatrix(float* m, const float* by) {
     float product[16];
-    for (int row = 0; row < 4; row++)
-        for (int col = 0; col < 4; col++)
-            product[col * 4 + row] = m[row] * by[col * 4] + m[4 + row] * by[col * 4 + 1] +
-                                     m[8 + row] * by[col * 4 + 2] + m[12 + row] * by[col * 4 + 3];
+    for (int col = 0; col < 4; col++) GsProductColumn(m, by, col, product + col * 4);
     std::memcpy(m, product, sizeof product);
 }
 

@@ -52,12 +52,22 @@ struct GsVertex {
     float s, t;
 };
 
-// A run of batch vertices drawn with one WebGL call.
+// The state WebGL draws under: the enables, and the blend function and the
+// WebGL texture object, which only the WebGL side gives meaning to.
+struct GsDrawState {
+    int texturing, depthTest, blending;
+    unsigned blendSource, blendDestination;
+    unsigned texture;
+};
+
+// A run of batch vertices drawn with one WebGL call, under one state. The
+// whole batch is uploaded at once; its draws follow in order.
 enum GsDrawKind { GS_DRAW_LINES, GS_DRAW_TRIANGLES };
 struct GsDraw {
     GsDrawKind kind;
     int first;
     int count;
+    GsDrawState under;
 };
 
 // A call recorded in a display list.
@@ -69,6 +79,9 @@ enum GsOpCode {
 struct GsOp {
     GsOpCode code;
     float a[4];
+};
+struct GsListRange {
+    int first, count;
 };
 
 struct GsState {
@@ -83,10 +96,11 @@ struct GsState {
     float lineWidth;
     int shadeModel;
     int viewport[4];
-    int texturing, depthTest, blending;
+    GsDrawState drawState;  // GL's current one; each new draw is made under it
 
     int primitive;  // the mode of the open glBegin, 0 outside one
     float modelViewProjection[16];  // P x MV, taken at glBegin
+    float productOf[2][16];         // the P and MV it was formed from
     std::vector<GsVertex> primitiveVertices;
     std::vector<GsVertex> batch;
     std::vector<GsDraw> draws;
@@ -98,6 +112,12 @@ struct GsState {
     int lineReset;           // the next segment starts a new strip
 
     std::map<unsigned, std::vector<GsOp>> lists;  // every name handed out; empty until defined
+    // The same lists packed in one array for calling (a frame calls a list
+    // per glyph), made again after a change: list n is listOps[first, first
+    // + count) of listRanges[n], for names up to MaxPackedName.
+    std::vector<GsOp> listOps;
+    std::vector<GsListRange> listRanges;
+    int listsPacked;
     unsigned compilingList;                       // 0 when no list is being compiled
     std::vector<GsOp> compiled;
     unsigned listBase;
@@ -105,7 +125,8 @@ struct GsState {
 };
 
 // GL's initial state: identity matrices, white, texture coordinate (0, 0),
-// width 1, smooth shading, nothing enabled, the given viewport.
+// width 1, smooth shading, nothing enabled, blending (GL_ONE, GL_ZERO), no
+// texture, the given viewport.
 void GsReset(GsState* state, int viewportWidth, int viewportHeight);
 
 // Matrices (gs_matrix.cpp). The current one is the top of the stack that
@@ -116,6 +137,8 @@ void GsLoadIdentity(GsState* state);
 void GsPushMatrix(GsState* state);
 void GsPopMatrix(GsState* state);
 void GsMultMatrix(float* m, const float* by);  // m = m x by
+// Column `col` of a x b, into out (4 floats), in the products' order of GsMultMatrix.
+void GsProductColumn(const float* a, const float* b, int col, float* out);
 void GsTranslate(GsState* state, float x, float y, float z);
 void GsRotate(GsState* state, float angle, float x, float y, float z);
 void GsOrtho(GsState* state, double left, double right, double bottom, double top, double zNear,
@@ -152,5 +175,8 @@ void GsDeleteLists(GsState* state, unsigned list, int range);
 void GsListBase(GsState* state, unsigned base);
 void GsCallLists(GsState* state, int n, int type, const void* lists);
 // 1 when the call must be recorded into the list being compiled instead of run.
-int GsRecord(GsState* state, GsOpCode code, float a0 = 0, float a1 = 0, float a2 = 0,
-             float a3 = 0);
+int GsRecordCall(GsState* state, GsOpCode code, float a0, float a1, float a2, float a3);
+inline int GsRecord(GsState* state, GsOpCode code, float a0 = 0, float a1 = 0, float a2 = 0,
+                    float a3 = 0) {
+    return state->compilingList && GsRecordCall(state, code, a0, a1, a2, a3);
+}

@@ -19,6 +19,7 @@ void GsReset(GsState* state, int viewportWidth, int viewportHeight) {
     state->lineWidth = 1.0f;
     state->shadeModel = GS_SMOOTH;
     state->renderMode = GS_RENDER;
+    state->drawState.blendSource = 1;  // GL_ONE; the destination's GL_ZERO is 0
     state->viewport[2] = viewportWidth;
     state->viewport[3] = viewportHeight;
 }
@@ -60,9 +61,18 @@ void GsBegin(GsState* state, int mode) {
     state->primitiveVertices.clear();
     // GL allows no matrix change inside glBegin/glEnd: one product serves
     // every vertex. P x MV in float, as a GL that folds the two matrices.
-    std::memcpy(state->modelViewProjection, state->projection[state->projectionDepth - 1],
-                sizeof state->modelViewProjection);
-    GsMultMatrix(state->modelViewProjection, state->modelview[state->modelviewDepth - 1]);
+    // Columns whose inputs are bit for bit those of the last product are kept:
+    // between two glyphs of a line only the translation column moves.
+    const float* p = state->projection[state->projectionDepth - 1];
+    const float* mv = state->modelview[state->modelviewDepth - 1];
+    const bool sameP = std::memcmp(p, state->productOf[0], sizeof state->productOf[0]) == 0;
+    for (int col = 0; col < 4; col++) {
+        if (sameP && std::memcmp(mv + col * 4, state->productOf[1] + col * 4, 4 * sizeof(float)) == 0)
+            continue;
+        GsProductColumn(p, mv, col, state->modelViewProjection + col * 4);
+        std::memcpy(state->productOf[1] + col * 4, mv + col * 4, 4 * sizeof(float));
+    }
+    std::memcpy(state->productOf[0], p, sizeof state->productOf[0]);
 }
 
 void GsVertex3(GsState* state, float x, float y, float z) {
@@ -77,16 +87,6 @@ void GsVertex3(GsState* state, float x, float y, float z) {
     v.r = state->color[0], v.g = state->color[1], v.b = state->color[2], v.a = state->color[3];
     v.s = state->texCoord[0], v.t = state->texCoord[1];
     state->primitiveVertices.push_back(v);
-}
-
-// Appends vertices to the batch as one draw of the given kind, merged with
-// the last draw when that is of the same kind.
-static void Emit(GsState* state, GsDrawKind kind, const GsVertex* vertices, int count) {
-    if (!count) return;
-    if (state->draws.empty() || state->draws.back().kind != kind)
-        state->draws.push_back(GsDraw{kind, int(state->batch.size()), 0});
-    state->draws.back().count += count;
-    state->batch.insert(state->batch.end(), vertices, vertices + count);
 }
 
 static void Recolour(GsVertex* vertices, int count, const GsVertex& provoking) {
@@ -209,7 +209,32 @@ static void FeedSegment(GsState* state, GsVertex a, GsVertex b) {
     state->lineReset = leave < 1.0f;
 }
 
-// Line segment a-b, from the segment's two vertices (b provokes).
+// The texture only counts with texturing on.
+static bool SameState(const GsDrawState& a, const GsDrawState& b) {
+    return a.texturing == b.texturing && a.depthTest == b.depthTest && a.blending == b.blending &&
+           a.blendSource == b.blendSource && a.blendDestination == b.blendDestination &&
+           (!a.texturing || a.texture == b.texture);
+}
+
+// The draw that `count` more vertices of this kind join: the last one when it
+// is of the same kind and state, else a new one.
+static void JoinDraw(GsState* state, GsDrawKind kind, int first, int count) {
+    if (state->draws.empty() || state->draws.back().kind != kind ||
+        !SameState(state->draws.back().under, state->drawState))
+        state->draws.push_back(GsDraw{kind, first, 0, state->drawState});
+    state->draws.back().count += count;
+}
+
+// Room for `count` more batch vertices, drawn under the current state.
+static GsVertex* Append(GsState* state, GsDrawKind kind, int count) {
+    const int first = int(state->batch.size());
+    JoinDraw(state, kind, first, count);
+    state->batch.resize(size_t(first) + size_t(count));
+    return state->batch.data() + first;
+}
+
+// Line segment a-b in feedback, or wider than one pixel (b provokes); thin
+// lines in render mode take AppendSegments.
 static void EmitSegment(GsState* state, GsVertex a, GsVertex b) {
     if (state->shadeModel == GS_FLAT) a.r = b.r, a.g = b.g, a.b = b.b, a.a = b.a;
     if (state->renderMode == GS_FEEDBACK) {
@@ -217,19 +242,24 @@ static void EmitSegment(GsState* state, GsVertex a, GsVertex b) {
         return;
     }
     const float width = std::floor(state->lineWidth + 0.5f);  // GL rounds aliased widths
-    if (width <= 1.0f) {
-        const GsVertex line[2] = {a, b};
-        Emit(state, GS_DRAW_LINES, line, 2);
-        return;
-    }
     // Straight into the batch: no scratch array per segment.
     const int first = int(state->batch.size());
     GsWideLine(state, a, b, width, &state->batch);
     const int count = int(state->batch.size()) - first;
-    if (!count) return;
-    if (state->draws.empty() || state->draws.back().kind != GS_DRAW_TRIANGLES)
-        state->draws.push_back(GsDraw{GS_DRAW_TRIANGLES, first, 0});
-    state->draws.back().count += count;
+    if (count) JoinDraw(state, GS_DRAW_TRIANGLES, first, count);
+}
+
+// Thin lines in render mode, the common case, go straight into the batch:
+// `pairs` segments, the i-th from v[i * step] to the vertex after it, whose
+// second vertex provokes the colour under flat shading.
+static void AppendSegments(GsState* state, const GsVertex* v, int pairs, int step) {
+    GsVertex* out = Append(state, GS_DRAW_LINES, 2 * pairs);
+    const bool flat = state->shadeModel == GS_FLAT;
+    for (int i = 0; i < pairs; i++, v += step, out += 2) {
+        out[0] = v[0];
+        out[1] = v[1];
+        if (flat) out[0].r = v[1].r, out[0].g = v[1].g, out[0].b = v[1].b, out[0].a = v[1].a;
+    }
 }
 
 void GsEnd(GsState* state) {
@@ -237,19 +267,31 @@ void GsEnd(GsState* state) {
     if (!state->primitive) return;  // GL_INVALID_OPERATION
     std::vector<GsVertex>& v = state->primitiveVertices;
     const int count = int(v.size());
+    // GL rounds aliased widths to the nearest integer.
+    const bool thin = state->renderMode == GS_RENDER && std::floor(state->lineWidth + 0.5f) <= 1.0f;
     if (state->primitive == GS_LINES) {
-        for (int i = 0; i + 1 < count; i += 2) {
-            state->lineReset = 1;
-            EmitSegment(state, v[i], v[i + 1]);
+        if (thin && count >= 2) {
+            AppendSegments(state, v.data(), count / 2, 2);
+        } else {
+            for (int i = 0; i + 1 < count; i += 2) {
+                state->lineReset = 1;
+                EmitSegment(state, v[i], v[i + 1]);
+            }
         }
     } else if (state->primitive == GS_LINE_STRIP) {
-        state->lineReset = 1;
-        for (int i = 0; i + 1 < count; i++) EmitSegment(state, v[i], v[i + 1]);
-    } else if (state->primitive == GS_QUADS && state->renderMode == GS_RENDER) {
-        for (int i = 0; i + 3 < count; i += 4) {
-            GsVertex triangles[6] = {v[i], v[i + 1], v[i + 2], v[i], v[i + 2], v[i + 3]};
-            if (state->shadeModel == GS_FLAT) Recolour(triangles, 6, v[i + 3]);
-            Emit(state, GS_DRAW_TRIANGLES, triangles, 6);
+        if (thin && count >= 2) {
+            AppendSegments(state, v.data(), count - 1, 1);
+        } else {
+            state->lineReset = 1;
+            for (int i = 0; i + 1 < count; i++) EmitSegment(state, v[i], v[i + 1]);
+        }
+    } else if (state->primitive == GS_QUADS && state->renderMode == GS_RENDER && count >= 4) {
+        const bool flat = state->shadeModel == GS_FLAT;
+        GsVertex* out = Append(state, GS_DRAW_TRIANGLES, 6 * (count / 4));
+        for (int i = 0; i + 3 < count; i += 4, out += 6) {
+            out[0] = v[i], out[1] = v[i + 1], out[2] = v[i + 2];
+            out[3] = v[i], out[4] = v[i + 2], out[5] = v[i + 3];
+            if (flat) Recolour(out, 6, v[i + 3]);
         }
     }
     state->primitive = 0;

@@ -86,7 +86,10 @@ static int SetUpPipeline(GlContext* gl) {
     emscripten_glUseProgram(program);
     emscripten_glUniform1i(emscripten_glGetUniformLocation(program, "image"), 0);
     gl->texturingUniform = emscripten_glGetUniformLocation(program, "texturing");
-    gl->texturingSet = -1;
+    // A new context's state, as WebGL gives it; the uniform is set at the first draw.
+    gl->applied = GsDrawState{};
+    gl->applied.texturing = -1;
+    gl->applied.blendSource = GL_ONE, gl->applied.blendDestination = GL_ZERO;
     emscripten_glGenBuffers(1, &gl->buffer);
     emscripten_glBindBuffer(GL_ARRAY_BUFFER, gl->buffer);
     const GLsizei stride = sizeof(GsVertex);
@@ -116,8 +119,6 @@ int GlSubsetAttach(int context) {
     int width = 0, height = 0;
     emscripten_webgl_get_drawing_buffer_size(context, &width, &height);
     GsReset(&gl->state, width, height);
-    // WebGL's initial blending and clear colour, as GL's.
-    gl->blendSource = GL_ONE, gl->blendDestination = GL_ZERO;
     delete Contexts[context];
     Contexts[context] = gl;
     Current = gl;
@@ -168,19 +169,52 @@ int GlSubsetRestore(int context) {
                                     texture.height, 0, texture.format, texture.type,
                                     texture.pixels.data());
     }
-    emscripten_glBindTexture(GL_TEXTURE_2D,
-                             gl->boundTexture ? gl->textures[gl->boundTexture - 1].webgl : 0);
-    const GsState& state = gl->state;
-    if (state.depthTest) emscripten_glEnable(GL_DEPTH_TEST);
-    if (state.blending) emscripten_glEnable(GL_BLEND);
-    emscripten_glBlendFunc(gl->blendSource, gl->blendDestination);
+    GsState& state = gl->state;
+    // The texture names now stand for new WebGL objects; the enables and the
+    // blend function come back with the next draw.
+    state.drawState.texture = gl->boundTexture ? gl->textures[gl->boundTexture - 1].webgl : 0;
+    gl->applied.texture = gl->textures.empty() ? 0 : gl->textures.back().webgl;
     emscripten_glClearColor(gl->clearColour[0], gl->clearColour[1], gl->clearColour[2],
                             gl->clearColour[3]);
     emscripten_glViewport(state.viewport[0], state.viewport[1], state.viewport[2],
                           state.viewport[3]);
     // What was batched while the context was lost went nowhere.
-    GsClearBatch(&gl->state);
+    GsClearBatch(&state);
     return 1;
+}
+
+void GlApplyTexture(GlContext* gl) {
+    const unsigned texture = gl->state.drawState.texture;
+    if (gl->applied.texture == texture) return;
+    emscripten_glBindTexture(GL_TEXTURE_2D, texture);
+    gl->applied.texture = texture;
+}
+
+static void SetEnabled(GLenum cap, int on) {
+    if (on)
+        emscripten_glEnable(cap);
+    else
+        emscripten_glDisable(cap);
+}
+
+// Brings WebGL to the state a draw was made under, with the calls that change something.
+static void Apply(GlContext* gl, const GsDrawState& want) {
+    GsDrawState& have = gl->applied;
+    if (have.texturing != want.texturing) {
+        // Texturing is the shader's uniform; WebGL has no such capability.
+        emscripten_glUniform1i(gl->texturingUniform, want.texturing);
+        have.texturing = want.texturing;
+    }
+    if (have.depthTest != want.depthTest) SetEnabled(GL_DEPTH_TEST, have.depthTest = want.depthTest);
+    if (have.blending != want.blending) SetEnabled(GL_BLEND, have.blending = want.blending);
+    if (have.blendSource != want.blendSource || have.blendDestination != want.blendDestination) {
+        emscripten_glBlendFunc(want.blendSource, want.blendDestination);
+        have.blendSource = want.blendSource, have.blendDestination = want.blendDestination;
+    }
+    if (want.texturing && have.texture != want.texture) {
+        emscripten_glBindTexture(GL_TEXTURE_2D, want.texture);
+        have.texture = want.texture;
+    }
 }
 
 void GlDrawBatch() {
@@ -189,13 +223,11 @@ void GlDrawBatch() {
     GsState* state = &gl->state;
     emscripten_glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(state->batch.size() * sizeof(GsVertex)),
                             state->batch.data(), GL_STREAM_DRAW);
-    if (gl->texturingSet != state->texturing) {
-        emscripten_glUniform1i(gl->texturingUniform, state->texturing);
-        gl->texturingSet = state->texturing;
-    }
-    for (const GsDraw& draw : state->draws)
+    for (const GsDraw& draw : state->draws) {
+        Apply(gl, draw.under);
         emscripten_glDrawArrays(draw.kind == GS_DRAW_LINES ? GL_LINES : GL_TRIANGLES, draw.first,
                                 draw.count);
+    }
     GsClearBatch(state);
 }
 
