@@ -3,7 +3,7 @@
 # changes one of them gives a new worker and a new cache. Run after each link,
 # and by the tests on a changed copy of the page:
 #   cmake -DPAGE_DIR=<folder of vendrasso.html> -P platform/web/offline_worker.cmake
-set(files vendrasso.html vendrasso.js vendrasso.wasm vendrasso.data
+set(files vendrasso.html vendrasso.js vendrasso.wasm vendrasso-font.bin
           vendrasso.webmanifest vendrasso-icon.png vendrasso-icon.svg)
 set(sums "")
 set(PAGE_FILES "")

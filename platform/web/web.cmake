@@ -15,8 +15,10 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
   target_compile_options(curves PRIVATE -O2)
 endif()
 
-# The program as a page: vendrasso.html with its .js, .wasm and .data (the
-# font at its relative path). The frame loop yields to the browser once per
+# The program as a page: vendrasso.html with its .js and .wasm, and the font
+# packed (pack_font.py: a grey BMP as one byte a pixel, deflated), which the
+# page unpacks into data/font.bmp before the program starts; data/font.bmp
+# itself is beside it for a browser without DecompressionStream. The frame loop yields to the browser once per
 # presented frame (Asyncify); its own entry point tells the page when the
 # program has ended; the page's key buttons call in with a string on its stack.
 # Beside it go the web app manifest, the icon (tools/make_icon.sh's) and the
@@ -28,6 +30,7 @@ endif()
 # PlatformSwapBuffers, which -Oz may inline into main). The JavaScript is
 # minified by the closure compiler when one is installed in the build folder
 # (tools/test_web.sh runs npm ci in <build>/closure from platform/web/closure/).
+find_package(Python3 REQUIRED COMPONENTS Interpreter)  # pack_font.py
 find_program(VENDRASSO_CLOSURE_COMPILER google-closure-compiler
              PATHS ${CMAKE_BINARY_DIR}/closure/node_modules/.bin NO_DEFAULT_PATH)
 if(NOT VENDRASSO_CLOSURE_COMPILER)
@@ -49,9 +52,8 @@ function(vendrasso_web_program target)
   set_target_properties(${target} PROPERTIES SUFFIX ".html")
   set(shell ${web}/shell.html)
   target_link_options(${target} PRIVATE ${WEB_PROGRAM_LINK_OPTIONS} -sMINIFY_HTML=0
-    -sEXPORTED_RUNTIME_METHODS=stringToUTF8,stackSave,stackAlloc,stackRestore
-    "SHELL:--shell-file ${shell}"
-    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data/font.bmp@data/font.bmp")
+    -sEXPORTED_RUNTIME_METHODS=stringToUTF8,stackSave,stackAlloc,stackRestore,addRunDependency,removeRunDependency,FS_createPath,FS_createDataFile
+    "SHELL:--shell-file ${shell}")
   if(VENDRASSO_CLOSURE_COMPILER)
     # emcc takes the compiler's path from its environment only.
     target_link_options(${target} PRIVATE "SHELL:--closure 1")
@@ -61,7 +63,7 @@ function(vendrasso_web_program target)
   set(page_files ${web}/vendrasso.webmanifest ${CMAKE_SOURCE_DIR}/packaging/linux/vendrasso.png
                  ${CMAKE_SOURCE_DIR}/packaging/linux/vendrasso.svg)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${shell} ${CMAKE_SOURCE_DIR}/data/font.bmp
-               ${web}/asyncify_only.txt ${page_files} ${web}/offline_worker.cmake ${web}/offline_worker.js)
+               ${web}/pack_font.py ${web}/asyncify_only.txt ${page_files} ${web}/offline_worker.cmake ${web}/offline_worker.js)
   set(page $<TARGET_FILE_DIR:${target}>)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${web}/vendrasso.webmanifest ${page}/vendrasso.webmanifest
@@ -69,6 +71,10 @@ function(vendrasso_web_program target)
             ${page}/vendrasso-icon.png
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/packaging/linux/vendrasso.svg
             ${page}/vendrasso-icon.svg
+    COMMAND ${Python3_EXECUTABLE} ${web}/pack_font.py ${CMAKE_SOURCE_DIR}/data/font.bmp
+            ${page}/vendrasso-font.bin
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/data/font.bmp
+            ${page}/data/font.bmp
     COMMAND ${CMAKE_COMMAND} -DPAGE_DIR=${page} -P ${web}/offline_worker.cmake
     VERBATIM)
 endfunction()

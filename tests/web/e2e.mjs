@@ -211,6 +211,39 @@ async function testHelp({ browser, url }) {
     await waitPicture(page, (image) => row(image).trim() === '' ? null : `row 3 after H: "${row(image)}"`);
 }
 
+// The page unpacks the packed font into exactly data/font.bmp; a browser
+// without DecompressionStream fetches data/font.bmp instead. Either way the
+// help screen's glyphs are drawn.
+async function testFontPacked({ browser, url }) {
+    const glyphs = loadGlyphs();
+    const line = 'Program: Vendrasso';
+    const help = (image) => {
+        const text = readText(image, glyphs, 13, 3, line.length);
+        return text === line ? null : `help while H is held: "${text}"`;
+    };
+    const { page } = await startWindowed(browser, url);
+    const same = await page.evaluate(async () => {
+        const unpacked = await loadFont();
+        const file = new Uint8Array(await (await fetch('data/font.bmp')).arrayBuffer());
+        return unpacked.length === file.length && unpacked.every((byte, i) => byte === file[i]);
+    });
+    check(same, 'the unpacked font differs from data/font.bmp');
+    await select(page, 9);
+    await holdUntil(page, 'KeyH', help);
+
+    const bare = await browser.newPage();
+    const fetchedFiles = [];
+    bare.on('request', (request) => fetchedFiles.push(new URL(request.url()).pathname));
+    bare.on('dialog', (dialog) => dialog.dismiss());
+    await bare.evaluateOnNewDocument(() => { delete window.DecompressionStream; });
+    await bare.goto(url + 'vendrasso.html');
+    await running({ page: bare });
+    check(fetchedFiles.includes('/data/font.bmp') && !fetchedFiles.includes('/vendrasso-font.bin'),
+          'fetched without DecompressionStream: ' + JSON.stringify(fetchedFiles));
+    await select(bare, 9);
+    await holdUntil(bare, 'KeyH', help);
+}
+
 // The circle's centre and radius in pixels, from scene 2's blue diameters;
 // null when none of them is on the canvas.
 function circleOf(image) {
@@ -473,6 +506,7 @@ async function testContextLoss({ browser, url }) {
 const TESTS = [
     ['No at start: the gallery, every scene key, keypad + and -', testScenes],
     ['H shows the help screen while held', testHelp],
+    ['the packed font unpacks to the font file; without DecompressionStream the file itself is read', testFontPacked],
     ['F12 and Shift+F12 hand over a PNG and an SVG of scene 2 as downloads', testSave],
     ['F12 held for two seconds with repeats hands over one picture', testHeldF12],
     ['the pointer turns the view, over the canvas and locked', testPointer],

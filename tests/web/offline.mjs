@@ -12,7 +12,7 @@ import {
     startServer, stopServer, waitFor,
 } from './browser.mjs';
 
-const FILES = ['vendrasso.html', 'vendrasso.js', 'vendrasso.wasm', 'vendrasso.data', 'vendrasso.webmanifest',
+const FILES = ['vendrasso.html', 'vendrasso.js', 'vendrasso.wasm', 'vendrasso-font.bin', 'vendrasso.webmanifest',
                'vendrasso-icon.png', 'vendrasso-icon.svg', 'vendrasso-sw.js'];
 const no = () => false;
 
