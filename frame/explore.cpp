@@ -3,13 +3,13 @@
 // bits and the start values draw exactly the scene's own calls.
 #include "frame/explore.h"
 
+#include "frame/decimal_float.h"
 #include "frame/key_table.h"
 #include "frame/render_frame.h"
 #include "platform/platform.h"
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 unsigned char ExploreOn;
@@ -176,7 +176,7 @@ bool ReadNumber(const char* text, size_t length, float* value) {
         while (number[i] >= '0' && number[i] <= '9') i++;
     }
     if (number[i]) return false;
-    *value = std::strtof(number, nullptr);
+    *value = DecimalToFloat(number);
     return std::isfinite(*value);
 }
 
