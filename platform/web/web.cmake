@@ -18,9 +18,10 @@ endif()
 # The program as a page: vendrasso.html with its .js and .wasm, and the font
 # packed (pack_font.py: a grey BMP as one byte a pixel, deflated), which the
 # page unpacks into data/font.bmp before the program starts; data/font.bmp
-# itself is beside it for a browser without DecompressionStream. The frame loop yields to the browser once per
-# presented frame (Asyncify); its own entry point tells the page when the
-# program has ended; the page's key buttons call in with a string on its stack.
+# itself is beside it for a browser without DecompressionStream. The frame
+# loop yields to the browser once per presented frame (Asyncify); its own entry
+# point tells the page when the program has ended; the page's key buttons call
+# in with a string on its stack.
 # Beside it go the web app manifest, the icon (tools/make_icon.sh's) and the
 # service worker that keeps all of them for offline use.
 #

@@ -174,8 +174,9 @@ void GsEndList(GsState* state);
 void GsDeleteLists(GsState* state, unsigned list, int range);
 void GsListBase(GsState* state, unsigned base);
 void GsCallLists(GsState* state, int n, int type, const void* lists);
-// 1 when the call must be recorded into the list being compiled instead of run.
 int GsRecordCall(GsState* state, GsOpCode code, float a0, float a1, float a2, float a3);
+// 1 when the call must be recorded into the list being compiled instead of
+// run (inline: every vertex asks).
 inline int GsRecord(GsState* state, GsOpCode code, float a0 = 0, float a1 = 0, float a2 = 0,
                     float a3 = 0) {
     return state->compilingList && GsRecordCall(state, code, a0, a1, a2, a3);
