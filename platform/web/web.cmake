@@ -17,7 +17,8 @@ endif()
 
 # The program as a page: vendrasso.html with its .js and .wasm, and the font
 # packed (pack_font.py: a grey BMP as one byte a pixel, deflated), which the
-# page unpacks into data/font.bmp before the program starts; data/font.bmp
+# page unpacks into its data/font.bmp before the program starts (no file
+# system: fopen is wrapped and opens the page's files, web_page_files.cpp); data/font.bmp
 # itself is beside it for a browser without DecompressionStream. The frame
 # loop yields to the browser once per presented frame (Asyncify); its own entry
 # point tells the page when the program has ended; the page's key buttons call
@@ -44,7 +45,7 @@ set(WEB_PAGE_LINK_OPTIONS
   -sSUPPORT_LONGJMP=0 -sSUPPORT_ERRNO=0 -sTEXTDECODER=2 -sWASM_BIGINT
   -sINCOMING_MODULE_JS_API=canvas,print,printErr,setStatus,onRuntimeInitialized,preRun
   -sASYNCIFY)
-set(WEB_PROGRAM_LINK_OPTIONS ${WEB_PAGE_LINK_OPTIONS}
+set(WEB_PROGRAM_LINK_OPTIONS ${WEB_PAGE_LINK_OPTIONS} -sFILESYSTEM=0 -Wl,--wrap=fopen
   "-sASYNCIFY_ONLY=@${CMAKE_SOURCE_DIR}/platform/web/asyncify_only.txt")
 
 function(vendrasso_web_program target)
@@ -53,7 +54,7 @@ function(vendrasso_web_program target)
   set_target_properties(${target} PROPERTIES SUFFIX ".html")
   set(shell ${web}/shell.html)
   target_link_options(${target} PRIVATE ${WEB_PROGRAM_LINK_OPTIONS} -sMINIFY_HTML=0
-    -sEXPORTED_RUNTIME_METHODS=stringToUTF8,stackSave,stackAlloc,stackRestore,addRunDependency,removeRunDependency,FS_createPath,FS_createDataFile
+    -sEXPORTED_RUNTIME_METHODS=stringToUTF8,stackSave,stackAlloc,stackRestore,addRunDependency,removeRunDependency
     "SHELL:--shell-file ${shell}")
   if(VENDRASSO_CLOSURE_COMPILER)
     # emcc takes the compiler's path from its environment only.

@@ -1,21 +1,21 @@
-// Saved pictures in the browser: written into Emscripten's in-memory file
-// system under /pictures, then handed over as a download of that name. They
-// stay in memory, so a second save in the same second takes the next suffix.
+// Saved pictures in the browser: written into memory, then handed over as a
+// download of their name. Only the names of the pictures handed over are
+// kept, so a second save in the same second takes the next suffix.
 #include "platform/platform.h"
 
 #include <emscripten.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <vector>
 
 static const char* const PicturesFolder = "/pictures";
 
-EM_JS(void, WebDownload, (const char* path), {
+EM_JS(void, WebDownload, (const char* path, const unsigned char* bytes, size_t size), {
     var name = UTF8ToString(path);
-    var blob = new Blob([FS.readFile(name)],
+    var blob = new Blob([HEAPU8.slice(bytes, bytes + size)],
                         {type: name.endsWith(".svg") ? "image/svg+xml" : "image/png"});
     var link = document.createElement("a");
     link.href = URL.createObjectURL(blob);
@@ -27,20 +27,20 @@ EM_JS(void, WebDownload, (const char* path), {
 });
 
 int PlatformPicturesFolder(char* path, size_t size) {
-    if (mkdir(PicturesFolder, 0777) != 0 && errno != EEXIST) return 0;
     if (std::strlen(PicturesFolder) >= size) return 0;
     std::strcpy(path, PicturesFolder);
     return 1;
 }
 
 static std::FILE* Stream;
-static char Temporary[64];
+static char* Bytes;
+static size_t Size;
+// The names handed over, each ending in its zero.
+static std::vector<char> Published;
 
-// One thread and a file system of our own: one temporary name serves.
-std::FILE* PlatformCreateFile(const char* folder) {
-    std::snprintf(Temporary, sizeof Temporary, "%s/.save.part", folder);
-    Stream = std::fopen(Temporary, "wb");
-    if (!Stream) Temporary[0] = 0;
+// One save at a time, in memory: nothing else can reach it.
+std::FILE* PlatformCreateFile(const char*) {
+    Stream = open_memstream(&Bytes, &Size);
     return Stream;
 }
 
@@ -50,18 +50,19 @@ int PlatformFlushFile() {
     return failure;
 }
 
-// Checked, then renamed, without a race.
 int PlatformPublishFile(const char* path) {
-    if (access(path, F_OK) == 0) return EEXIST;
-    if (std::rename(Temporary, path) != 0) return errno;
-    Temporary[0] = 0;
-    WebDownload(path);
+    for (size_t at = 0; at < Published.size(); at += std::strlen(&Published[at]) + 1)
+        if (std::strcmp(&Published[at], path) == 0) return EEXIST;
+    Published.insert(Published.end(), path, path + std::strlen(path) + 1);
+    WebDownload(path, reinterpret_cast<unsigned char*>(Bytes), Size);
+    std::free(Bytes);
+    Bytes = nullptr;
     return 0;
 }
 
 void PlatformCloseFile() {
     if (Stream) std::fclose(Stream);
     Stream = nullptr;
-    if (Temporary[0]) unlink(Temporary);
-    Temporary[0] = 0;
+    std::free(Bytes);
+    Bytes = nullptr;
 }

@@ -40,6 +40,15 @@ include(${CMAKE_CURRENT_SOURCE_DIR}/web_gl/gl_subset_tests.cmake)
 vendrasso_node_test(gl_subset_tests)
 add_test(NAME gl_subset_tests COMMAND ${NODE} --no-experimental-fetch $<TARGET_FILE:gl_subset_tests>)
 
+# The page's files through the wrapped fopen, as the program's page links it.
+add_executable(web_page_files_test ${CMAKE_CURRENT_SOURCE_DIR}/web_gl/test_web_page_files.cpp
+               ${CMAKE_SOURCE_DIR}/platform/web/web_page_files.cpp)
+target_link_libraries(web_page_files_test PRIVATE GTest::gtest GTest::gtest_main)
+target_link_options(web_page_files_test PRIVATE -Wl,--wrap=fopen)
+vendrasso_node_program(web_page_files_test)
+add_test(NAME web_page_files_test
+         COMMAND ${NODE} --no-experimental-fetch $<TARGET_FILE:web_page_files_test>)
+
 # One page that draws a chosen scene through the GL subset, for the
 # screenshot comparison with the Linux pictures (test_render_scenes.py).
 add_executable(render_scene ${CMAKE_CURRENT_SOURCE_DIR}/web_gl/render_scene.cpp
