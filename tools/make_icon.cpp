@@ -5,6 +5,7 @@
 //   make_icon ICON.svg ICON.mvg PIXELS
 #include <GL/gl.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -45,20 +46,45 @@ static double ToPixel(float v, int size, bool flip) {
     return (unit + 1.0) * 0.5 * size;
 }
 
+// A coordinate in tenths of a pixel, as SVG's shortest decimal: 12 is "1.2",
+// -5 "-.5", 30 "3".
+static void PutTenths(FILE* f, long tenths) {
+    if (tenths < 0) std::fputc('-', f);
+    const long magnitude = std::labs(tenths);
+    if (magnitude >= 10 || magnitude == 0) std::fprintf(f, "%ld", magnitude / 10);
+    if (magnitude % 10) std::fprintf(f, ".%ld", magnitude % 10);
+}
+
+static long Tenths(double pixel) { return std::lround(pixel * 10.0); }
+
+// One path a colour, each strip a subpath of relative steps between the
+// rounded points, so that rounding never adds up along a curve.
 static int WriteSvg(const char* path, int size) {
     FILE* f = std::fopen(path, "w");
     if (!f) return 0;
     std::fprintf(f, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" "
                     "viewBox=\"0 0 %d %d\">\n"
-                    "<rect width=\"%d\" height=\"%d\" rx=\"%d\" fill=\"#000000\"/>\n",
+                    "<rect width=\"%d\" height=\"%d\" rx=\"%d\"/>\n",
                  size, size, size, size, size, size, size / 8);
-    for (const Strip& s : Strips) {
-        std::fprintf(f, "<polyline fill=\"none\" stroke=\"%s\" stroke-width=\"%.1f\" points=\"",
-                     s.blue ? "#3050ff" : "#ffffff", size / 128.0);
-        for (size_t i = 0; i < s.xy.size(); i += 2)
-            std::fprintf(f, "%s%.2f,%.2f", i ? " " : "", ToPixel(s.xy[i], size, false),
-                         ToPixel(s.xy[i + 1], size, true));
+    for (bool blue : {false, true}) {
+        std::fprintf(f, "<path fill=\"none\" stroke=\"%s\" stroke-width=\"%g\" d=\"",
+                     blue ? "#3050ff" : "#fff", size / 128.0);
+        for (const Strip& s : Strips) {
+            if (s.blue != blue) continue;
+            long x = 0, y = 0;
+            for (size_t i = 0; i < s.xy.size(); i += 2) {
+                const long px = Tenths(ToPixel(s.xy[i], size, false));
+                const long py = Tenths(ToPixel(s.xy[i + 1], size, true));
+                const long step[2] = {i ? px - x : px, i ? py - y : py};
+                if (i < 4) std::fputc(i == 0 ? 'M' : 'l', f);
+                for (int k = 0; k < 2; k++) {
+                    if (step[k] >= 0 && !(i < 4 && k == 0)) std::fputc(' ', f);
+                    PutTenths(f, step[k]);
+                }
+                x = px, y = py;
+            }
+        }
         std::fprintf(f, "\"/>\n");
     }
     std::fprintf(f, "</svg>\n");

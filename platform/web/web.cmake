@@ -45,7 +45,7 @@ set(WEB_PAGE_LINK_OPTIONS
   -sSUPPORT_LONGJMP=0 -sSUPPORT_ERRNO=0 -sTEXTDECODER=2 -sWASM_BIGINT
   -sINCOMING_MODULE_JS_API=canvas,print,printErr,setStatus,onRuntimeInitialized,preRun
   -sASYNCIFY)
-set(WEB_PROGRAM_LINK_OPTIONS ${WEB_PAGE_LINK_OPTIONS} -sFILESYSTEM=0 -Wl,--wrap=fopen
+set(WEB_PROGRAM_LINK_OPTIONS ${WEB_PAGE_LINK_OPTIONS} -sFILESYSTEM=0 -Wl,--wrap=fopen -fno-exceptions
   "-sASYNCIFY_ONLY=@${CMAKE_SOURCE_DIR}/platform/web/asyncify_only.txt")
 
 function(vendrasso_web_program target)
