@@ -1,25 +1,34 @@
 #include "platform/message_queue.h"
 
-#include <deque>
+#include <algorithm>
+#include <vector>
 
-static std::deque<PlatformMessage> Pending;
+// Taken from the front by an index. The taken front is dropped once it is
+// half of the block (all of it whenever the queue is empty, as it is at every
+// frame), so the block never holds more than twice what waits.
+static std::vector<PlatformMessage> Pending;
+static size_t Next;
 
 void QueueMessage(PlatformWindow* window, unsigned message, uintptr_t wParam, intptr_t lParam) {
+    if (Next > 0 && 2 * Next >= Pending.size()) {
+        Pending.erase(Pending.begin(), Pending.begin() + Next);
+        Next = 0;
+    }
     Pending.push_back(PlatformMessage{window, message, wParam, lParam});
 }
 
 int TakeQueuedMessage(PlatformMessage* message) {
-    if (Pending.empty()) return 0;
-    *message = Pending.front();
-    Pending.pop_front();
+    if (Next == Pending.size()) return 0;
+    *message = Pending[Next++];
     return 1;
 }
 
 void DropWindowMessages() {
-    std::deque<PlatformMessage> kept;
-    for (const PlatformMessage& message : Pending)
-        if (!message.window) kept.push_back(message);
-    Pending.swap(kept);
+    Pending.erase(Pending.begin(), Pending.begin() + Next);
+    Next = 0;
+    Pending.erase(std::remove_if(Pending.begin(), Pending.end(),
+                                 [](const PlatformMessage& message) { return message.window != nullptr; }),
+                  Pending.end());
 }
 
 bool IsSystemKey(int vk, bool alt) { return vk == V_VK_MENU || vk == V_VK_F10 || alt; }

@@ -27,22 +27,28 @@ endif()
 # service worker that keeps all of them for offline use.
 #
 # Weight: -Oz, no runtime for Node or workers, the smaller allocator, no
-# GL error tracking, and Asyncify only in the functions on the stack when the
+# GL error tracking, no queue of requests deferred to the next event handler
+# (the pointer lock is asked for in the button's own handler), and Asyncify only in the functions on the stack when the
 # frame waits for the browser (asyncify_only.txt: main, AppMain and
 # PlatformSwapBuffers, which -Oz may inline into main). The JavaScript is
 # minified by the closure compiler when one is installed in the build folder
-# (tools/test_web.sh runs npm ci in <build>/closure from platform/web/closure/).
+# (tools/test_web.sh runs npm ci in <build>/closure from platform/web/closure/),
+# and the page itself, its style and script by html-minifier-terser from there
+# (whitespace collapsed conservatively: one space stays where there was some).
 find_package(Python3 REQUIRED COMPONENTS Interpreter)  # pack_font.py
 find_program(VENDRASSO_CLOSURE_COMPILER google-closure-compiler
              PATHS ${CMAKE_BINARY_DIR}/closure/node_modules/.bin NO_DEFAULT_PATH)
-if(NOT VENDRASSO_CLOSURE_COMPILER)
-  message(WARNING "No closure compiler in ${CMAKE_BINARY_DIR}/closure: the page's JavaScript is not "
-                  "minified (tools/test_web.sh installs it)")
+find_program(VENDRASSO_HTML_MINIFIER html-minifier-terser
+             PATHS ${CMAKE_BINARY_DIR}/closure/node_modules/.bin NO_DEFAULT_PATH)
+if(NOT VENDRASSO_CLOSURE_COMPILER OR NOT VENDRASSO_HTML_MINIFIER)
+  message(WARNING "No minifiers in ${CMAKE_BINARY_DIR}/closure: the page's JavaScript and HTML are not "
+                  "minified (tools/test_web.sh installs them)")
 endif()
 set(WEB_PAGE_LINK_OPTIONS
   -Oz -sENVIRONMENT=web -sMALLOC=emmalloc -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   -sGL_EXTENSIONS_IN_PREFIXED_FORMAT=0 -sGL_TRACK_ERRORS=0 -sGL_POOL_TEMP_BUFFERS=0
   -sSUPPORT_LONGJMP=0 -sSUPPORT_ERRNO=0 -sTEXTDECODER=2 -sWASM_BIGINT
+  -sHTML5_SUPPORT_DEFERRING_USER_SENSITIVE_REQUESTS=0
   -sINCOMING_MODULE_JS_API=canvas,print,printErr,setStatus,onRuntimeInitialized,preRun
   -sASYNCIFY)
 set(WEB_PROGRAM_LINK_OPTIONS ${WEB_PAGE_LINK_OPTIONS} -sFILESYSTEM=0 -Wl,--wrap=fopen -fno-exceptions
@@ -67,6 +73,14 @@ function(vendrasso_web_program target)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${shell} ${CMAKE_SOURCE_DIR}/data/font.bmp
                ${web}/pack_font.py ${web}/asyncify_only.txt ${page_files} ${web}/offline_worker.cmake ${web}/offline_worker.js)
   set(page $<TARGET_FILE_DIR:${target}>)
+  # Before the service worker, which is named by a hash of the page.
+  if(VENDRASSO_HTML_MINIFIER)
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${VENDRASSO_HTML_MINIFIER} --collapse-whitespace --conservative-collapse --remove-comments
+              --minify-css true --minify-js true -o ${page}/vendrasso.min.html $<TARGET_FILE:${target}>
+      COMMAND ${CMAKE_COMMAND} -E rename ${page}/vendrasso.min.html $<TARGET_FILE:${target}>
+      VERBATIM)
+  endif()
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${web}/vendrasso.webmanifest ${page}/vendrasso.webmanifest
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/packaging/linux/vendrasso.png

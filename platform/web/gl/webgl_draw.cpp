@@ -9,11 +9,18 @@
 #include <webgl/webgl1.h>
 
 #include <cstddef>
-#include <map>
+#include <vector>
 
-static std::map<int, GlContext*> Contexts;
+// A page has a context or two: a list, searched by handle.
+static std::vector<GlContext*> Contexts;
 // Looked up once per make-current, not once per GL call.
 static GlContext* Current;
+
+static GlContext** Find(int context) {
+    for (GlContext*& gl : Contexts)
+        if (gl->handle == context) return &gl;
+    return nullptr;
+}
 
 static const char* VertexShader =
     "attribute vec4 position;\n"
@@ -119,23 +126,27 @@ int GlSubsetAttach(int context) {
     int width = 0, height = 0;
     emscripten_webgl_get_drawing_buffer_size(context, &width, &height);
     GsReset(&gl->state, width, height);
-    delete Contexts[context];
-    Contexts[context] = gl;
+    if (GlContext** old = Find(context)) {
+        delete *old;
+        *old = gl;
+    } else {
+        Contexts.push_back(gl);
+    }
     Current = gl;
     return 1;
 }
 
 int GlSubsetMakeCurrent(int context) {
     if (emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) return 0;
-    auto found = Contexts.find(context);
-    Current = found == Contexts.end() ? nullptr : found->second;
+    GlContext** found = Find(context);
+    Current = found ? *found : nullptr;
     return 1;
 }
 
 void GlSubsetDetach(int context) {
-    auto found = Contexts.find(context);
-    if (found == Contexts.end()) return;
-    GlContext* gl = found->second;
+    GlContext** found = Find(context);
+    if (!found) return;
+    GlContext* gl = *found;
     // The context is still alive, though maybe not current: its objects go with it anyway.
     if (emscripten_webgl_get_current_context() == context) {
         emscripten_glDeleteBuffers(1, &gl->buffer);
@@ -144,15 +155,15 @@ void GlSubsetDetach(int context) {
     }
     if (Current == gl) Current = nullptr;
     delete gl;
-    Contexts.erase(found);
+    Contexts.erase(Contexts.begin() + (found - Contexts.data()));
 }
 
 GlContext* GlCurrent() { return Current; }
 
 int GlSubsetRestore(int context) {
-    auto found = Contexts.find(context);
-    if (found == Contexts.end() || emscripten_webgl_get_current_context() != context) return 0;
-    GlContext* gl = found->second;
+    GlContext** found = Find(context);
+    if (!found || emscripten_webgl_get_current_context() != context) return 0;
+    GlContext* gl = *found;
     // The lost objects are gone; their names only need freeing.
     emscripten_glDeleteBuffers(1, &gl->buffer);
     emscripten_glDeleteProgram(gl->program);
