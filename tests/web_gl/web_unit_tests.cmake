@@ -32,6 +32,8 @@ add_executable(frame_allocations_test alloc/test_frame_allocations.cpp unit/gl_r
 target_link_libraries(frame_allocations_test PRIVATE app GTest::gtest GTest::gtest_main)
 target_include_directories(frame_allocations_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/unit)
 target_link_options(frame_allocations_test PRIVATE ${FRAME_ALLOCATION_WRAPS})
+# Its operator new throws on failure, as the standard one does; the page has no exceptions.
+target_compile_options(frame_allocations_test PRIVATE -fexceptions)
 vendrasso_node_test(frame_allocations_test)
 add_test(NAME frame_allocations_test
          COMMAND ${NODE} --no-experimental-fetch $<TARGET_FILE:frame_allocations_test>)
@@ -41,7 +43,7 @@ vendrasso_node_test(gl_subset_tests)
 add_test(NAME gl_subset_tests COMMAND ${NODE} --no-experimental-fetch $<TARGET_FILE:gl_subset_tests>)
 
 # The page's files through the wrapped fopen, as the program's page links it.
-add_executable(web_page_files_test ${CMAKE_CURRENT_SOURCE_DIR}/web_gl/test_web_page_files.cpp
+add_executable(web_page_files_test ${CMAKE_CURRENT_SOURCE_DIR}/web_gl/files/test_web_page_files.cpp
                ${CMAKE_SOURCE_DIR}/platform/web/web_page_files.cpp)
 target_link_libraries(web_page_files_test PRIVATE GTest::gtest GTest::gtest_main)
 target_link_options(web_page_files_test PRIVATE -Wl,--wrap=fopen)
