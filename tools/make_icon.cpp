@@ -1,8 +1,8 @@
 // Draws the program's icon from the epicycloid scene's own curves: the curve
 // generators run against a GL of this file that keeps the line strips, and the
-// strips are written as an SVG (scalable icon) and as ImageMagick MVG, which
-// tools/make_icon.sh turns into the PNG icon.
-//   make_icon ICON.svg ICON.mvg PIXELS
+// strips are written as an SVG (scalable icon), as ImageMagick MVG, which
+// tools/make_icon.sh turns into the PNG icon, and as the page's tab icon.
+//   make_icon ICON.svg ICON.mvg PIXELS TAB_ICON.svg
 #include <GL/gl.h>
 
 #include <cmath>
@@ -46,20 +46,20 @@ static double ToPixel(float v, int size, bool flip) {
     return (unit + 1.0) * 0.5 * size;
 }
 
-// A coordinate in tenths of a pixel, as SVG's shortest decimal: 12 is "1.2",
-// -5 "-.5", 30 "3".
-static void PutTenths(FILE* f, long tenths) {
-    if (tenths < 0) std::fputc('-', f);
-    const long magnitude = std::labs(tenths);
-    if (magnitude >= 10 || magnitude == 0) std::fprintf(f, "%ld", magnitude / 10);
-    if (magnitude % 10) std::fprintf(f, ".%ld", magnitude % 10);
+// A coordinate in steps of 1 / scale pixel (scale 1 or 10), as SVG's
+// shortest decimal: with tenths 12 is "1.2", -5 "-.5", 30 "3".
+static void PutSteps(FILE* f, long steps, int scale) {
+    if (steps < 0) std::fputc('-', f);
+    const long magnitude = std::labs(steps);
+    if (magnitude >= scale || magnitude == 0) std::fprintf(f, "%ld", magnitude / scale);
+    if (magnitude % scale) std::fprintf(f, ".%ld", magnitude % scale);
 }
 
-static long Tenths(double pixel) { return std::lround(pixel * 10.0); }
-
 // One path a colour, each strip a subpath of relative steps between the
-// rounded points, so that rounding never adds up along a curve.
-static int WriteSvg(const char* path, int size) {
+// rounded points, so that rounding never adds up along a curve. The icon
+// rounds to tenths of a pixel; the page's tab icon, never shown larger than a
+// quarter of this, to whole pixels.
+static int WriteSvg(const char* path, int size, int scale) {
     FILE* f = std::fopen(path, "w");
     if (!f) return 0;
     std::fprintf(f, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -74,13 +74,13 @@ static int WriteSvg(const char* path, int size) {
             if (s.blue != blue) continue;
             long x = 0, y = 0;
             for (size_t i = 0; i < s.xy.size(); i += 2) {
-                const long px = Tenths(ToPixel(s.xy[i], size, false));
-                const long py = Tenths(ToPixel(s.xy[i + 1], size, true));
+                const long px = std::lround(ToPixel(s.xy[i], size, false) * scale);
+                const long py = std::lround(ToPixel(s.xy[i + 1], size, true) * scale);
                 const long step[2] = {i ? px - x : px, i ? py - y : py};
                 if (i < 4) std::fputc(i == 0 ? 'M' : 'l', f);
                 for (int k = 0; k < 2; k++) {
                     if (step[k] >= 0 && !(i < 4 && k == 0)) std::fputc(' ', f);
-                    PutTenths(f, step[k]);
+                    PutSteps(f, step[k], scale);
                 }
                 x = px, y = py;
             }
@@ -109,8 +109,8 @@ static int WriteMvg(const char* path, int size) {
 }
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: make_icon ICON.svg ICON.mvg PIXELS\n");
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: make_icon ICON.svg ICON.mvg PIXELS TAB_ICON.svg\n");
         return 2;
     }
     // The epicycloid scene: two hypocycloids, an epicycloid, an epitrochoid.
@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
     DrawEpicycloid(0.2f, 1.4f, 1.8f, 150);
     DrawEpicycloid(0.22f, 2.2f, 0.5f, -100);
     const int size = std::atoi(argv[3]);
-    if (!WriteSvg(argv[1], size) || !WriteMvg(argv[2], size)) {
+    if (!WriteSvg(argv[1], size, 10) || !WriteMvg(argv[2], size) || !WriteSvg(argv[4], size, 1)) {
         std::perror("make_icon");
         return 1;
     }

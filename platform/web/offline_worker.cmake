@@ -4,7 +4,7 @@
 # and by the tests on a changed copy of the page:
 #   cmake -DPAGE_DIR=<folder of vendrasso.html> -P platform/web/offline_worker.cmake
 set(files vendrasso.html vendrasso.js vendrasso.wasm vendrasso-font.bin
-          vendrasso.webmanifest vendrasso-icon.png vendrasso-icon.svg)
+          vendrasso.webmanifest vendrasso-icon.png vendrasso-icon.svg vendrasso-favicon.svg)
 set(sums "")
 set(PAGE_FILES "")
 foreach(file ${files})

@@ -12,19 +12,20 @@ target_link_libraries(platform_web PUBLIC platform_queue gl_subset)
 set(VENDRASSO_PROGRAM_LIBS platform_web gl_subset)
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
   # The generators run every frame: speed over the page's size, as for the subset.
-  target_compile_options(curves PRIVATE -O2)
+  target_compile_options(curves PRIVATE -Oz)
 endif()
 
 # The program as a page: vendrasso.html with its .js and .wasm, and the font
-# packed (pack_font.py: a grey BMP as one byte a pixel, deflated), which the
+# packed (pack_font.py: a grey BMP as one byte a pixel, cell by glyph cell, deflated), which the
 # page unpacks into its data/font.bmp before the program starts (no file
 # system: fopen is wrapped and opens the page's files, web_page_files.cpp); data/font.bmp
 # itself is beside it for a browser without DecompressionStream. The frame
 # loop yields to the browser once per presented frame (Asyncify); its own entry
 # point tells the page when the program has ended; the page's key buttons call
 # in with a string on its stack.
-# Beside it go the web app manifest, the icon (tools/make_icon.sh's) and the
-# service worker that keeps all of them for offline use.
+# Beside it go the web app manifest, the icon and the tab icon (both
+# tools/make_icon.sh's) and the service worker that keeps all of them for
+# offline use.
 #
 # Weight: -Oz, no runtime for Node or workers, the smaller allocator, no
 # GL error tracking, no queue of requests deferred to the next event handler
@@ -69,7 +70,7 @@ function(vendrasso_web_program target)
       "${CMAKE_COMMAND};-E;env;EM_CLOSURE_COMPILER=${VENDRASSO_CLOSURE_COMPILER}")
   endif()
   set(page_files ${web}/vendrasso.webmanifest ${CMAKE_SOURCE_DIR}/packaging/linux/vendrasso.png
-                 ${CMAKE_SOURCE_DIR}/packaging/linux/vendrasso.svg)
+                 ${CMAKE_SOURCE_DIR}/packaging/linux/vendrasso.svg ${web}/vendrasso-favicon.svg)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${shell} ${CMAKE_SOURCE_DIR}/data/font.bmp
                ${web}/pack_font.py ${web}/asyncify_only.txt ${page_files} ${web}/offline_worker.cmake ${web}/offline_worker.js)
   set(page $<TARGET_FILE_DIR:${target}>)
@@ -87,6 +88,7 @@ function(vendrasso_web_program target)
             ${page}/vendrasso-icon.png
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/packaging/linux/vendrasso.svg
             ${page}/vendrasso-icon.svg
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${web}/vendrasso-favicon.svg ${page}/vendrasso-favicon.svg
     COMMAND ${Python3_EXECUTABLE} ${web}/pack_font.py ${CMAKE_SOURCE_DIR}/data/font.bmp
             ${page}/vendrasso-font.bin
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/data/font.bmp

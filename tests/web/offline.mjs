@@ -13,7 +13,7 @@ import {
 } from './browser.mjs';
 
 const FILES = ['vendrasso.html', 'vendrasso.js', 'vendrasso.wasm', 'vendrasso-font.bin', 'vendrasso.webmanifest',
-               'vendrasso-icon.png', 'vendrasso-icon.svg', 'vendrasso-sw.js'];
+               'vendrasso-icon.png', 'vendrasso-icon.svg', 'vendrasso-favicon.svg', 'vendrasso-sw.js'];
 const no = () => false;
 
 function copyOfBuild() {

@@ -7,7 +7,7 @@ add_library(gl_subset_core STATIC ${GL_SUBSET_DIR}/gs_matrix.cpp ${GL_SUBSET_DIR
 target_include_directories(gl_subset_core PUBLIC ${GL_SUBSET_DIR})
 if(EMSCRIPTEN AND CMAKE_BUILD_TYPE STREQUAL "Release")
   # Every vertex of a frame passes through it: speed over the page's size.
-  target_compile_options(gl_subset_core PRIVATE -O2)
+  target_compile_options(gl_subset_core PRIVATE -Oz)
 endif()
 if(EMSCRIPTEN)
   add_library(gl_subset STATIC ${GL_SUBSET_DIR}/gl_entry.cpp ${GL_SUBSET_DIR}/webgl_draw.cpp)
