@@ -9,8 +9,24 @@
 #include <cstdlib>
 #include <cstring>
 
+// The chunks' CRC-32 with its table made at the first use: the encoder's own
+// table is a kilobyte of the page's download that no compressor shrinks.
+static unsigned Crc32(const unsigned char* bytes, int length) {
+    static uint32_t table[256];
+    if (!table[1])
+        for (uint32_t n = 0; n < 256; n++) {
+            uint32_t c = n;
+            for (int bit = 0; bit < 8; bit++) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            table[n] = c;
+        }
+    uint32_t crc = ~0u;
+    for (int i = 0; i < length; i++) crc = (crc >> 8) ^ table[(crc ^ bytes[i]) & 0xFFu];
+    return ~crc;
+}
+
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_WRITE_NO_STDIO
+#define STBIW_CRC32(buffer, len) Crc32(buffer, len)
 #include <stb_image_write.h>
 
 unsigned char* ReadFrame(int width, int height) {

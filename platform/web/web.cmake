@@ -10,10 +10,6 @@ add_library(platform_web STATIC ${WEB_SOURCES})
 target_include_directories(platform_web PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(platform_web PUBLIC platform_queue gl_subset)
 set(VENDRASSO_PROGRAM_LIBS platform_web gl_subset)
-if(CMAKE_BUILD_TYPE STREQUAL "Release")
-  # The generators run every frame: speed over the page's size, as for the subset.
-  target_compile_options(curves PRIVATE -Oz)
-endif()
 
 # The program as a page: vendrasso.html with its .js and .wasm, and the font
 # packed (pack_font.py: a grey BMP as one byte a pixel, cell by glyph cell, deflated), which the
