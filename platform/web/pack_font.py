@@ -54,7 +54,9 @@ def main():
     with open(sys.argv[1], 'rb') as source:
         data = source.read()
     with open(sys.argv[2], 'wb') as out:
-        out.write(zlib.compress(pack(data), 9))
+        # Filtered: the glyphs' grey edges are short matches, better coded as literals.
+        packer = zlib.compressobj(9, zlib.DEFLATED, 15, 8, zlib.Z_FILTERED)
+        out.write(packer.compress(pack(data)) + packer.flush())
 
 
 if __name__ == '__main__':

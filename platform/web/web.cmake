@@ -10,6 +10,10 @@ add_library(platform_web STATIC ${WEB_SOURCES})
 target_include_directories(platform_web PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(platform_web PUBLIC platform_queue gl_subset)
 set(VENDRASSO_PROGRAM_LIBS platform_web gl_subset)
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  # The generators run every frame: speed over the page's size, as for the subset's vertices.
+  target_compile_options(curves PRIVATE -O2)
+endif()
 
 # The program as a page: vendrasso.html with its .js and .wasm, and the font
 # packed (pack_font.py: a grey BMP as one byte a pixel, cell by glyph cell, deflated), which the
@@ -46,7 +50,7 @@ set(WEB_PAGE_LINK_OPTIONS
   -sGL_EXTENSIONS_IN_PREFIXED_FORMAT=0 -sGL_TRACK_ERRORS=0 -sGL_POOL_TEMP_BUFFERS=0
   -sSUPPORT_LONGJMP=0 -sSUPPORT_ERRNO=0 -sTEXTDECODER=2 -sWASM_BIGINT
   -sHTML5_SUPPORT_DEFERRING_USER_SENSITIVE_REQUESTS=0
-  -sINCOMING_MODULE_JS_API=canvas,print,printErr,setStatus,onRuntimeInitialized,preRun
+  -sINCOMING_MODULE_JS_API=canvas,printErr,onRuntimeInitialized,preRun
   -sASYNCIFY)
 set(WEB_PROGRAM_LINK_OPTIONS ${WEB_PAGE_LINK_OPTIONS} -sFILESYSTEM=0 -Wl,--wrap=fopen -fno-exceptions
   "-sASYNCIFY_ONLY=@${CMAKE_SOURCE_DIR}/platform/web/asyncify_only.txt")

@@ -1,6 +1,6 @@
 // Saved pictures in the browser: written into memory, then handed over as a
-// download of their name. Only the names of the pictures handed over are
-// kept, so a second save in the same second takes the next suffix.
+// download of their name. The page keeps the names handed over, so a second
+// save in the same second takes the next suffix.
 #include "platform/platform.h"
 
 #include <emscripten.h>
@@ -9,12 +9,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 static const char* const PicturesFolder = "/pictures";
 
-EM_JS(void, WebDownload, (const char* path, const unsigned char* bytes, size_t size), {
+// The picture handed over as a download of its name, unless a picture of that
+// name was handed over before (0).
+EM_JS(int, WebHandOver, (const char* path, const unsigned char* bytes, size_t size), {
     var name = UTF8ToString(path);
+    var given = Module["givenNames"] || (Module["givenNames"] = new Set());
+    if (given.has(name)) return 0;
+    given.add(name);
     var blob = new Blob([HEAPU8.slice(bytes, bytes + size)],
                         {type: name.endsWith(".svg") ? "image/svg+xml" : "image/png"});
     var link = document.createElement("a");
@@ -24,6 +28,7 @@ EM_JS(void, WebDownload, (const char* path, const unsigned char* bytes, size_t s
     link.click();
     link.remove();
     setTimeout(function() { URL.revokeObjectURL(link.href); }, 60000);
+    return 1;
 });
 
 int PlatformPicturesFolder(char* path, size_t size) {
@@ -33,14 +38,30 @@ int PlatformPicturesFolder(char* path, size_t size) {
 }
 
 static std::FILE* Stream;
-static char* Bytes;
-static size_t Size;
-// The names handed over, each ending in its zero.
-static std::vector<char> Published;
+static unsigned char* Bytes;
+static size_t Size, Capacity;
+
+static ssize_t Keep(void*, const char* data, size_t size) {
+    if (size > Capacity - Size) {
+        size_t grown = Capacity ? Capacity : size_t(1) << 16;
+        while (grown - Size < size) grown *= 2;
+        unsigned char* larger = static_cast<unsigned char*>(std::realloc(Bytes, grown));
+        if (!larger) {
+            errno = ENOMEM;
+            return -1;
+        }
+        Bytes = larger;
+        Capacity = grown;
+    }
+    std::memcpy(Bytes + Size, data, size);
+    Size += size;
+    return ssize_t(size);
+}
 
 // One save at a time, in memory: nothing else can reach it.
 std::FILE* PlatformCreateFile(const char*) {
-    Stream = open_memstream(&Bytes, &Size);
+    Size = 0;
+    Stream = fopencookie(nullptr, "wb", cookie_io_functions_t{nullptr, Keep, nullptr, nullptr});
     return Stream;
 }
 
@@ -51,13 +72,7 @@ int PlatformFlushFile() {
 }
 
 int PlatformPublishFile(const char* path) {
-    for (size_t at = 0; at < Published.size(); at += std::strlen(&Published[at]) + 1)
-        if (std::strcmp(&Published[at], path) == 0) return EEXIST;
-    Published.insert(Published.end(), path, path + std::strlen(path) + 1);
-    WebDownload(path, reinterpret_cast<unsigned char*>(Bytes), Size);
-    std::free(Bytes);
-    Bytes = nullptr;
-    return 0;
+    return WebHandOver(path, Bytes, Size) ? 0 : EEXIST;
 }
 
 void PlatformCloseFile() {
@@ -65,4 +80,5 @@ void PlatformCloseFile() {
     Stream = nullptr;
     std::free(Bytes);
     Bytes = nullptr;
+    Size = Capacity = 0;
 }

@@ -24,54 +24,19 @@ EM_JS(void, WebCopyPageFile, (const char* name, unsigned char* into), {
 
 namespace {
 
-// A page file's bytes, copied into the program's memory once and kept, as a
-// file system in memory would keep them.
-struct PageFile {
-    char name[256];
-    unsigned char* bytes;
-    size_t size;
-};
-
-PageFile Files[4];
-int FileCount;
-
+// An open page file: a copy of its bytes, freed with the stream.
 struct Reader {
-    const PageFile* file;
-    size_t position;
+    size_t size, position;
+    unsigned char bytes[1];
 };
-
-const PageFile* FindPageFile(const char* name) {
-    for (int i = 0; i < FileCount; i++)
-        if (std::strcmp(Files[i].name, name) == 0) return &Files[i];
-    int size = WebPageFileSize(name);
-    if (size < 0) {
-        errno = ENOENT;
-        return nullptr;
-    }
-    if (FileCount == sizeof Files / sizeof Files[0] || std::strlen(name) >= sizeof Files[0].name) {
-        errno = ENFILE;
-        return nullptr;
-    }
-    PageFile& file = Files[FileCount];
-    file.bytes = static_cast<unsigned char*>(std::malloc(size ? size : 1));
-    if (!file.bytes) {
-        errno = ENOMEM;
-        return nullptr;
-    }
-    WebCopyPageFile(name, file.bytes);
-    std::strcpy(file.name, name);
-    file.size = size;
-    FileCount++;
-    return &file;
-}
 
 ssize_t ReadPageFile(void* cookie, char* into, size_t size) {
     Reader* reader = static_cast<Reader*>(cookie);
-    size_t left = reader->file->size - reader->position;
+    size_t left = reader->size - reader->position;
     if (size > left) size = left;
-    std::memcpy(into, reader->file->bytes + reader->position, size);
+    std::memcpy(into, reader->bytes + reader->position, size);
     reader->position += size;
-    return size;
+    return ssize_t(size);
 }
 
 int ClosePageFile(void* cookie) {
@@ -86,16 +51,20 @@ extern "C" std::FILE* __wrap_fopen(const char* path, const char* mode) {
         errno = EROFS;
         return nullptr;
     }
-    const PageFile* file = FindPageFile(path);
-    if (!file) return nullptr;
-    Reader* reader = static_cast<Reader*>(std::malloc(sizeof(Reader)));
+    const int size = WebPageFileSize(path);
+    if (size < 0) {
+        errno = ENOENT;
+        return nullptr;
+    }
+    Reader* reader = static_cast<Reader*>(std::malloc(sizeof(Reader) + size_t(size)));
     if (!reader) {
         errno = ENOMEM;
         return nullptr;
     }
-    *reader = Reader{file, 0};
-    cookie_io_functions_t calls = {ReadPageFile, nullptr, nullptr, ClosePageFile};
-    std::FILE* stream = fopencookie(reader, mode, calls);
+    reader->size = size_t(size);
+    reader->position = 0;
+    WebCopyPageFile(path, reader->bytes);
+    std::FILE* stream = fopencookie(reader, mode, cookie_io_functions_t{ReadPageFile, nullptr, nullptr, ClosePageFile});
     if (!stream) std::free(reader);
     return stream;
 }

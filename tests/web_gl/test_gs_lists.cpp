@@ -26,6 +26,12 @@ static std::vector<int> GlyphsDrawn(const GsState* state) {
     return glyphs;
 }
 
+static bool HasList(const GsState* state, unsigned name) {
+    for (const GsList& list : state->lists)
+        if (list.name == name) return true;
+    return false;
+}
+
 TEST(GsLists, GenListsHandsOutUnusedRanges) {
     auto state = NewState();
     EXPECT_EQ(1u, GsGenLists(state.get(), 256));
@@ -110,6 +116,27 @@ TEST(GsLists, DeletedListsAreGone) {
     EXPECT_EQ(1u, GsGenLists(state.get(), 1));
 }
 
+static std::vector<unsigned> ListNames(const GsState* state) {
+    std::vector<unsigned> names;
+    for (const GsList& list : state->lists) names.push_back(list.name);
+    return names;
+}
+
+TEST(GsLists, DeletingARangeRemovesExactlyItsNamesEvenPastTheLargest) {
+    auto state = NewState();
+    ASSERT_EQ(1u, GsGenLists(state.get(), 10));
+    for (unsigned name : {70000u, 0xFFFFFFFEu}) {
+        GsNewList(state.get(), name);
+        GsEndList(state.get());
+    }
+    GsDeleteLists(state.get(), 3, 4);
+    EXPECT_EQ((std::vector<unsigned>{1, 2, 7, 8, 9, 10, 70000, 0xFFFFFFFEu}), ListNames(state.get()));
+    GsDeleteLists(state.get(), 0xFFFFFFFEu, 10);  // 0xFFFFFFFE, 0xFFFFFFFF, then 0 .. 7
+    EXPECT_EQ((std::vector<unsigned>{8, 9, 10, 70000}), ListNames(state.get()));
+    GsDeleteLists(state.get(), 10, 69990);  // 10 .. 69999
+    EXPECT_EQ((std::vector<unsigned>{8, 9, 70000}), ListNames(state.get()));
+}
+
 TEST(GsLists, RecompilingReplacesAList) {
     auto state = NewState();
     const unsigned base = GsGenLists(state.get(), 1);
@@ -135,8 +162,8 @@ TEST(GsLists, NewListNeedsANameAndNoOpenList) {
     EXPECT_EQ(7u, state->compilingList);
     GsEndList(state.get());
     EXPECT_EQ(0u, state->compilingList);
-    EXPECT_EQ(1u, state->lists.count(7));
-    EXPECT_EQ(0u, state->lists.count(8));
+    EXPECT_TRUE(HasList(state.get(), 7));
+    EXPECT_FALSE(HasList(state.get(), 8));
 }
 
 // Calling keeps the lists packed for speed; a change made after a call is

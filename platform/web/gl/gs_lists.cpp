@@ -2,10 +2,18 @@
 // of running them; glCallLists replays them through the same functions.
 #include "gs_state.h"
 
+#include <algorithm>
+
 // GL's own limit on nested glCallList, so that a list calling itself ends.
 static const int MaxCallDepth = 64;
-// Names above this are looked up in the map itself.
+// Names above this are looked up in the lists themselves.
 static const unsigned MaxPackedName = 65535;
+
+// The list of that name, or where it would go.
+static std::vector<GsList>::iterator Place(GsState* state, unsigned name) {
+    return std::lower_bound(state->lists.begin(), state->lists.end(), name,
+                            [](const GsList& list, unsigned wanted) { return list.name < wanted; });
+}
 
 int GsRecordCall(GsState* state, GsOpCode code, float a0, float a1, float a2, float a3) {
     state->compiled.push_back(GsOp{code, {a0, a1, a2, a3}});
@@ -16,9 +24,9 @@ unsigned GsGenLists(GsState* state, int range) {
     if (range <= 0) return 0;
     // The first run of `range` unused names above the last one in use; names
     // freed below it are not reused, which GL allows.
-    unsigned base = state->lists.empty() ? 1u : state->lists.rbegin()->first + 1u;
+    unsigned base = state->lists.empty() ? 1u : state->lists.back().name + 1u;
     if (base == 0 || base + unsigned(range) - 1u < base) return 0;  // names used up
-    for (unsigned name = base; name < base + unsigned(range); name++) state->lists[name];
+    for (unsigned name = base; name < base + unsigned(range); name++) state->lists.push_back(GsList{name, {}});
     state->listsPacked = 0;
     return base;
 }
@@ -31,7 +39,10 @@ void GsNewList(GsState* state, unsigned list) {
 
 void GsEndList(GsState* state) {
     if (!state->compilingList) return;
-    state->lists[state->compilingList].swap(state->compiled);
+    auto list = Place(state, state->compilingList);
+    if (list == state->lists.end() || list->name != state->compilingList)
+        list = state->lists.insert(list, GsList{state->compilingList, {}});
+    list->ops.swap(state->compiled);
     state->compiled.clear();
     state->compilingList = 0;
     state->listsPacked = 0;
@@ -39,7 +50,14 @@ void GsEndList(GsState* state) {
 
 void GsDeleteLists(GsState* state, unsigned list, int range) {
     if (range <= 0) return;
-    for (unsigned i = 0; i < unsigned(range); i++) state->lists.erase(list + i);
+    const unsigned last = list + unsigned(range) - 1u;  // may wrap past the largest name
+    auto after = [state](unsigned name) { return name == ~0u ? state->lists.end() : Place(state, name + 1u); };
+    if (last < list) {  // list .. the largest name, then the smallest .. last
+        state->lists.erase(Place(state, list), state->lists.end());
+        state->lists.erase(state->lists.begin(), after(last));
+    } else {
+        state->lists.erase(Place(state, list), after(last));
+    }
     state->listsPacked = 0;
 }
 
@@ -66,11 +84,11 @@ static void Run(GsState* state, const GsOp& op) {
 static void Pack(GsState* state) {
     state->listOps.clear();
     state->listRanges.clear();
-    for (const auto& list : state->lists) {
-        if (list.first > MaxPackedName) break;
-        state->listRanges.resize(list.first + 1, GsListRange{0, 0});
-        state->listRanges[list.first] = GsListRange{int(state->listOps.size()), int(list.second.size())};
-        state->listOps.insert(state->listOps.end(), list.second.begin(), list.second.end());
+    for (const GsList& list : state->lists) {
+        if (list.name > MaxPackedName) break;
+        state->listRanges.resize(list.name + 1, GsListRange{0, 0});
+        state->listRanges[list.name] = GsListRange{int(state->listOps.size()), int(list.ops.size())};
+        state->listOps.insert(state->listOps.end(), list.ops.begin(), list.ops.end());
     }
     state->listsPacked = 1;
 }
@@ -84,10 +102,10 @@ static void CallList(GsState* state, unsigned name) {
         ops = state->listOps.data() + state->listRanges[name].first;
         count = state->listRanges[name].count;
     } else if (name > MaxPackedName) {
-        auto list = state->lists.find(name);
-        if (list == state->lists.end()) return;
-        ops = list->second.data();
-        count = int(list->second.size());
+        auto list = Place(state, name);
+        if (list == state->lists.end() || list->name != name) return;
+        ops = list->ops.data();
+        count = int(list->ops.size());
     }
     state->callDepth++;
     for (int i = 0; i < count; i++) Run(state, ops[i]);

@@ -23,7 +23,6 @@
 //   underflow, glEnd without glBegin, an empty range) has no effect.
 #pragma once
 
-#include <map>
 #include <vector>
 
 enum {
@@ -83,6 +82,10 @@ struct GsOp {
 struct GsListRange {
     int first, count;
 };
+struct GsList {
+    unsigned name;
+    std::vector<GsOp> ops;
+};
 
 struct GsState {
     float modelview[GS_STACK_DEPTH][16];  // column-major, [depth - 1] is the top
@@ -111,7 +114,7 @@ struct GsState {
     int feedbackCount;       // floats written (or wanted, past the end) since feedback began
     int lineReset;           // the next segment starts a new strip
 
-    std::map<unsigned, std::vector<GsOp>> lists;  // every name handed out; empty until defined
+    std::vector<GsList> lists;  // every name handed out, in order of name; empty until defined
     // The same lists packed in one array for calling (a frame calls a list
     // per glyph), made again after a change: list n is listOps[first, first
     // + count) of listRanges[n], for names up to MaxPackedName.
