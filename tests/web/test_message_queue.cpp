@@ -21,17 +21,19 @@ std::vector<uintptr_t> TakeAll() {
 }  // namespace
 
 TEST(MessageQueue, InterleavedQueueingAndTakingKeepsTheOrder) {
-    // Two in, one out: the queue never empties until the end, so its taken
-    // front is dropped while messages still wait.
+    // Bursts of 1 to 5 in and 1 to 3 out: the queue fills and drains
+    // unevenly, so its taken front is dropped at every size while messages
+    // still wait.
     uintptr_t queued = 0, expected = 0;
     PlatformMessage message;
     for (int step = 0; step < 5000; step++) {
-        QueueMessage(Window, V_WM_KEYDOWN, queued++, 0);
-        QueueMessage(Window, V_WM_KEYDOWN, queued++, 0);
-        ASSERT_EQ(TakeQueuedMessage(&message), 1);
-        ASSERT_EQ(message.wParam, expected++) << "step " << step;
-        ASSERT_EQ(message.window, Window);
-        ASSERT_EQ(message.message, V_WM_KEYDOWN);
+        for (int i = 0; i <= step % 5; i++) QueueMessage(Window, V_WM_KEYDOWN, queued++, 0);
+        for (int i = 0; i <= step % 3 && expected < queued; i++) {
+            ASSERT_EQ(TakeQueuedMessage(&message), 1);
+            ASSERT_EQ(message.wParam, expected++) << "step " << step;
+            ASSERT_EQ(message.window, Window);
+            ASSERT_EQ(message.message, V_WM_KEYDOWN);
+        }
     }
     std::vector<uintptr_t> rest = TakeAll();
     ASSERT_EQ(rest.size(), queued - expected);
