@@ -2,6 +2,8 @@
 // textured quad and a pen move, called through a list base with byte offsets.
 #include "gs_test_support.h"
 
+#include <algorithm>
+
 // Compiles glyph lists base .. base + count - 1 as the font does: a 16 x 16
 // quad whose texture coordinate s is the glyph's number, then a move of 11.
 static void BuildGlyphs(GsState* state, unsigned base, int count) {
@@ -26,10 +28,15 @@ static std::vector<int> GlyphsDrawn(const GsState* state) {
     return glyphs;
 }
 
+static std::vector<unsigned> ListNames(const GsState* state) {
+    std::vector<unsigned> names;
+    for (const GsList& list : state->lists) names.push_back(list.name);
+    return names;
+}
+
 static bool HasList(const GsState* state, unsigned name) {
-    for (const GsList& list : state->lists)
-        if (list.name == name) return true;
-    return false;
+    const std::vector<unsigned> names = ListNames(state);
+    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 TEST(GsLists, GenListsHandsOutUnusedRanges) {
@@ -114,12 +121,6 @@ TEST(GsLists, DeletedListsAreGone) {
     GsCallLists(state.get(), 2, GS_BYTE, "AB");
     EXPECT_TRUE(state->batch.empty());
     EXPECT_EQ(1u, GsGenLists(state.get(), 1));
-}
-
-static std::vector<unsigned> ListNames(const GsState* state) {
-    std::vector<unsigned> names;
-    for (const GsList& list : state->lists) names.push_back(list.name);
-    return names;
 }
 
 TEST(GsLists, DeletingARangeRemovesExactlyItsNamesEvenPastTheLargest) {
