@@ -312,6 +312,23 @@ TEST(SaveSvg, CaptionsAtTheirCellsScaledToTheClientSize) {
     }
 }
 
+TEST(SaveSvg, ATextIsCopiedAtOnceAndCutToItsRecord) {
+    // Printed from a buffer that is used again before the file is written, as
+    // a line formatted on the stack would be.
+    const float white[3] = {1.0f, 1.0f, 1.0f};
+    char line[120];
+    std::snprintf(line, sizeof line, "a = %d", 3);
+    SvgText texts[2] = {MakeSvgText(0, 3, 0, white, line)};
+    std::snprintf(line, sizeof line, "%s", std::string(100, 'x').c_str());
+    texts[1] = MakeSvgText(0, 4, 1, white, line);
+    std::snprintf(line, sizeof line, "b = %d", 7);
+    SvgPicture picture = {nullptr, 0, 800, 600, texts, 2};
+    std::vector<std::string> written;
+    for (const auto& element : Elements(SvgOf(picture), "text"))
+        written.push_back(Attribute(element.first, "textLength") + " " + element.second);
+    EXPECT_EQ(written, (std::vector<std::string>{"55 a = 3", "1045 " + std::string(95, 'x')}));
+}
+
 TEST_F(Save, SvgGrowsTheFeedbackBufferAndKeepsTheFrameState) {
     // More floats than the first buffer holds: the first pass overflows.
     std::vector<float> tokens = FixtureTokens();
