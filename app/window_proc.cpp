@@ -23,7 +23,8 @@ intptr_t MainWindowProc(PlatformWindow* window, unsigned message, uintptr_t wPar
             return 0;
         case V_WM_KEYDOWN:
             // Every key-down sets the slot, repeats included (F1 and keypad
-            // + / - take each repeat as a press); the count is the presses.
+            // + / - take each repeat as a press); the once-per-press readers
+            // take their presses from the count instead.
             SetKey(wParam, 1);
             CountKeyDown(wParam, (lParam & V_KEY_WAS_DOWN) != 0);
             return 0;

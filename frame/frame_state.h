@@ -9,7 +9,8 @@
 extern int32_t SceneId;  // 0 (gallery) .. SceneCount - 1
 extern float SpinAngle;  // degrees, rotation of the spinning scene before the next frame
 
-// The scene the last frame drew and how: values, spin angle, construction.
+// The scene the last frame drew and how: values (explore mode's, which only
+// the next frame's keys change), spin angle, construction.
 struct FrameRecord {
     int32_t scene;
     SceneDrawing drawing;

@@ -12,6 +12,8 @@ namespace {
 
 KeyPresses Presses[256];
 
+// Explore mode's N and value keys step on every auto-repeat, as a held key
+// steps in a text field.
 bool ActsOnRepeat(uintptr_t key) {
     return key == V_VK_N || key == V_VK_OEM_PERIOD || key == V_VK_OEM_COMMA;
 }
