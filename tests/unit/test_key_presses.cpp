@@ -43,7 +43,8 @@ TEST(KeyPresses, CountedPerKeyApartByShiftAndTakenOnce) {
         KeyUp(row.key);
         Tap(row.key, true);
         const int other = row.key == V_VK_E ? V_VK_C : V_VK_E;
-        EXPECT_EQ(TakeKeyPresses(other).plain + TakeKeyPresses(other).shifted, 0) << "another key's";
+        const KeyPresses others = TakeKeyPresses(other);
+        EXPECT_EQ(others.plain + others.shifted, 0) << "another key's";
         const KeyPresses taken = TakeKeyPresses(row.key);
         EXPECT_EQ(taken.plain, row.held);
         EXPECT_EQ(taken.shifted, 1);
