@@ -32,7 +32,7 @@ TEST(KeyPresses, CountedPerKeyApartByShiftAndTakenOnce) {
         int32_t held;  // plain presses of a key-down and two auto-repeats
     } rows[] = {
         {V_VK_F12, 1}, {V_VK_E, 1},           {V_VK_C, 1},           {V_VK_BACK, 1},
-        {'W', 1},      {V_VK_N, 3},           {V_VK_OEM_PERIOD, 3},  {V_VK_OEM_COMMA, 3},
+        {V_VK_W, 1},   {V_VK_N, 3},           {V_VK_OEM_PERIOD, 3},  {V_VK_OEM_COMMA, 3},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.key);
@@ -203,12 +203,12 @@ TEST_F(PressesInTheLoop, EachReaderTakesItsOwnKeyOnly) {
     Pass();
     EXPECT_EQ(SceneId, Scene + 1);
     EXPECT_EQ(KeyTable[V_VK_ADD], 0);
-    KeyDown('9');
+    KeyDown(V_VK_9);
     Pass();
-    KeyUp('9');
+    KeyUp(V_VK_9);
     Pass();
     EXPECT_EQ(SceneId, 9);
-    EXPECT_EQ(KeyTable['9'], 0);
+    EXPECT_EQ(KeyTable[V_VK_9], 0);
 }
 
 }  // namespace
