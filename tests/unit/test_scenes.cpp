@@ -3,6 +3,7 @@
 // scene 12 at 720 degrees per second.
 #include "frame/explore.h"
 #include "frame/frame_clock.h"
+#include "frame/frame_state.h"
 #include "frame/render_frame.h"
 #include "scene/draw_scene.h"
 #include "scene/scene_draws.h"
