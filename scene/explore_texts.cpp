@@ -548,7 +548,7 @@ void DescribeInvolute(const float* p, int32_t, SceneTexts& texts) {
         Mean(texts, "curve 1: the involute of the circle of radius %s, the end of a", a.text);
         Mean(texts, "taut string unwound from it, a*|t| long at t");
     } else {
-        Mean(texts, "curve 0, as the scene draws it: NOT an involute of the circle of radius %s", a.text);
+        Mean(texts, "curve 0, as drawn: NOT an involute of the circle of radius %s", a.text);
         Mean(texts, "(the involute has a minus, y = a*(sin t - t*cos t): curve 1)");
     }
     Mean(texts, "t spans %s turns of the circle", Derived(std::fabs(double(p[InvoluteTo]) - p[InvoluteFrom]) / (2 * Pi)).text);
