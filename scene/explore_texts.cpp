@@ -113,7 +113,7 @@ void Mean(SceneTexts& texts, const char* format, ...) {
 struct Sight {
     double shiftX, shiftY;
     double x, y;
-    bool started, seen;
+    bool started, drawn, seen;
 };
 Sight Seen;
 
@@ -151,6 +151,7 @@ void Trace(double x, double y) {
         Seen.started = false;
         return;
     }
+    Seen.drawn = true;
     Seen.seen = Seen.seen || (Seen.started ? SegmentInView(Seen.x, Seen.y, x, y) : PointInView(x, y));
     Seen.x = x;
     Seen.y = y;
@@ -167,7 +168,8 @@ void TraceCurve(double t0, double t1, int samples, Curve curve) {
     }
 }
 
-// Worked out again only when the scene's values change (the panel asks every frame).
+// Worked out again only when the scene's values change (the panel asks every
+// frame); nothing to say when nothing is drawn.
 void HintView(SceneTexts& texts, const float* values, int count, void (*trace)(const float*)) {
     static void (*lastTrace)(const float*) = nullptr;
     static float last[MaxSceneParameters];
@@ -177,7 +179,7 @@ void HintView(SceneTexts& texts, const float* values, int count, void (*trace)(c
         trace(values);
         lastTrace = trace;
         std::memcpy(last, values, sizeof(float) * size_t(count));
-        lastSeen = Seen.seen;
+        lastSeen = Seen.seen || !Seen.drawn;
     }
     if (!lastSeen) Mean(texts, "no curve in view from the start camera (R): fly back with Down to see it");
 }
@@ -498,10 +500,10 @@ void DescribeHyperbola(const float* p, int32_t, SceneTexts& texts) {
     if (right && left)
         Mean(texts, "both branches, each from its vertex (+-%s, 0) out", Value(p[HyperbolaA]).text);
     else if (right || left)
-        Mean(texts, "only the %s branch: the range ends short of the vertex (%s, 0)", right ? "right" : "left",
-             Value(right ? -p[HyperbolaA] : p[HyperbolaA]).text);
+        Mean(texts, "only the %s branch (the %s one needs x %s %s)", right ? "right" : "left",
+             right ? "left" : "right", right ? "below" : "above", Value(right ? -p[HyperbolaA] : p[HyperbolaA]).text);
     else
-        Mean(texts, "no branch: x from %s to %s lies between the vertices (+-%s, 0)", Value(x0).text,
+        Mean(texts, "no branch: x from %s to %s does not pass the vertices (+-%s, 0)", Value(x0).text,
              Value(x1).text, Value(p[HyperbolaA]).text);
     HintView(texts, p, HyperbolaSegments + 1, TraceHyperbola);
 }

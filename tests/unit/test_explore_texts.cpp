@@ -126,11 +126,11 @@ TEST(ExploreTexts, TheConicsSayWhatTheyAre) {
         // b/a = 0.5, e = sqrt(1.25) = 1.1180, c = sqrt(5) = 2.2361
         {5, {2, 1, 0, 3, 20}, "x = 2/cos(t), y = 1*tan(t), x from 0 to 3",
          {"asymptotes y = +-(b/a)*x = +-0.500*x", "e = sqrt(1 + (b/a)^2) = 1.118; foci (+-2.236, 0)",
-          "only the right branch: the range ends short of the vertex (-2, 0)"}},
+          "only the right branch (the left one needs x below -2)"}},
         // x to = a exactly draws no right branch
         {5, {1, 1, -1, 1, 20}, "x = 1/cos(t), y = 1*tan(t), x from -1 to 1",
          {"asymptotes y = +-(b/a)*x = +-1.000*x", "e = sqrt(1 + (b/a)^2) = 1.414; foci (+-1.414, 0)",
-          "no branch: x from -1 to 1 lies between the vertices (+-1, 0)", ViewHint}},
+          "no branch: x from -1 to 1 does not pass the vertices (+-1, 0)"}},
     };
     for (const auto& c : cases) {
         const Texts texts = Describe(c.scene, c.values);
@@ -326,7 +326,7 @@ TEST(ExploreTexts, TheViewHintMarksWhereNoCurveIsInView) {
         {4, {5, -5, 5, 50}, false},  // 5*x^2 - 2 <= 2.8995 for |x| <= 0.99
         {5, {3.8f, 1, -10, 10, 20}, false},  // the vertices at x = +-3.8
         {5, {3.9f, 1, -10, 10, 20}, true},
-        {5, {5, 1, -2.5f, 2.5f, 20}, true},  // no branch drawn at all
+        {5, {5, 1, -2.5f, 2.5f, 20}, false},  // no branch drawn: nothing to fly back to
         {6, {2.89f, 0, 0, 0, 40, 1}, false},  // lines at y = r
         {6, {2.9f, 0, 0, 0, 40, 1}, true},
         {6, {3, 0, 1, 3, 40, 1}, true},
