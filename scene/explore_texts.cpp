@@ -2,7 +2,8 @@
 //
 // Writing: a value is the shortest decimal that reads back as its float
 // (Value); a number worked out from values has three decimals (Derived), an
-// arch length four, and none reads "-0.000". Products are "*", powers "^",
+// arch length four, and none reads "-0.000"; a ratio R/|r| that closes is
+// written as the p/q it was judged to be. Products are "*", powers "^",
 // a negative term is " - 0.3", never "+ -0.3"; every line fits 72 columns.
 //
 // The rules, worked out from the generators' formulas:
@@ -234,11 +235,14 @@ void MeanRolling(SceneTexts& texts, int k, const float* c, bool& tooFew) {
     const char* side = rolling.inside ? "inside" : "outside";
     const double r = std::fabs(double(c[RollingR]));
     const float d = c[RollingD];
+    // A ratio that closes is p/q (or p), as judged; one that does not has three decimals.
     char ratio[64];
-    std::snprintf(ratio, sizeof ratio, "%d %s R/|r| = %s", k + 1, side, Derived(rolling.ratio).text);
-    if (rolling.closes && rolling.turns > 1)
-        std::snprintf(ratio + std::strlen(ratio), sizeof ratio - std::strlen(ratio), " = %ld/%d",
-                      rolling.numerator, rolling.turns);
+    if (!rolling.closes)
+        std::snprintf(ratio, sizeof ratio, "%d %s R/|r| = %s", k + 1, side, Derived(rolling.ratio).text);
+    else if (rolling.turns == 1)
+        std::snprintf(ratio, sizeof ratio, "%d %s R/|r| = %ld", k + 1, side, rolling.numerator);
+    else
+        std::snprintf(ratio, sizeof ratio, "%d %s R/|r| = %ld/%d", k + 1, side, rolling.numerator, rolling.turns);
     if (rolling.inside && RatioIs(rolling, 1, 1)) {
         Mean(texts, "%s: a single point, (%s, 0)", ratio, Derived(double(d) * r).text);
         return;
@@ -544,8 +548,8 @@ void DescribeEpicycloids(const float* p, int32_t selected, SceneTexts& texts) {
 void DescribeInvolute(const float* p, int32_t, SceneTexts& texts) {
     const Number a = Value(p[InvoluteA]);
     const bool involute = p[InvoluteCurve] != 0.0f;
-    Put(texts.equation, "x = %s*(cos t + t*sin t), y = %s*(sin t %c t*cos t), t %s to %s", a.text, a.text,
-        involute ? '-' : '+', Value(p[InvoluteFrom]).text, Value(p[InvoluteTo]).text);
+    Put(texts.equation, "x = %s*(cos t + t*sin t), y = %s*(sin t %c t*cos t)", a.text, a.text,
+        involute ? '-' : '+');
     if (involute) {
         Mean(texts, "curve 1: the involute of the circle of radius %s, the end of a", a.text);
         Mean(texts, "taut string unwound from it, a*|t| long at t");
@@ -553,7 +557,8 @@ void DescribeInvolute(const float* p, int32_t, SceneTexts& texts) {
         Mean(texts, "curve 0, as drawn: NOT an involute of the circle of radius %s", a.text);
         Mean(texts, "(the involute has a minus, y = a*(sin t - t*cos t): curve 1)");
     }
-    Mean(texts, "t spans %s turns of the circle", Derived(std::fabs(double(p[InvoluteTo]) - p[InvoluteFrom]) / (2 * Pi)).text);
+    Mean(texts, "t from %s to %s: %s turns of the circle", Value(p[InvoluteFrom]).text, Value(p[InvoluteTo]).text,
+         Derived(std::fabs(double(p[InvoluteTo]) - p[InvoluteFrom]) / (2 * Pi)).text);
     HintView(texts, p, InvoluteCurve + 1, TraceInvolute);
 }
 

@@ -547,10 +547,10 @@ TEST_F(ExploreTest, TheMeaningsFollowTheirRules) {
                                    0.2f,  1.4f, 1.8f, 150, 0.3f,  1.0f, 1.0f, 100};
     DescribeEpicycloids(epicycloids, 13, texts);
     ASSERT_EQ(texts.meaningCount, 4);
-    EXPECT_STREQ(texts.meaning[0], "1 inside R/|r| = 6.000: 6 cusps, closes after 1 turn");
-    EXPECT_STREQ(texts.meaning[1], "2 inside R/|r| = 6.000: no cusps or loops, closes after 1 turn");
-    EXPECT_STREQ(texts.meaning[2], "3 outside R/|r| = 7.000: 7 loops, closes after 1 turn");
-    EXPECT_STREQ(texts.meaning[3], "4 outside R/|r| = 3.333 = 10/3: 10 cusps, closes after 3 turns");
+    EXPECT_STREQ(texts.meaning[0], "1 inside R/|r| = 6: 6 cusps, closes after 1 turn");
+    EXPECT_STREQ(texts.meaning[1], "2 inside R/|r| = 6: no cusps or loops, closes after 1 turn");
+    EXPECT_STREQ(texts.meaning[2], "3 outside R/|r| = 7: 7 loops, closes after 1 turn");
+    EXPECT_STREQ(texts.meaning[3], "4 outside R/|r| = 10/3: 10 cusps, closes after 3 turns");
     EXPECT_STREQ(texts.equation, "4: x = 1.300*cos(t) - 0.300*cos(4.333*t), y the same with sin")
         << "the equation of the selected parameter's curve";
     SceneTexts spiral{};

@@ -180,39 +180,39 @@ TEST(ExploreTexts, TheRollingCurvesCloseCountAndAreNamed) {
         float r, R, d, n;
         const char* line;
     } cases[] = {
-        {-0.1f, 0.6f, 3.0f, 100, "1 inside R/|r| = 6.000: 6 loops, closes after 1 turn"},
+        {-0.1f, 0.6f, 3.0f, 100, "1 inside R/|r| = 6: 6 loops, closes after 1 turn"},
         // the README's picture: 0.6/0.08 = 15/2, 100 segments for 15 loops are under 8 each
-        {-0.08f, 0.6f, 2.0f, 100, "1 inside R/|r| = 7.500 = 15/2: 15 loops, closes after 2 turns *"},
-        {-0.08f, 0.6f, 2.0f, 120, "1 inside R/|r| = 7.500 = 15/2: 15 loops, closes after 2 turns"},
+        {-0.08f, 0.6f, 2.0f, 100, "1 inside R/|r| = 15/2: 15 loops, closes after 2 turns *"},
+        {-0.08f, 0.6f, 2.0f, 120, "1 inside R/|r| = 15/2: 15 loops, closes after 2 turns"},
         // 2.2f / 0.01f is 220.0000097: 220 within the tolerance
-        {-0.01f, 2.2f, 0.5f, 100, "1 inside R/|r| = 220.000: no cusps or loops, closes after 1 turn"},
-        {-0.01f, 2.2f, 1.0f, 1000, "1 inside R/|r| = 220.000: 220 cusps, closes after 1 turn *"},
-        {-0.01f, 2.2f, 1.0f, 1760, "1 inside R/|r| = 220.000: 220 cusps, closes after 1 turn"},
-        {0.2f, 1.0f, 0.5f, 100, "1 outside R/|r| = 5.000: no cusps or loops, closes after 1 turn"},
-        {0.2f, 1.4f, 1.8f, 150, "1 outside R/|r| = 7.000: 7 loops, closes after 1 turn"},
-        {-0.1f, 0.6f, 1.0f, 48, "1 inside R/|r| = 6.000: 6 cusps, closes after 1 turn"},
-        {-0.1f, 0.6f, 1.0f, 47, "1 inside R/|r| = 6.000: 6 cusps, closes after 1 turn *"},
+        {-0.01f, 2.2f, 0.5f, 100, "1 inside R/|r| = 220: no cusps or loops, closes after 1 turn"},
+        {-0.01f, 2.2f, 1.0f, 1000, "1 inside R/|r| = 220: 220 cusps, closes after 1 turn *"},
+        {-0.01f, 2.2f, 1.0f, 1760, "1 inside R/|r| = 220: 220 cusps, closes after 1 turn"},
+        {0.2f, 1.0f, 0.5f, 100, "1 outside R/|r| = 5: no cusps or loops, closes after 1 turn"},
+        {0.2f, 1.4f, 1.8f, 150, "1 outside R/|r| = 7: 7 loops, closes after 1 turn"},
+        {-0.1f, 0.6f, 1.0f, 48, "1 inside R/|r| = 6: 6 cusps, closes after 1 turn"},
+        {-0.1f, 0.6f, 1.0f, 47, "1 inside R/|r| = 6: 6 cusps, closes after 1 turn *"},
         // inside, R = 2|r|: x = |r|(1 + d) cos t, y = |r|(1 - d) sin t
-        {-0.5f, 1.0f, 2.0f, 100, "1 inside R/|r| = 2.000: an ellipse, semi-axes 1.500 and 0.500"},
-        {-0.5f, 1.0f, 0.4f, 100, "1 inside R/|r| = 2.000: an ellipse, semi-axes 0.700 and 0.300"},
-        {-0.5f, 1.0f, 1.0f, 100, "1 inside R/|r| = 2.000: a segment 2.000 long (4*|r|)"},
+        {-0.5f, 1.0f, 2.0f, 100, "1 inside R/|r| = 2: an ellipse, semi-axes 1.500 and 0.500"},
+        {-0.5f, 1.0f, 0.4f, 100, "1 inside R/|r| = 2: an ellipse, semi-axes 0.700 and 0.300"},
+        {-0.5f, 1.0f, 1.0f, 100, "1 inside R/|r| = 2: a segment 2.000 long (4*|r|)"},
         // inside, R = |r|: the centre stays at the origin, the point at d*|r|
-        {-0.5f, 0.5f, 1.0f, 100, "1 inside R/|r| = 1.000: a single point, (0.500, 0)"},
-        {0.2f, 1.4f, 0.0f, 100, "1 outside R/|r| = 7.000, d = 0: a circle of radius 1.600"},
-        {-0.2f, 1.4f, 0.0f, 100, "1 inside R/|r| = 7.000, d = 0: a circle of radius 1.200"},
-        {0.5f, 0.5f, 1.0f, 100, "1 outside R/|r| = 1.000: a cardioid, 1 cusp, closes after 1 turn"},
-        {0.5f, 1.0f, 1.0f, 100, "1 outside R/|r| = 2.000: a nephroid, 2 cusps, closes after 1 turn"},
-        {-0.5f, 1.5f, 1.0f, 100, "1 inside R/|r| = 3.000: a deltoid, 3 cusps, closes after 1 turn"},
-        {-0.25f, 1.0f, 1.0f, 100, "1 inside R/|r| = 4.000: an astroid, 4 cusps, closes after 1 turn"},
+        {-0.5f, 0.5f, 1.0f, 100, "1 inside R/|r| = 1: a single point, (0.500, 0)"},
+        {0.2f, 1.4f, 0.0f, 100, "1 outside R/|r| = 7, d = 0: a circle of radius 1.600"},
+        {-0.2f, 1.4f, 0.0f, 100, "1 inside R/|r| = 7, d = 0: a circle of radius 1.200"},
+        {0.5f, 0.5f, 1.0f, 100, "1 outside R/|r| = 1: a cardioid, 1 cusp, closes after 1 turn"},
+        {0.5f, 1.0f, 1.0f, 100, "1 outside R/|r| = 2: a nephroid, 2 cusps, closes after 1 turn"},
+        {-0.5f, 1.5f, 1.0f, 100, "1 inside R/|r| = 3: a deltoid, 3 cusps, closes after 1 turn"},
+        {-0.25f, 1.0f, 1.0f, 100, "1 inside R/|r| = 4: an astroid, 4 cusps, closes after 1 turn"},
         // the same curves rolled the other way round (R - |r| in place of |r|)
-        {-1.0f, 1.5f, 1.0f, 100, "1 inside R/|r| = 1.500 = 3/2: a deltoid, 3 cusps, closes after 2 turns"},
-        {-0.75f, 1.0f, 1.0f, 100, "1 inside R/|r| = 1.333 = 4/3: an astroid, 4 cusps, closes after 3 turns"},
-        {-1.0f, 0.5f, 1.0f, 100, "1 inside R/|r| = 0.500 = 1/2: a cardioid, 1 cusp, closes after 2 turns"},
-        {0.5f, 1.5f, 1.0f, 100, "1 outside R/|r| = 3.000: 3 cusps, closes after 1 turn"},
+        {-1.0f, 1.5f, 1.0f, 100, "1 inside R/|r| = 3/2: a deltoid, 3 cusps, closes after 2 turns"},
+        {-0.75f, 1.0f, 1.0f, 100, "1 inside R/|r| = 4/3: an astroid, 4 cusps, closes after 3 turns"},
+        {-1.0f, 0.5f, 1.0f, 100, "1 inside R/|r| = 1/2: a cardioid, 1 cusp, closes after 2 turns"},
+        {0.5f, 1.5f, 1.0f, 100, "1 outside R/|r| = 3: 3 cusps, closes after 1 turn"},
         // inside with R < 2|r|, the loops open below d = 1: 0.5*e^it + 2*e^(-it/2) has a
         // speed of at least 1 - 0.5, no loop; 0.5*(e^it + e^(-it/2)) passes the centre 3 times
-        {-1.0f, 1.5f, 2.0f, 100, "1 inside R/|r| = 1.500 = 3/2: no cusps or loops, closes after 2 turns"},
-        {-1.0f, 1.5f, 0.5f, 100, "1 inside R/|r| = 1.500 = 3/2: 3 loops, closes after 2 turns"},
+        {-1.0f, 1.5f, 2.0f, 100, "1 inside R/|r| = 3/2: no cusps or loops, closes after 2 turns"},
+        {-1.0f, 1.5f, 0.5f, 100, "1 inside R/|r| = 3/2: 3 loops, closes after 2 turns"},
         // 0.99/0.7 = 99/70: no q up to 20; cusps at multiples of 70/99 turns in 20 turns: 29
         {0.7f, 0.99f, 1.0f, 100, "1 outside R/|r| = 1.414: open, drawn over 20 turns; 29 cusps *"},
         {0.7f, 0.99f, 0.5f, 100, "1 outside R/|r| = 1.414: open, drawn over 20 turns; no cusps or loops"},
@@ -222,9 +222,9 @@ TEST(ExploreTexts, TheRollingCurvesCloseCountAndAreNamed) {
         SCOPED_TRACE(c.line);
         ASSERT_GE(texts.meaning.size(), 4u);
         EXPECT_EQ(texts.meaning[0], c.line);
-        EXPECT_EQ(texts.meaning[1], "2 inside R/|r| = 6.000: no cusps or loops, closes after 1 turn");
-        EXPECT_EQ(texts.meaning[2], "3 outside R/|r| = 7.000: 7 loops, closes after 1 turn");
-        EXPECT_EQ(texts.meaning[3], "4 outside R/|r| = 10.000: no cusps or loops, closes after 1 turn");
+        EXPECT_EQ(texts.meaning[1], "2 inside R/|r| = 6: no cusps or loops, closes after 1 turn");
+        EXPECT_EQ(texts.meaning[2], "3 outside R/|r| = 7: 7 loops, closes after 1 turn");
+        EXPECT_EQ(texts.meaning[3], "4 outside R/|r| = 10: no cusps or loops, closes after 1 turn");
         const bool starred = std::string(c.line).back() == '*';
         EXPECT_EQ(Says(texts, "*: under 8 segments from cusp to cusp or loop to loop: n too small"), starred);
         ExpectReadable(texts);
@@ -253,13 +253,13 @@ TEST(ExploreTexts, ClosingTurnsJudgesTheRatioWithinOneMillionth) {
 
 TEST(ExploreTexts, SceneEightSaysWhichCurveItDraws) {
     const Texts drawn = Describe(8, {0.5f, -6, 6, 100, 0});
-    EXPECT_EQ(drawn.equation, "x = 0.5*(cos t + t*sin t), y = 0.5*(sin t + t*cos t), t -6 to 6");
+    EXPECT_EQ(drawn.equation, "x = 0.5*(cos t + t*sin t), y = 0.5*(sin t + t*cos t)");
     EXPECT_EQ(drawn.meaning, (std::vector<std::string>{
                                  "curve 0, as drawn: NOT an involute of the circle of radius 0.5",
                                  "(the involute has a minus, y = a*(sin t - t*cos t): curve 1)",
-                                 "t spans 1.910 turns of the circle"}));  // 12 / (2*pi)
+                                 "t from -6 to 6: 1.910 turns of the circle"}));  // 12 / (2*pi)
     const Texts involute = Describe(8, {0.5f, -6, 6, 100, 1});
-    EXPECT_EQ(involute.equation, "x = 0.5*(cos t + t*sin t), y = 0.5*(sin t - t*cos t), t -6 to 6");
+    EXPECT_EQ(involute.equation, "x = 0.5*(cos t + t*sin t), y = 0.5*(sin t - t*cos t)");
     EXPECT_EQ(involute.meaning.at(0), "curve 1: the involute of the circle of radius 0.5, the end of a");
     EXPECT_EQ(involute.meaning.at(1), "taut string unwound from it, a*|t| long at t");
     ExpectReadable(drawn);
@@ -366,6 +366,32 @@ TEST(ExploreTexts, EveryScenesStartTextsAreInViewAndReadable) {
             SCOPED_TRACE(All(texts));
             EXPECT_FALSE(Says(texts, ViewHint)) << scene;
             ExpectReadable(texts);
+        }
+    }
+}
+
+// Each value at its ends and at long decimals of its Shift step's grid.
+TEST(ExploreTexts, EveryLineFitsAtTheEndsOfEveryRange) {
+    for (int32_t scene = 1; scene < SceneCount; scene++) {
+        const SceneEntry& row = SceneTable[scene];
+        std::vector<float> start;
+        for (int32_t i = 0; i < row.parameterCount; i++) start.push_back(row.parameters[i].start);
+        start.resize(MaxSceneParameters, 0.0f);
+        if (scene == 6) start[CycloidArches] = 1;
+        if (scene == 10) start[FoliumFrom] = -0.7f, start[FoliumTo] = 1;
+        for (int32_t i = 0; i < row.parameterCount; i++) {
+            const SceneParameter& p = row.parameters[i];
+            const double fine = p.kind == RealParameter ? double(p.step) / 10 : 1.0;
+            for (double decimal : {double(p.low), double(p.high), -double(p.high) + 3 * fine,
+                                   double(p.high) - 7 * fine, double(p.low) + 13 * fine}) {
+                char text[32];  // the float nearest the decimal, as a step lands on it
+                std::snprintf(text, sizeof text, "%.4f", decimal);
+                const float value = std::strtof(text, nullptr);
+                if (value < p.low || value > p.high || (p.notZero && value == 0.0f)) continue;
+                std::vector<float> values = start;
+                values[size_t(i)] = value;
+                for (int32_t selected : {0, i}) ExpectReadable(Describe(scene, values, selected));
+            }
         }
     }
 }
