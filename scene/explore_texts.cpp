@@ -65,10 +65,11 @@ Number Value(float value) {
         std::snprintf(n.text, sizeof n.text, "%.*g", digits, double(value));
         if (std::strtof(n.text, nullptr) == value) break;
     }
-    const double size = std::fabs(double(value));
-    if (size >= 1e-4 && std::strchr(n.text, 'e')) {
-        const int decimals = digits - 1 - int(std::floor(std::log10(size)));
-        std::snprintf(n.text, sizeof n.text, "%.*f", decimals > 0 ? decimals : 0, double(value));
+    // Positional, unless it would take more than 20 decimals: the exponent's
+    // digits differ between C libraries.
+    if (const char* exponent = std::strchr(n.text, 'e')) {
+        const int decimals = digits - 1 - std::atoi(exponent + 1);
+        if (decimals <= 20) std::snprintf(n.text, sizeof n.text, "%.*f", decimals > 0 ? decimals : 0, double(value));
     }
     return n;
 }
@@ -380,9 +381,6 @@ void TraceInvolute(const float* p) {
     });
 }
 
-// Each strip ends at the node (0, 0), which is always in view.
-void TraceLemniscate(const float*) { Trace(0.0, 0.0); }
-
 void TraceFolium(const float* p) {
     const double a = p[FoliumA];
     for (int mirror = 0; mirror < 2; mirror++) {
@@ -576,7 +574,7 @@ void DescribeLemniscate(const float* p, int32_t, SceneTexts& texts) {
         Mean(texts, "the lobes reach x = +-%s (a*sqrt(2)), at t = +-1.414", reach.text);
     else
         Mean(texts, "t misses +-1.414: the lobes stop short of their tips x = +-%s", reach.text);
-    HintView(texts, p, LemniscateSegments + 1, TraceLemniscate);
+    // No view hint: each strip ends at the node (0, 0), always in view.
 }
 
 void DescribeFolium(const float* p, int32_t, SceneTexts& texts) {
@@ -598,6 +596,7 @@ void DescribeSpiral(const float* p, int32_t, SceneTexts& texts) {
     Put(texts.equation, "r = %s*t, t from 0 to %ld*2*pi", Value(p[SpiralA]).text, turns);
     Mean(texts, "%ld turn%s, %s apart (2*pi*a), out to radius %s", turns, Plural(turns),
          Derived(2 * Pi * p[SpiralA]).text, Derived(double(p[SpiralA]) * SpiralEnd(p[SpiralTurns])).text);
+    // No view hint: the spiral starts at the origin, always in view.
 }
 
 void DescribeSpinningSpiral(const float* p, int32_t selected, SceneTexts& texts) {

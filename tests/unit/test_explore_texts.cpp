@@ -80,6 +80,11 @@ TEST(ExploreTexts, ValuesAreShortestDecimalsAndDerivedNumbersHaveFixedDigits) {
         EXPECT_EQ(texts.meaning.at(0), c.meaning);
         ExpectReadable(texts);
     }
+    // Small and large values are written out in full.
+    EXPECT_EQ(Describe(6, {1, 0.00001f, 3, 0.0123f, 5000, 1}).equation,
+              "x = 1*(t - d*sin t), y = 1*(1 - d*cos t); d = 0.00001, 3, 0.0123");
+    EXPECT_EQ(Describe(9, {0.1f, -100, 1000, 20000}).equation,
+              "(x^2 + y^2)^2 = 2*0.1^2*(x^2 - y^2), t from -100 to 1000");
     // A signed zero is written as 0, and a term's sign is written once.
     Texts zero = Describe(4, {-0.0f, 2, -2, 50});
     EXPECT_EQ(zero.equation, "y = 0*x^2, x from 2 to -2");
@@ -393,5 +398,48 @@ TEST(ExploreTexts, EveryLineFitsAtTheEndsOfEveryRange) {
                 for (int32_t selected : {0, i}) ExpectReadable(Describe(scene, values, selected));
             }
         }
+    }
+}
+
+// The loops counted again from the curve itself: where each of these closed
+// curves crosses itself (each small loop once, and nothing else crosses).
+TEST(ExploreTexts, TheLoopsCountedAreTheCurvesOwnCrossings) {
+    auto crossings = [](double r, double R, double d, int turns) {
+        const int n = 2000;
+        const double S = R + r;
+        std::vector<double> x(n + 1), y(n + 1);
+        for (int i = 0; i <= n; i++) {
+            const double t = 2 * M_PI * turns * i / n;
+            x[size_t(i)] = S * std::cos(t) - d * r * std::cos(S * t / r);
+            y[size_t(i)] = S * std::sin(t) - d * r * std::sin(S * t / r);
+        }
+        auto side = [&](int a, int b, int c) {
+            return (x[b] - x[a]) * (y[c] - y[a]) - (y[b] - y[a]) * (x[c] - x[a]);
+        };
+        int count = 0;
+        for (int i = 0; i < n; i++)
+            for (int j = i + 2; j < n; j++) {
+                if (i == 0 && j == n - 1) continue;  // neighbours across the closing vertex
+                if (side(i, i + 1, j) * side(i, i + 1, j + 1) < 0 && side(j, j + 1, i) * side(j, j + 1, i + 1) < 0)
+                    count++;
+            }
+        return count;
+    };
+    const struct {
+        float r, R, d;
+        int turns, loops;
+    } cases[] = {
+        {0.2f, 1.0f, 1.3f, 1, 5}, {0.2f, 1.0f, 0.7f, 1, 0}, {-0.2f, 1.0f, 1.3f, 1, 5},
+        {-0.2f, 1.0f, 0.7f, 1, 0}, {-0.5f, 1.0f, 1.5f, 1, 0}, {-1.0f, 0.5f, 0.5f, 2, 1},
+        {-1.0f, 0.5f, 2.0f, 2, 0}, {-1.0f, 1.5f, 0.7f, 2, 3}, {-1.0f, 1.5f, 2.0f, 2, 0},
+    };
+    for (const auto& c : cases) {
+        const std::string line = Rolling(c.r, c.R, c.d, 2000).meaning.at(0);
+        SCOPED_TRACE(line);
+        EXPECT_EQ(crossings(c.r, c.R, c.d, c.turns), c.loops);
+        if (c.loops)
+            EXPECT_NE(line.find(": " + std::to_string(c.loops) + " loop"), std::string::npos);
+        else
+            EXPECT_TRUE(line.find("no cusps or loops") != std::string::npos || line.find("an ellipse") != std::string::npos);
     }
 }
