@@ -524,7 +524,7 @@ void DescribeCycloids(const float* p, int32_t, SceneTexts& texts) {
     }
     Mean(texts, "%s, %s, %s", kinds[0], kinds[1], kinds[2]);
     const long arches = std::lround(p[CycloidArches]);
-    Mean(texts, "%ld arch%s, each %s wide (2*pi*r)", arches, arches == 1 ? "" : "es",
+    Mean(texts, "%ld arch%s %s wide (2*pi*r)", arches, arches == 1 ? "," : "es, each",
          Derived(2 * Pi * p[CycloidR]).text);
     Mean(texts, "an arch's length: %s, %s, %s", lengths[0], lengths[1], lengths[2]);
     HintView(texts, p, CycloidArches + 1, TraceCycloids);

@@ -165,7 +165,7 @@ TEST(ExploreTexts, ACycloidsArchIsTwoPiRWideAndItsLengthIsTheIntegral) {
         std::vector<std::string> meaning;
     } cases[] = {
         {{1, 1, 1.6f, 0.4f, 40, 1},
-         {"d1 common, d2 prolate, d3 curtate", "1 arch, each 6.283 wide (2*pi*r)",
+         {"d1 common, d2 prolate, d3 curtate", "1 arch, 6.283 wide (2*pi*r)",
           "an arch's length: 8.0000 (8*r), 11.0616, 6.5371"}},
         // d = 0: the centre's path, 2*pi*r long; 8 * 0.5 = 4
         {{0.5f, 0, 1, 2, 40, 3},
