@@ -21,7 +21,8 @@ int AppMain() {
     if (PlatformMessageBox("Would You Like To Run In Fullscreen Mode?", "Start FullScreen?",
                            V_MB_YESNO | V_MB_ICONQUESTION) == V_IDNO)
         FullscreenFlag = 0;
-    OpenSharedExplore();  // a shared page's address (the browser's only)
+    const int32_t shared = OpenSharedExplore();  // a shared page's address (the browser's only)
+    if (shared >= 0) SceneId = shared;
     if (!OpenRenderWindow(Title, ScreenWidth, ScreenHeight, 16, FullscreenFlag)) return OpenFailed;
 
     PlatformMessage message = {};
