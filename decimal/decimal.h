@@ -34,6 +34,6 @@ Decimal ExactDecimal(float value);
 // the nearest to it.
 Decimal ShortestDecimal(float value);
 // ShortestDecimal(value) into text, cut to size as snprintf does:
-// positional from 1e-7 up to 1e21 ("0.1", "-5", "16777216"), else with an
+// positional from 1e-6 up to 1e21 ("0.1", "-5", "16777216", "0.000001"), else with an
 // exponent ("1e-45", "3.4028235e38"); "inf", "-inf" and "nan" for the others.
 void WriteShortestDecimal(float value, char* text, size_t size);

@@ -141,7 +141,7 @@ void WriteShortestDecimal(float value, char* text, size_t size) {
         const int power = d.point - 1;  // of the first digit
         if (d.count == 0) {
             *at++ = '0';
-        } else if (power >= -7 && power < 21) {
+        } else if (power >= -6 && power < 21) {
             if (d.point <= 0) {
                 *at++ = '0';
                 *at++ = '.';

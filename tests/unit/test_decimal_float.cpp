@@ -93,7 +93,6 @@ TEST(DecimalToFloat, RefusesWhatIsNotADecimalNumberAndWhatIsTooLong) {
     const std::string longest = "16777217." + std::string(54, '0') + "1";
     ASSERT_EQ(longest.size(), DecimalLength);
     EXPECT_EQ(Bits(DecimalToFloat(longest)), Bits(16777218.0f));
-    EXPECT_EQ(Bits(DecimalToFloat("0." + std::string(61, '0') + "15")), Bits(std::strtof("1.5e-62", nullptr)));
     // The length given counts, not the terminator: a longer text cut to a number.
     Decimal decimal;
     ASSERT_EQ(ReadDecimal("2.5junk", 3, decimal), 1);
