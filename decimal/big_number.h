@@ -5,8 +5,9 @@
 
 #include <cstdint>
 
-// 896 bits: the reader's largest (10^158 shifted by 2^150) and the writer's
-// (2^24 x 5^149) fit with room to spare.
+// 896 bits: the reader's largest (10^173, for 128 digits at the smallest
+// denormal, or 10^128 shifted by 2^150) and the writer's (2^26 x 5^151) fit
+// with room to spare.
 constexpr int BigLimbs = 28;
 
 struct BigNumber {

@@ -76,8 +76,8 @@ float StepParameter(const SceneParameter& parameter, float value, int direction,
     int64_t k = int64_t((estimate - double(grid.start)) / double(grid.step));
     while (GridPoint(grid, k) > value) k--;
     while (GridPoint(grid, k + 1) <= value) k++;
-    int64_t next = k + 1;
-    if (direction < 0)
+    int64_t next = k + 1;  // up: the first point above value
+    if (direction < 0)     // down: the last point below it
         for (next = k; GridPoint(grid, next) >= value;) next--;
     while (parameter.notZero && NearZero(grid, grid.start + next * grid.step)) next += direction;
     float stepped = GridPoint(grid, next);
