@@ -7,6 +7,7 @@
 #include "app/render_window.h"
 #include "app/window_proc.h"
 #include "frame/explore.h"
+#include "frame/frame_state.h"
 #include "frame/key_table.h"
 #include "frame/render_frame.h"
 #include "platform/screen.h"
@@ -34,9 +35,8 @@ int AppMain() {
             continue;
         }
         if (ActiveFlag) {
-            const float spinAngle = SpinAngle;
             RenderFrame();
-            SavePictureOnKey(spinAngle);
+            SavePictureOnKey();
         }
         if (KeyTable[V_VK_ESCAPE])
             quit = true;
