@@ -33,13 +33,13 @@
 //   +-2.899), a line says so.
 #include "scene/explore_texts.h"
 
+#include "decimal/decimal.h"
 #include "scene/scene_draws.h"
 #include "scene/scene_parameters.h"
 
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -59,18 +59,7 @@ struct Number {
 // Every value on the panel goes through here.
 Number Value(float value) {
     Number n{};
-    if (value == 0.0f) value = 0.0f;  // no "-0"
-    int digits = 1;
-    for (; digits < 9; digits++) {
-        std::snprintf(n.text, sizeof n.text, "%.*g", digits, double(value));
-        if (std::strtof(n.text, nullptr) == value) break;
-    }
-    // Positional, unless it would take more than 20 decimals: the exponent's
-    // digits differ between C libraries.
-    if (const char* exponent = std::strchr(n.text, 'e')) {
-        const int decimals = digits - 1 - std::atoi(exponent + 1);
-        if (decimals <= 20) std::snprintf(n.text, sizeof n.text, "%.*f", decimals > 0 ? decimals : 0, double(value));
-    }
+    WriteShortestDecimal(value == 0.0f ? 0.0f : value, n.text, sizeof n.text);  // no "-0"
     return n;
 }
 
