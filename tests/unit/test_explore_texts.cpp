@@ -1,6 +1,7 @@
 // The explore panel's sentences against cases worked out by hand (or, for the
 // arch lengths, by Simpson's rule here): each scene's rules, the numbers as
 // written, plurals, the view hint at the edges of the start camera's view.
+#include "frame/explore.h"
 #include "scene/explore_texts.h"
 #include "scene/scene_parameters.h"
 #include "scene/scene_table.h"
@@ -443,4 +444,37 @@ TEST(ExploreTexts, TheLoopsCountedAreTheCurvesOwnCrossings) {
         else
             EXPECT_TRUE(line.find("no cusps or loops") != std::string::npos || line.find("an ellipse") != std::string::npos);
     }
+}
+
+// The cases the panel got wrong, reached with the keys' own steps.
+TEST(ExploreTexts, ValuesSteppedOnTheirGridReadTrue) {
+    auto start = [](int32_t scene) {
+        std::vector<float> values;
+        for (int32_t i = 0; i < SceneTable[scene].parameterCount; i++) values.push_back(SceneTable[scene].parameters[i].start);
+        values.resize(MaxSceneParameters, 0.0f);
+        return values;
+    };
+    auto step = [](int32_t scene, std::vector<float>& values, int32_t i, int direction, int times) {
+        for (int k = 0; k < times; k++) values[size_t(i)] = StepParameter(SceneTable[scene].parameters[i], values[size_t(i)], direction, false);
+    };
+    std::vector<float> parabola = start(4);
+    step(4, parabola, ParabolaA, -1, 10);
+    EXPECT_EQ(Describe(4, parabola).meaning.at(0), "a = 0: a straight line, y = 0 (no focus)");
+    std::vector<float> ellipse = start(3);
+    step(3, ellipse, EllipseA, -1, 20);
+    EXPECT_EQ(Describe(3, ellipse).meaning.at(0), "a = b: a circle of radius 1, e = 0, its one focus at the centre");
+    std::vector<float> rolling = start(7);
+    const int32_t r4 = 3 * RollingStride + RollingR;
+    while (rolling[size_t(r4)] > 0.0f) step(7, rolling, r4, -1, 1);
+    ASSERT_EQ(rolling[size_t(r4)], -0.01f);
+    EXPECT_EQ(Describe(7, rolling).meaning.at(3), "4 inside R/|r| = 220: no cusps or loops, closes after 1 turn");
+    rolling = start(7);
+    step(7, rolling, RollingR, 1, 2);    // r1 -0.1 to -0.08
+    step(7, rolling, RollingD, -1, 10);  // d1 3 to 2
+    EXPECT_EQ(Describe(7, rolling).meaning.at(0), "1 inside R/|r| = 15/2: 15 loops, closes after 2 turns *");
+    step(7, rolling, RollingStride + RollingBigR, -1, 8);  // R2 1.2 to 0.4, r2 -0.2
+    step(7, rolling, RollingStride + RollingD, 1, 15);     // d2 0.5 to 2
+    EXPECT_EQ(Describe(7, rolling).meaning.at(1), "2 inside R/|r| = 2: an ellipse, semi-axes 0.600 and 0.200");
+    step(7, rolling, RollingStride + RollingBigR, -1, 2);  // R2 0.2
+    EXPECT_EQ(Describe(7, rolling).meaning.at(1), "2 inside R/|r| = 1: a single point, (0.400, 0)");
 }
