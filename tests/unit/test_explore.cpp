@@ -609,9 +609,9 @@ TEST_F(ExploreTest, ThePanelShowsTheEquationTheValuesTheirMeaningAndTheKeys) {
     EXPECT_EQ(OverlayNow(),
               (std::vector<std::string>{
                   "print 0 0 0 60.", "print 6 0 1 Ellipse - x = a.cos (t), y = b.sin (t)",
-                  "print 0 2 0 x = 3.00.cos (t), y = 1.00.sin (t)", "print 0 3 0 a = 3",
+                  "print 0 2 0 x = 3*cos(t), y = 1*sin(t)", "print 0 3 0 a = 3",
                   "colour 1 1 0", "print 0 4 1 b = 1", "colour 1 1 1", "print 0 5 0 n = 50",
-                  "print 0 34 0 eccentricity e = 0.943, foci 2.828 from the centre on the x axis",
+                  "print 0 33 0 e = sqrt(1 - (1/3)^2) = 0.943", "print 0 34 0 foci (+-2.828, 0), on the longer axis",
                   "print 0 35 0 N next  . , or wheel step  Shift fine  C lines  Backspace start  E off"}));
     // Hidden while H is held: the help screen shows as it always does.
     KeyTable[V_VK_H] = 1;
@@ -660,14 +660,14 @@ TEST_F(ExploreTest, TheMeaningsFollowTheirRules) {
         int turns;
         long numerator;
     } ratios[] = {{6.0, 1, 6}, {7.5, 2, 15}, {2.0 / 3.0, 3, 2}, {20.0 / 19.0, 19, 20},
-                  {6.00005, 1, 6}, {std::sqrt(2.0), 0, 0}};
+                  {6.000005, 1, 6}, {6.00005, 0, 0}, {std::sqrt(2.0), 0, 0}};
     for (const auto& c : ratios) {
         p = 0;
         EXPECT_EQ(ClosingTurns(c.ratio, &p), c.turns) << c.ratio;
         EXPECT_EQ(p, c.numerator) << c.ratio;
     }
     EXPECT_STREQ(TrochoidKind(1.0f), "common");
-    EXPECT_STREQ(TrochoidKind(1.0005f), "common");
+    EXPECT_STREQ(TrochoidKind(1.0005f), "prolate");
     EXPECT_STREQ(TrochoidKind(1.01f), "prolate");
     EXPECT_STREQ(TrochoidKind(0.99f), "curtate");
     SceneTexts texts{};
@@ -675,16 +675,16 @@ TEST_F(ExploreTest, TheMeaningsFollowTheirRules) {
                                    0.2f,  1.4f, 1.8f, 150, 0.3f,  1.0f, 1.0f, 100};
     DescribeEpicycloids(epicycloids, 13, texts);
     ASSERT_EQ(texts.meaningCount, 4);
-    EXPECT_STREQ(texts.meaning[0], "1 hypo R/|r| = 6.000: 6 cusps, closes after 1 turn");
-    EXPECT_STREQ(texts.meaning[1], "2 hypo R/|r| = 6.000: 0 loops, closes after 1 turn");
-    EXPECT_STREQ(texts.meaning[2], "3 epi R/|r| = 7.000: 7 loops, closes after 1 turn");
-    EXPECT_STREQ(texts.meaning[3], "4 epi R/|r| = 3.333: 10 cusps, closes after 3 turns");
-    EXPECT_STREQ(texts.equation, "4: x = 1.300.cos t - 0.300.cos(4.333.t), y the same with sin")
+    EXPECT_STREQ(texts.meaning[0], "1 inside R/|r| = 6: 6 cusps, closes after 1 turn");
+    EXPECT_STREQ(texts.meaning[1], "2 inside R/|r| = 6: no cusps or loops, closes after 1 turn");
+    EXPECT_STREQ(texts.meaning[2], "3 outside R/|r| = 7: 7 loops, closes after 1 turn");
+    EXPECT_STREQ(texts.meaning[3], "4 outside R/|r| = 10/3: 10 cusps, closes after 3 turns");
+    EXPECT_STREQ(texts.equation, "4: x = 1.300*cos(t) - 0.300*cos(4.333*t), y the same with sin")
         << "the equation of the selected parameter's curve";
     SceneTexts spiral{};
     const float spiralValues[3] = {0.03f, 15.0f, 1000.0f};
     DescribeSpiral(spiralValues, 0, spiral);
-    EXPECT_STREQ(spiral.meaning[0], "15 turns, 0.188 apart, out to radius 2.827");
+    EXPECT_STREQ(spiral.meaning[0], "15 turns, 0.188 apart (2*pi*a), out to radius 2.827");
 }
 
 TEST_F(ExploreTest, TheWindowProcedureAddsTheWheelsSignedDelta) {
