@@ -367,8 +367,7 @@ class Session:
                       % (timeout, "+".join(keys), what))
                 time.sleep(0.05)
         finally:
-            for key in reversed(keys):
-                self.xinput().key_up(key)
+            self.release(keys)
 
     def hold_until(self, keys, problem, timeout=30):
         """Hold keys (pressed in order, released in reverse) until the picture shows
@@ -378,8 +377,16 @@ class Session:
         try:
             return self.wait_picture(problem, timeout)
         finally:
-            for key in reversed(keys):
-                self.xinput().key_up(key)
+            self.release(keys)
+
+    def release(self, keys):
+        """Release keys in reverse order. SDL takes a release followed within
+        2 ms of the server's clock by a press of the same key, anywhere in its
+        queue, for the keyboard's repeat (the release is dropped, the press
+        comes as a repeat): the next press comes 10 ms later at the earliest."""
+        for key in reversed(keys):
+            self.xinput().key_up(key)
+        time.sleep(0.01)
 
     def pixels(self, path=None):
         """(width, height, rgb bytes) of a screenshot (taken now when no path is given)."""
