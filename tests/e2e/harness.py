@@ -312,6 +312,19 @@ class Session:
         effect shows reaches the program as one press, however long that takes."""
         self.xinput().auto_repeat(False)
 
+    def wait_frame(self, timeout=30):
+        """Wait for a frame that has read the input sent before this call. A
+        frame reads the pointer and then pulls it back to (400, 300): moved a
+        pixel off, it comes back in the frame under way or the next, and moved
+        off again, only in a frame begun after the first pull."""
+        for _ in range(2):
+            self.xinput().move(401, 300)
+            deadline = time.time() + timeout
+            while self.mouse_location() != (400, 300):
+                check(self.running(), "program ended; stderr:\n" + self.stderr_text())
+                check(time.time() < deadline, "no frame pulled the pointer back in %ss" % timeout)
+                time.sleep(0.02)
+
     def mouse_move(self, x, y):
         self.x("xdotool", "mousemove", str(x), str(y))
 
