@@ -11,6 +11,10 @@ void FormatRate(float rate, char* text, int size);
 void DrawOverlay();
 
 typedef void (*OverlayPrinter)(int column, int row, const char* text, int set);
-// The overlay's captions and help screen (everything but the readout) through
-// print, with the colours set as for PrintAt.
-void DrawOverlayText(OverlayPrinter print);
+// A dark backing behind cells column to column + cells - 1 of row, given
+// before the text on them.
+typedef void (*OverlayBacking)(int column, int row, int cells);
+// The overlay's captions, help screen and explore panel (everything but the
+// readout) through print, with the colours set as for PrintAt, and the
+// panel's backings through back when it is not null.
+void DrawOverlayText(OverlayPrinter print, OverlayBacking back = nullptr);

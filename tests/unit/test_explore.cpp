@@ -437,25 +437,64 @@ namespace {
 
 const unsigned ListBase = 2000;
 
-// "print column row set text" per PrintAt, "colour r g b" per glColor3f.
+// The overlay as the call stream draws it: "print column row set text" per
+// PrintAt and per run of glyph squares along a row (the panel's), "back
+// column row cells" per untextured quad over whole cells and the glyphs'
+// overhang, "colour r g b" per change of the current colour.
 std::vector<std::string> PanelLines() {
     std::vector<std::string> lines;
     double x = 0, y = 0, base = 0;
+    double colour[3] = {1, 1, 1};
+    bool texturing = true, quads = false;
+    double s = 0, t = 0;
+    std::vector<std::vector<double>> corners;  // x, y, s, t of the open quad
+    double penX = 0, penY = 0;                 // where the next glyph of the run would go
+    auto line = [&](const char* format, auto... args) {
+        char text[200];
+        std::snprintf(text, sizeof text, format, args...);
+        lines.push_back(text);
+    };
     for (const GlCall& call : GlLog) {
-        char line[200];
         if (call.name == "glTranslatef") {
             x = call.args[0];
             y = call.args[1];
         } else if (call.name == "glListBase") {
             base = call.args[0];
         } else if (call.name == "glCallLists") {
-            std::snprintf(line, sizeof line, "print %g %g %g %s", x / 11, (584 - y) / 16,
-                          (base - ListBase + 32) / 128,
-                          std::string(call.data.begin(), call.data.end()).c_str());
-            lines.push_back(line);
+            line("print %g %g %g %s", x / 11, (584 - y) / 16, (base - ListBase + 32) / 128,
+                 std::string(call.data.begin(), call.data.end()).c_str());
         } else if (call.name == "glColor3f") {
-            std::snprintf(line, sizeof line, "colour %g %g %g", call.args[0], call.args[1], call.args[2]);
-            lines.push_back(line);
+            if (call.args[0] == colour[0] && call.args[1] == colour[1] && call.args[2] == colour[2])
+                continue;
+            std::copy(call.args.begin(), call.args.end(), colour);
+            line("colour %g %g %g", colour[0], colour[1], colour[2]);
+            penX = -1;  // a new colour starts a new run
+        } else if (call.name == "glEnable" || call.name == "glDisable") {
+            if (call.args[0] == GL_TEXTURE_2D) texturing = call.name == "glEnable";
+        } else if (call.name == "glBegin") {
+            quads = call.args[0] == GL_QUADS;
+            corners.clear();
+            penX = -1;
+        } else if (call.name == "glTexCoord2f") {
+            s = call.args[0];
+            t = call.args[1];
+        } else if (call.name == "glVertex2i" && quads) {
+            corners.push_back({call.args[0], call.args[1], s, t});
+            if (corners.size() < 4) continue;
+            const double x0 = corners[0][0], y0 = corners[0][1];
+            if (!texturing) {
+                line("back %g %g %g", x0 / 11, (584 - y0) / 16, (corners[1][0] - x0 - 5) / 11);
+            } else {
+                const int code = int(corners[0][2] * 16) + 16 * (int((1 - corners[0][3]) * 16 + 0.5) - 1);
+                const char c = char(code >= 128 ? code - 96 : code + 32);
+                if (x0 == penX && y0 == penY)
+                    lines.back() += c;
+                else
+                    line("print %g %g %d %c", x0 / 11, (584 - y0) / 16, code >= 128 ? 1 : 0, c);
+                penX = x0 + 11;
+                penY = y0;
+            }
+            corners.clear();
         }
     }
     return lines;
@@ -481,9 +520,13 @@ TEST_F(ExploreTest, ThePanelShowsTheEquationTheValuesTheirMeaningAndTheKeys) {
     EXPECT_EQ(OverlayNow(),
               (std::vector<std::string>{
                   "print 0 0 0 60.", "print 6 0 1 Ellipse - x = a.cos (t), y = b.sin (t)",
+                  // The backings first, each over its line's cells, then the lines.
+                  "colour 0.2 0.2 0.2", "back 0 2 34", "back 0 3 8", "back 0 4 8", "back 0 5 6",
+                  "back 0 6 21", "back 0 33 64", "back 0 35 70", "colour 1 1 1",
                   "print 0 2 0 x = 3.00.cos (t), y = 1.00.sin (t)", "print 0 3 0 a = 3.00",
                   "colour 1 1 0", "print 0 4 1 b = 1.00", "colour 1 1 1", "print 0 5 0 n = 50",
-                  "print 0 34 0 eccentricity e = 0.943, foci 2.828 from the centre on the x axis",
+                  "print 0 6 0 b: 0.1 to 5, step 0.1",
+                  "print 0 33 0 eccentricity e = 0.943, foci 2.828 from the centre on the x axis",
                   "print 0 35 0 N next  . , or wheel step  Shift fine  C lines  Backspace start  E off"}));
     // Hidden while H is held: the help screen shows as it always does.
     KeyTable[V_VK_H] = 1;
@@ -494,7 +537,7 @@ TEST_F(ExploreTest, ThePanelShowsTheEquationTheValuesTheirMeaningAndTheKeys) {
     // The gallery says in one line that it has none.
     SceneId = 0;
     EXPECT_EQ(OverlayNow(), (std::vector<std::string>{
-                                "print 0 0 0 60.",
+                                "print 0 0 0 60.", "colour 0.2 0.2 0.2", "back 0 2 69", "colour 1 1 1",
                                 "print 0 2 0 Explore: the gallery has no parameters; choose a scene (1-9, 0, Q, W)"}));
     // Off again: no trace of it.
     SceneId = 3;
