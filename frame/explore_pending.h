@@ -13,11 +13,11 @@
 // 1 when the selected parameter's last step was stopped at an end of its range.
 inline unsigned char ExploreStoppedAtEnd;
 
-// The shortest decimal that reads back as value (%g, so large or tiny values
-// take an exponent).
+// The decimal with the fewest fraction digits that reads back as value,
+// without an exponent: for the panel's ranges, the shortest one.
 inline void WriteShortestDecimal(float value, char* text, size_t size) {
-    for (int digits = 1; digits <= 9; digits++) {
-        std::snprintf(text, size, "%.*g", digits, double(value));
+    for (int decimals = 0; decimals <= 48; decimals++) {
+        std::snprintf(text, size, "%.*f", decimals, double(value));
         if (DecimalToFloat(text) == value) return;
     }
 }

@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "scene/draw_scene.h"
 #include "frame/explore.h"
+#include "frame/explore_pending.h"
 #include "scene/explore_texts.h"
 #include "frame/frame_clock.h"
 #include "frame/key_table.h"
@@ -545,6 +546,46 @@ TEST_F(ExploreTest, ThePanelShowsTheEquationTheValuesTheirMeaningAndTheKeys) {
     EXPECT_EQ(OverlayNow(), off);
 }
 
+TEST_F(ExploreTest, TheRangeLineGivesTheSelectedParametersLimitsAndAStepStoppedAtOne) {
+    GlyphFont = GlyphFontState{9, ListBase};
+    TurnOn(0);
+    const struct {
+        int32_t scene, selected;
+        float value;      // given to the selected parameter
+        bool stopped;
+        const char* line;  // "print column row set text"
+    } cases[] = {
+        // A real, its range and step as the shortest decimals of their floats.
+        {2, 0, 1.0f, false, "print 0 5 0 r: 0.1 to 5, step 0.1"},
+        {11, 0, 0.03f, false, "print 0 6 0 a: 0.005 to 0.2, step 0.005"},
+        {12, 3, 720.0f, false, "print 0 7 0 spin: -3600 to 3600, step 30"},
+        // A whole number steps by one, a segment count by ten.
+        {11, 1, 15.0f, false, "print 0 6 0 turns: 1 to 50, step 1"},
+        {2, 1, 50.0f, false, "print 0 5 0 n: 3 to 5000, step 10"},
+        // Below a full column of 13 (Bezier's 25 in two, the rolling circles' 16).
+        {1, 24, 50.0f, false, "print 0 16 0 n: 3 to 300, step 10"},
+        {7, 0, -0.1f, false, "print 0 16 0 r1: -1 to 1, step 0.01, never 0"},
+        // A step held at an end says which.
+        {2, 0, 5.0f, true, "print 0 5 0 r: 0.1 to 5, step 0.1; stopped at the upper end"},
+        {4, 1, -5.0f, true, "print 0 7 0 x from: -5 to 5, step 0.1; stopped at the lower end"},
+        {7, 0, 1.0f, true, "print 0 16 0 r1: -1 to 1, step 0.01, never 0; stopped at the upper end"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        SceneId = c.scene;
+        ExploreSelected[c.scene] = c.selected;
+        ExploreValues[c.scene][c.selected] = c.value;
+        ExploreStoppedAtEnd = c.stopped;
+        const std::vector<std::string> lines = OverlayNow();
+        const std::string row = std::string(c.line).substr(0, std::string(c.line).find(' ', 8) + 1);
+        std::vector<std::string> onRow;
+        for (const std::string& line : lines)
+            if (line.compare(0, row.size(), row) == 0) onRow.push_back(line);
+        EXPECT_EQ(onRow, std::vector<std::string>{c.line});
+    }
+    ExploreStoppedAtEnd = 0;
+}
+
 TEST_F(ExploreTest, ThePanelKeepsOffTheCaptionsTheReadoutAndTheSaveRowAndFitsTheScreen) {
     GlyphFont = GlyphFontState{9, ListBase};
     FrameRate = 60.0f;
@@ -554,16 +595,23 @@ TEST_F(ExploreTest, ThePanelKeepsOffTheCaptionsTheReadoutAndTheSaveRowAndFitsThe
         for (int32_t k = 0; k < std::max(1, SceneTable[scene].parameterCount); k++) {
             ExploreSelected[scene] = k;
             std::vector<std::string> lines = OverlayNow();
+            int printed = 0;
             for (const std::string& line : lines) {
                 int column = 0, row = 0, set = 0, used = 0;
                 if (std::sscanf(line.c_str(), "print %d %d %d %n", &column, &row, &set, &used) != 3) continue;
                 const std::string text = line.substr(size_t(used));
                 if (row < 2 && (column == 0 || column == 6)) continue;  // the readout and the captions
                 SCOPED_TRACE(line);
+                printed++;
                 EXPECT_GE(row, 2);
                 EXPECT_LE(row, 35);
+                EXPECT_NE(row, 34) << "trace mode's row";
                 EXPECT_LE(column + int(text.size()), 72) << "past the right edge";
+                const std::string back = "back " + std::to_string(column) + " " + std::to_string(row) +
+                                         " " + std::to_string(text.size());
+                EXPECT_NE(std::find(lines.begin(), lines.end(), back), lines.end()) << "its backing";
             }
+            EXPECT_GE(printed, SceneTable[scene].parameterCount ? 3 : 1) << "the panel was drawn";
         }
     }
 }
