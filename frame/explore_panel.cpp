@@ -45,7 +45,8 @@ struct PanelLine {
     int selected;
     const char* text;
 };
-const int MaxLines = 2 + MaxSceneParameters + 1 + int(sizeof SceneTexts{}.meaning / sizeof SceneTexts{}.meaning[0]);
+// The equation, the parameters, the range, the meanings and the keys.
+const int MaxLines = 1 + MaxSceneParameters + 1 + int(sizeof SceneTexts{}.meaning / sizeof SceneTexts{}.meaning[0]) + 1;
 
 // The panel's texts live until the next panel, for the SVG export's list.
 SceneTexts Texts;
