@@ -82,7 +82,9 @@ void PutGlyphQuads(int x, int y, const char* text, int set) {
         // the 256 lists draws nothing and moves no pen.
         const int g = set * 128 + int(static_cast<signed char>(*text)) - 32;
         if (g < 0 || g > 255) continue;
-        GlyphSquare(unsigned(g), x, y);
+        // A space's cell is black in data/font.bmp, and black adds nothing
+        // under the glyphs' blending: its square would leave the picture as it is.
+        if (g % 128 != 0) GlyphSquare(unsigned(g), x, y);
         x += FontCellWidth;
     }
 }

@@ -488,8 +488,8 @@ std::vector<std::string> PanelLines() {
             } else {
                 const int code = int(corners[0][2] * 16) + 16 * (int((1 - corners[0][3]) * 16 + 0.5) - 1);
                 const char c = char(code >= 128 ? code - 96 : code + 32);
-                if (x0 == penX && y0 == penY)
-                    lines.back() += c;
+                if (y0 == penY && x0 >= penX && penX >= 0 && std::fmod(x0 - penX, 11) == 0)
+                    lines.back() += std::string(size_t((x0 - penX) / 11), ' ') + c;  // spaces draw nothing
                 else
                     line("print %g %g %d %c", x0 / 11, (584 - y0) / 16, code >= 128 ? 1 : 0, c);
                 penX = x0 + 11;
