@@ -14,10 +14,10 @@
 // quads, the backings and then the glyphs: one draw each for the driver,
 // where a print per line and a display list per glyph made one per glyph.
 #include "frame/explore.h"
-#include "frame/explore_pending.h"
 
+#include "decimal/decimal.h"
+#include "frame/frame_state.h"
 #include "frame/key_table.h"
-#include "frame/render_frame.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
 #include "text/font.h"

@@ -1,6 +1,8 @@
 // Text layer of every frame: frame-rate readout, scene caption, help screen.
 #pragma once
 
+#include "frame/overlay_printer.h"
+
 extern char RateText[20];
 
 // Write the readout of a frame rate (four significant digits, "60.",
@@ -10,10 +12,6 @@ void FormatRate(float rate, char* text, int size);
 // H is held. Expects texturing on and white; leaves the colour white.
 void DrawOverlay();
 
-typedef void (*OverlayPrinter)(int column, int row, const char* text, int set);
-// A dark backing behind cells column to column + cells - 1 of row, given
-// before the text on them.
-typedef void (*OverlayBacking)(int column, int row, int cells);
 // The overlay's captions, help screen and explore panel (everything but the
 // readout) through print, with the colours set as for PrintAt, and the
 // panel's backings through back when it is not null.
