@@ -711,6 +711,21 @@ TEST_F(ExploreTest, TheRangeLineGivesTheSelectedParametersLimitsAndAStepStoppedA
         EXPECT_EQ(onRow, std::vector<std::string>{c.line});
     }
     ExploreStoppedAtEnd = 0;
+    // Through the keys: a step up from r's top is held there and says so;
+    // the next step down is not.
+    auto rangeLine = [] {
+        for (const std::string& line : OverlayNow())
+            if (line.compare(0, 10, "print 0 5 ") == 0) return line;
+        return std::string();
+    };
+    SceneId = 2;
+    ExploreSelected[2] = 0;
+    ExploreValues[2][0] = 5.0f;
+    Frame(2, {V_VK_OEM_PERIOD});
+    EXPECT_EQ(ExploreValues[2][0], 5.0f);
+    EXPECT_EQ(rangeLine(), "print 0 5 0 r: 0.1 to 5, step 0.1; stopped at the upper end");
+    Frame(2, {V_VK_OEM_COMMA});
+    EXPECT_EQ(rangeLine(), "print 0 5 0 r: 0.1 to 5, step 0.1");
 }
 
 TEST_F(ExploreTest, ThePanelKeepsOffTheCaptionsTheReadoutAndTheSaveRowAndFitsTheScreen) {
