@@ -15,12 +15,12 @@ STILL_SECONDS = 1.5
 
 
 def still(s, rows):
-    """rows again in every screenshot for STILL_SECONDS and over several frames."""
+    """rows again in every screenshot for STILL_SECONDS (the pointer is left
+    alone: a frame that finds it off the centre turns the view)."""
     since = time.time()
-    frames = 0
-    while time.time() - since < STILL_SECONDS or frames < 3:
-        s.wait_frame()
-        frames += 1
+    shots = 0
+    while time.time() - since < STILL_SECONDS or shots < 3:
+        shots += 1
         if scene_rows(s.pixels()) != rows:
             return False
     return True
