@@ -4,12 +4,19 @@ include(${CMAKE_SOURCE_DIR}/platform/web/gl/gl_subset.cmake)
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
 # The program's own sources: its entry, and what the page calls (no code of the
 # program refers to that, so it would stay in the library, not linked).
-list(REMOVE_ITEM WEB_SOURCES ${CMAKE_SOURCE_DIR}/platform/web/web_main.cpp
-     ${CMAKE_SOURCE_DIR}/platform/web/web_page_calls.cpp)
+set(VENDRASSO_ENTRY_SOURCES ${CMAKE_SOURCE_DIR}/platform/web/web_main.cpp
+    ${CMAKE_SOURCE_DIR}/platform/web/web_page_calls.cpp)
+list(REMOVE_ITEM WEB_SOURCES ${VENDRASSO_ENTRY_SOURCES})
 add_library(platform_web STATIC ${WEB_SOURCES})
 target_include_directories(platform_web PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(platform_web PUBLIC platform_queue gl_subset)
-set(VENDRASSO_PROGRAM_LIBS platform_web gl_subset)
+# The backend links the subset itself.
+set(VENDRASSO_BACKEND_LIBS platform_web)
+set(VENDRASSO_GL_LIBS)
+# wasm-ld finds a symbol in an archive wherever the archive stands: to it the
+# program's group is a list, and the group's flags are its no-ops.
+set(CMAKE_LINK_GROUP_USING_RESCAN "LINKER:--start-group" "LINKER:--end-group")
+set(CMAKE_LINK_GROUP_USING_RESCAN_SUPPORTED TRUE)
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
   # The generators run every frame: speed over the page's size, as for the subset's vertices.
   target_compile_options(curves PRIVATE -O2)
@@ -57,7 +64,6 @@ set(WEB_PROGRAM_LINK_OPTIONS ${WEB_PAGE_LINK_OPTIONS} -sFILESYSTEM=0 -Wl,--wrap=
 
 function(vendrasso_web_program target)
   set(web ${CMAKE_SOURCE_DIR}/platform/web)
-  set_property(TARGET ${target} PROPERTY SOURCES ${web}/web_main.cpp ${web}/web_page_calls.cpp)
   set_target_properties(${target} PROPERTIES SUFFIX ".html")
   set(shell ${web}/shell.html)
   target_link_options(${target} PRIVATE ${WEB_PROGRAM_LINK_OPTIONS} -sMINIFY_HTML=0
