@@ -7,6 +7,7 @@
 #include "frame/key_table.h"
 #include "frame/render_frame.h"
 #include "platform/platform.h"
+#include "scene/scene_keys.h"
 
 #include <GL/gl.h>
 
@@ -20,11 +21,11 @@ const int ListRows = 13;     // a column of parameters; more go into the next co
 const int ListColumnWidth = 18;
 const int KeysRow = 35;      // the save message has row 36
 const char* const KeysLine = "N next  . , or wheel step  Shift fine  C lines  Backspace start  E off";
-const char* const GalleryLine = "Explore: the gallery has no parameters; choose a scene (1-9, 0, Q, W)";
 
 // The panel's texts live until the next panel, for the SVG export's list.
 SceneTexts Texts;
 char Lines[MaxSceneParameters][40];
+char GalleryLine[96];
 
 }  // namespace
 
@@ -32,11 +33,15 @@ void DrawExplorePanel(OverlayPrinter print) {
     if (!ExploreOn || KeyTable[V_VK_H] || SceneId < 0 || SceneId >= SceneCount) return;
     const SceneEntry& row = SceneTable[SceneId];
     if (row.parameterCount == 0) {
+        char keys[32];
+        WriteSceneKeyList(keys, sizeof keys);
+        std::snprintf(GalleryLine, sizeof GalleryLine,
+                      "Explore: the gallery has no parameters; choose a scene (%s)", keys);
         print(0, EquationRow, GalleryLine, 0);
         return;
     }
     Texts = SceneTexts{};
-    row.describe(ExploreValues[SceneId], ExploreSelected[SceneId], Texts);
+    if (row.describe) row.describe(ExploreValues[SceneId], ExploreSelected[SceneId], Texts);
     print(0, EquationRow, Texts.equation, 0);
     for (int32_t i = 0; i < row.parameterCount; i++) {
         char value[24];

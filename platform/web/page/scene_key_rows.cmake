@@ -1,0 +1,18 @@
+# Writes the page's shell OUT: shell.html (IN) with the scene keys' rows that
+# WRITER (write_scene_key_rows, under Node: NODE) prints in place of its marker line.
+execute_process(COMMAND ${NODE} ${WRITER} OUTPUT_VARIABLE rows RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR rows STREQUAL "")
+  message(FATAL_ERROR "${WRITER} wrote no scene key rows (${status})")
+endif()
+file(READ ${IN} shell)
+set(marker "    // @SCENE_KEY_ROWS@")
+string(FIND "${shell}" "${marker}" start)
+if(start LESS 0)
+  message(FATAL_ERROR "${IN} has no line ${marker}")
+endif()
+string(SUBSTRING "${shell}" 0 ${start} before)
+string(SUBSTRING "${shell}" ${start} -1 rest)
+string(FIND "${rest}" "\n" end)
+math(EXPR end "${end} + 1")
+string(SUBSTRING "${rest}" ${end} -1 after)
+file(WRITE ${OUT} "${before}${rows}${after}")
