@@ -21,11 +21,11 @@ const int ListRows = 13;     // a column of parameters; more go into the next co
 const int ListColumnWidth = 18;
 const int KeysRow = 35;      // the save message has row 36
 const char* const KeysLine = "N next  . , or wheel step  Shift fine  C lines  Backspace start  E off";
+constexpr KeyText GalleryLine = SceneKeyText("Explore: the gallery has no parameters; choose a scene (", ")");
 
 // The panel's texts live until the next panel, for the SVG export's list.
 SceneTexts Texts;
 char Lines[MaxSceneParameters][40];
-char GalleryLine[96];
 
 }  // namespace
 
@@ -33,11 +33,7 @@ void DrawExplorePanel(OverlayPrinter print) {
     if (!ExploreOn || KeyTable[V_VK_H] || SceneId < 0 || SceneId >= SceneCount) return;
     const SceneEntry& row = SceneTable[SceneId];
     if (row.parameterCount == 0) {
-        char keys[32];
-        WriteSceneKeyList(keys, sizeof keys);
-        std::snprintf(GalleryLine, sizeof GalleryLine,
-                      "Explore: the gallery has no parameters; choose a scene (%s)", keys);
-        print(0, EquationRow, GalleryLine, 0);
+        print(0, EquationRow, GalleryLine.text, 0);
         return;
     }
     Texts = SceneTexts{};

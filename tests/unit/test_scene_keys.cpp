@@ -12,24 +12,28 @@ TEST(SceneKeys, RunsOfThreeOrMoreAreWrittenAsTheirEnds) {
         std::vector<int> keys;
         const char* list;
     } Cases[] = {
-        {{}, ""},
-        {{'Q'}, "Q"},
-        {{'1', '2'}, "1, 2"},
-        {{'1', '2', '3'}, "1-3"},
-        {{'1', '2', '3', '4', '5', '6', '7', '8', '9', '0', 'Q', 'W'}, "1-9, 0, Q, W"},
-        {{'0', '1', '2', '9', 'A', 'B', 'C', 'D', 'F'}, "0-2, 9, A-D, F"},
-        {{'3', '2', '1'}, "3, 2, 1"},  // a run counts upwards only
-        {{'Y', 'Z', 'A'}, "Y, Z, A"},
+        {{}, "()"},
+        {{'Q'}, "(Q)"},
+        {{'1', '2'}, "(1, 2)"},
+        {{'1', '2', '3'}, "(1-3)"},
+        {{'1', '2', '3', '4', '5', '6', '7', '8', '9', '0', 'Q', 'W'}, "(1-9, 0, Q, W)"},
+        {{'0', '1', '2', '9', 'A', 'B', 'C', 'D', 'F'}, "(0-2, 9, A-D, F)"},
+        {{'3', '2', '1'}, "(3, 2, 1)"},  // a run counts upwards only
+        {{'1', '2', 0, '3', 'W', 0}, "(1, 2, 3, W)"},  // a row without a key is left out, and ends a run
     };
-    for (const auto& c : Cases) {
-        char text[64];
-        WriteKeyList(c.keys.data(), int(c.keys.size()), text, sizeof text);
-        EXPECT_STREQ(text, c.list);
-    }
+    for (const auto& c : Cases)
+        EXPECT_STREQ(KeyListText("(", c.keys.data(), int(c.keys.size()), ")").text, c.list);
+}
+
+TEST(SceneKeys, ALongListIsCutToFit) {
+    std::vector<int> keys;
+    for (int i = 0; i < 40; i++) keys.push_back(i % 2 ? 'A' : 'C');  // C, A, C, A, ...: 40 keys
+    const KeyText line = KeyListText("", keys.data(), int(keys.size()), "");
+    EXPECT_EQ(std::string(line.text), std::string("C, A, C, A, C, A, C, A, C, A, C, A, C, A, C, A, C, A, C, A, "
+                                                  "C, A, C, A, C, A, C, A, C, A, C, A, ")
+                                          .substr(0, sizeof line.text - 1));
 }
 
 TEST(SceneKeys, TheTableGivesTheGallerysList) {
-    char text[64];
-    WriteSceneKeyList(text, sizeof text);
-    EXPECT_STREQ(text, "1-9, 0, Q, W");
+    EXPECT_STREQ(SceneKeyText("(", ")").text, "(1-9, 0, Q, W)");
 }

@@ -1,6 +1,7 @@
 # Writes the page's shell OUT: shell.html (IN) with the scene keys' rows that
 # WRITER (write_scene_key_rows, under Node: NODE) prints in place of its marker line.
-execute_process(COMMAND ${NODE} ${WRITER} OUTPUT_VARIABLE rows RESULT_VARIABLE status)
+# (Node's fetch clashes with this emscripten's loader.)
+execute_process(COMMAND ${NODE} --no-experimental-fetch ${WRITER} OUTPUT_VARIABLE rows RESULT_VARIABLE status)
 if(NOT status EQUAL 0 OR rows STREQUAL "")
   message(FATAL_ERROR "${WRITER} wrote no scene key rows (${status})")
 endif()
