@@ -33,9 +33,8 @@ int AppMain() {
             continue;
         }
         if (ActiveFlag) {
-            const float spinAngle = SpinAngle;
             RenderFrame();
-            SavePictureOnKey(spinAngle);
+            SavePictureOnKey();
         }
         if (KeyTable[V_VK_ESCAPE])
             quit = true;

@@ -4,8 +4,8 @@
 #include "frame/explore.h"
 
 #include "frame/decimal_float.h"
+#include "frame/frame_state.h"
 #include "frame/key_table.h"
-#include "frame/render_frame.h"
 #include "platform/platform.h"
 
 #include <cmath>
@@ -23,8 +23,6 @@ namespace {
 float StartValues[SceneCount][MaxSceneParameters];
 // Filled on the first frame of a run (and by every reset).
 unsigned char ValuesReady;
-// E, C and Backspace act once per press: the frame remembers them held.
-unsigned char Held[3];
 // The fragment last given to the page, so that it is replaced only on a change.
 char SharedFragment[MaxSceneParameters * 40 + 16];
 
@@ -34,18 +32,10 @@ void RestoreScene(int32_t scene) {
     ExploreConstruction[scene] = ConstructionAsSpecified;
 }
 
-// 1 on the frame a key goes down, not on its auto-repeats.
-bool Pressed(int key, unsigned char& held) {
-    const bool pressed = KeyTable[key] && !held;
-    held = KeyTable[key];
-    return pressed;
-}
-
-// 1 on every key-down, auto-repeats included: the slot is taken.
-bool Taken(int key) {
-    if (!KeyTable[key]) return false;
-    KeyTable[key] = 0;
-    return true;
+// Presses with and without Shift alike.
+int32_t AllPresses(int key) {
+    const KeyPresses presses = TakeKeyPresses(key);
+    return presses.plain + presses.shifted;
 }
 
 // The page's address follows the values while the mode is on and loses them when it goes off.
@@ -57,31 +47,44 @@ void Share(int32_t scene) {
     PlatformSetUrlFragment(fragment);
 }
 
-// This frame's keys and wheel, acting on scene.
+// value moved by steps of the parameter (fine ones with fine), one at a time
+// so that each is clamped.
+void StepBy(const SceneParameter& parameter, float& value, int32_t steps, bool fine) {
+    for (; steps > 0; steps--) value = StepParameter(parameter, value, 1, fine);
+    for (; steps < 0; steps++) value = StepParameter(parameter, value, -1, fine);
+}
+
+// The presses since the last frame and the wheel, acting on scene in the order
+// E, C, Backspace, N, then the steps. Presses while the mode is off are
+// dropped. A press steps fine when Shift was held at it, the wheel when Shift
+// is held now.
 void TakeKeys(int32_t scene) {
-    const bool toggle = Pressed(V_VK_E, Held[0]);
-    const bool cycle = Pressed(V_VK_C, Held[1]);
-    const bool restore = Pressed(V_VK_BACK, Held[2]);
-    if (toggle) ExploreOn = !ExploreOn;
+    const int32_t toggles = AllPresses(V_VK_E);
+    const int32_t cycles = AllPresses(V_VK_C);
+    const int32_t restores = AllPresses(V_VK_BACK);
+    const KeyPresses next = TakeKeyPresses(V_VK_N);
+    const KeyPresses up = TakeKeyPresses(V_VK_OEM_PERIOD);
+    const KeyPresses down = TakeKeyPresses(V_VK_OEM_COMMA);
+    if (toggles % 2) ExploreOn = !ExploreOn;
     if (!ExploreOn || scene < 0 || scene >= SceneCount) {
         WheelDelta = 0;
         return;
     }
     const SceneEntry& row = SceneTable[scene];
-    const bool shift = KeyTable[V_VK_SHIFT] != 0;
-    if (cycle) ExploreConstruction[scene] = Construction((ExploreConstruction[scene] + 1) % 3);
-    if (restore) RestoreScene(scene);
-    int32_t& selected = ExploreSelected[scene];
-    if (Taken(V_VK_N) && row.parameterCount > 0)
-        selected = (selected + (shift ? row.parameterCount - 1 : 1)) % row.parameterCount;
-    int steps = WheelDelta / WheelNotch;
-    WheelDelta -= steps * WheelNotch;
-    if (Taken(V_VK_OEM_PERIOD)) steps++;
-    if (Taken(V_VK_OEM_COMMA)) steps--;
+    ExploreConstruction[scene] = Construction((ExploreConstruction[scene] + cycles) % 3);
+    if (restores) RestoreScene(scene);
+    const int32_t notches = WheelDelta / WheelNotch;
+    WheelDelta -= notches * WheelNotch;
     if (row.parameterCount == 0) return;
+    int32_t& selected = ExploreSelected[scene];
+    const int32_t count = row.parameterCount;
+    // Shift+N goes back one: count - 1 forward.
+    selected = (selected + next.plain % count + (count - 1) * (next.shifted % count)) % count;
+    const bool shift = KeyTable[V_VK_SHIFT] != 0;
+    const SceneParameter& parameter = row.parameters[selected];
     float& value = ExploreValues[scene][selected];
-    for (; steps > 0; steps--) value = StepParameter(row.parameters[selected], value, 1, shift);
-    for (; steps < 0; steps++) value = StepParameter(row.parameters[selected], value, -1, shift);
+    StepBy(parameter, value, up.plain - down.plain + (shift ? 0 : notches), false);
+    StepBy(parameter, value, up.shifted - down.shifted + (shift ? notches : 0), true);
 }
 
 }  // namespace
@@ -94,7 +97,6 @@ void ResetExploreState() {
         RestoreScene(scene);
         ExploreSelected[scene] = 0;
     }
-    for (unsigned char& held : Held) held = 0;
     SharedFragment[0] = 0;
     ValuesReady = 1;
 }

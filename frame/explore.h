@@ -3,7 +3,7 @@
 // at start; off, the scenes draw from their start values and nothing shows.
 #pragma once
 
-#include "frame/overlay.h"
+#include "frame/overlay_printer.h"
 #include "scene/scene_table.h"
 
 #include <cstddef>

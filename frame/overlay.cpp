@@ -5,8 +5,8 @@
 
 #include "frame/explore.h"
 #include "frame/frame_clock.h"
+#include "frame/frame_state.h"
 #include "frame/key_table.h"
-#include "frame/render_frame.h"
 #include "frame/save_message.h"
 #include "scene/scene_table.h"
 #include "text/font.h"
@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+
+char RateText[20];
 
 namespace {
 

@@ -11,11 +11,13 @@
 #include "curves/polar_curves.h"
 #include "fake_platform.h"
 #include "gl_recorder.h"
+#include "key_presses.h"
 #include "platform/platform.h"
 #include "scene/draw_scene.h"
 #include "frame/explore.h"
 #include "scene/explore_texts.h"
 #include "frame/frame_clock.h"
+#include "frame/frame_state.h"
 #include "frame/key_table.h"
 #include "frame/overlay.h"
 #include "frame/render_frame.h"
@@ -129,13 +131,13 @@ Values CurrentValues(int32_t scene) {
     return Values(ExploreValues[scene], ExploreValues[scene] + SceneTable[scene].parameterCount);
 }
 
-// One frame's key handling with key held (taken keys are set again, as an
-// auto-repeat key-down does).
+// One frame's key handling with keys pressed in turn before it and released
+// after it, the release seen by a frame.
 void Frame(int32_t scene, std::initializer_list<int> keys = {}) {
-    for (int key : keys) KeyTable[key] = 1;
+    for (int key : keys) KeyDown(key);
     ExploreOnKeys(scene);
-    for (int key : keys) KeyTable[key] = 0;
-    ExploreOnKeys(scene);  // the release, seen by a frame
+    for (int key : keys) KeyUp(key);
+    ExploreOnKeys(scene);
 }
 
 void TurnOn(int32_t scene) {
@@ -285,14 +287,16 @@ TEST_F(ExploreTest, EachSceneKeepsItsOwnValues) {
 }
 
 TEST_F(ExploreTest, KeysActAsTheyShould) {
-    // E acts once per press, however many frames it is held.
+    // E acts once per press, however many frames its auto-repeats go on.
+    KeyDown(V_VK_E);
     for (int frame = 0; frame < 3; frame++) {
-        KeyTable[V_VK_E] = 1;
         ExploreOnKeys(3);
+        KeyDown(V_VK_E, true);
     }
     EXPECT_EQ(ExploreOn, 1);
-    KeyTable[V_VK_E] = 0;
+    KeyUp(V_VK_E);
     ExploreOnKeys(3);
+    EXPECT_EQ(ExploreOn, 1);
     // N and Shift+N step through the parameters and wrap.
     Frame(3, {V_VK_N});
     EXPECT_EQ(ExploreSelected[3], 1);
@@ -301,12 +305,12 @@ TEST_F(ExploreTest, KeysActAsTheyShould) {
     EXPECT_EQ(ExploreSelected[3], 2) << "Shift+N from the first wraps to the last";
     Frame(3, {V_VK_N});
     EXPECT_EQ(ExploreSelected[3], 0);
-    // The value keys take one step per key-down: the slot is taken.
-    KeyTable[V_VK_OEM_PERIOD] = 1;
+    // The value keys take one step per key-down, held or not.
+    KeyDown(V_VK_OEM_PERIOD);
     ExploreOnKeys(3);
-    EXPECT_EQ(KeyTable[V_VK_OEM_PERIOD], 0);
     ExploreOnKeys(3);
     EXPECT_EQ(ExploreValues[3][0], 3.1f);
+    KeyUp(V_VK_OEM_PERIOD);
     // The wheel: 120 a notch, the rest kept for the next frame.
     WheelDelta = 240;
     ExploreOnKeys(3);

@@ -5,8 +5,10 @@
 #include "curves/circle_ellipse.h"
 #include "fake_platform.h"
 #include "gl_recorder.h"
+#include "key_presses.h"
 #include "platform/platform.h"
 #include "frame/explore.h"
+#include "frame/frame_state.h"
 #include "frame/key_table.h"
 #include "frame/render_frame.h"
 #include "save/save_picture.h"
@@ -82,11 +84,10 @@ protected:
     }
     // Saves and returns the file's bytes, the folder emptied again.
     std::string Save(bool svg) {
-        KeyTable[V_VK_SHIFT] = svg;
-        KeyTable[V_VK_F12] = 1;
+        Tap(V_VK_F12, svg);
+        DrawFrameScene();
         GlLogClear();
-        SavePictureOnKey(0.0f);
-        KeyTable[V_VK_SHIFT] = 0;
+        SavePictureOnKey();
         std::string bytes;
         for (const auto& entry : fs::directory_iterator(folder)) {
             bytes = ReadBytes(entry.path());
@@ -97,9 +98,7 @@ protected:
     // Explore mode on, b one step down: 0.9.
     void Edit() {
         for (int key : {V_VK_E, V_VK_N, V_VK_OEM_COMMA}) {
-            KeyTable[key] = 1;
-            ExploreOnKeys(3);
-            KeyTable[key] = 0;
+            Tap(key);
             ExploreOnKeys(3);
         }
         ASSERT_EQ(ExploreValues[3][1], 0.9f);
