@@ -1,15 +1,12 @@
 // Explore mode's state and keys. Values are floats as the generators take
-// them; a step is added in float and clamped, so Backspace puts back the start
-// bits and the start values draw exactly the scene's own calls.
+// them, each a start value or a point of its grid (explore_values.cpp), so
+// Backspace puts back the start bits and the start values draw exactly the
+// scene's own calls.
 #include "frame/explore.h"
 
-#include "frame/decimal_float.h"
-#include "frame/frame_state.h"
 #include "frame/key_table.h"
 #include "platform/platform.h"
 
-#include <cmath>
-#include <cstdio>
 #include <cstring>
 
 unsigned char ExploreOn;
@@ -25,6 +22,8 @@ float StartValues[SceneCount][MaxSceneParameters];
 unsigned char ValuesReady;
 // The fragment last given to the page, so that it is replaced only on a change.
 char SharedFragment[MaxSceneParameters * 40 + 16];
+// The scene of the last frame's keys: a new one forgets that a step was stopped.
+int32_t KeysScene = -1;
 
 void RestoreScene(int32_t scene) {
     const SceneEntry& row = SceneTable[scene];
@@ -66,6 +65,8 @@ void TakeKeys(int32_t scene) {
     const KeyPresses up = TakeKeyPresses(V_VK_OEM_PERIOD);
     const KeyPresses down = TakeKeyPresses(V_VK_OEM_COMMA);
     if (toggles % 2) ExploreOn = !ExploreOn;
+    if (toggles || restores || next.plain || next.shifted || scene != KeysScene) ExploreStoppedAtEnd = 0;
+    KeysScene = scene;
     if (!ExploreOn || scene < 0 || scene >= SceneCount) {
         WheelDelta = 0;
         return;
@@ -98,27 +99,9 @@ void ResetExploreState() {
         ExploreSelected[scene] = 0;
     }
     SharedFragment[0] = 0;
+    KeysScene = -1;
+    ExploreStoppedAtEnd = 0;
     ValuesReady = 1;
-}
-
-float StepParameter(const SceneParameter& parameter, float value, int direction, bool fine) {
-    float step = parameter.step;
-    if (parameter.kind == WholeParameter) step = 1.0f;
-    if (parameter.kind == SegmentParameter) step = fine ? 1.0f : 10.0f;
-    if (parameter.kind == RealParameter && fine) step = parameter.step / 10.0f;
-    const float signedStep = direction > 0 ? step : -step;
-    float next = value + signedStep;
-    if (parameter.notZero && std::fabs(next) < step / 2.0f) next = next + signedStep;
-    if (next < parameter.low) next = parameter.low;
-    if (next > parameter.high) next = parameter.high;
-    return next;
-}
-
-void FormatParameter(const SceneParameter& parameter, float value, char* text, size_t size) {
-    int decimals = 0;
-    if (parameter.kind == RealParameter)
-        for (double fine = parameter.step / 10.0; fine < 0.999999 && decimals < 6; fine *= 10.0) decimals++;
-    std::snprintf(text, size, "%.*f", decimals, double(value));
 }
 
 void ExploreOnKeys(int32_t scene) {
@@ -137,109 +120,3 @@ SceneDrawing FrameDrawing(int32_t scene, float spinAngle) {
                         ExploreSelected[scene]};
 }
 
-int SummariseExplore(int32_t scene, ExploreSummary& summary) {
-    if (!ExploreOn || scene < 0 || scene >= SceneCount || SceneTable[scene].parameterCount == 0) return 0;
-    const SceneEntry& row = SceneTable[scene];
-    std::snprintf(summary.title, sizeof summary.title, "Vendrasso - %s", row.captions[0]);
-    std::snprintf(summary.scene, sizeof summary.scene, "%d", int(scene));
-    summary.count = row.parameterCount;
-    for (int32_t i = 0; i < row.parameterCount; i++) {
-        summary.names[i] = row.parameters[i].name;
-        std::snprintf(summary.values[i], sizeof summary.values[i], "%.9g", double(ExploreValues[scene][i]));
-    }
-    return 1;
-}
-
-namespace {
-
-// name as it stands in a fragment: its spaces as '_'.
-void FragmentName(const char* name, char* out, size_t size) {
-    size_t i = 0;
-    for (; name[i] && i + 1 < size; i++) out[i] = name[i] == ' ' ? '_' : name[i];
-    out[i] = 0;
-}
-
-// A decimal number and nothing else: sign, digits, point, digits, exponent.
-bool ReadNumber(const char* text, size_t length, float* value) {
-    if (length == 0 || length > 32) return false;
-    char number[33];
-    std::memcpy(number, text, length);
-    number[length] = 0;
-    size_t i = 0, digits = 0;
-    if (number[i] == '-' || number[i] == '+') i++;
-    for (; number[i] >= '0' && number[i] <= '9'; i++) digits++;
-    if (number[i] == '.')
-        for (i++; number[i] >= '0' && number[i] <= '9'; i++) digits++;
-    if (digits == 0) return false;
-    if (number[i] == 'e' || number[i] == 'E') {
-        i++;
-        if (number[i] == '-' || number[i] == '+') i++;
-        if (!(number[i] >= '0' && number[i] <= '9')) return false;
-        while (number[i] >= '0' && number[i] <= '9') i++;
-    }
-    if (number[i]) return false;
-    *value = DecimalToFloat(number);
-    return std::isfinite(*value);
-}
-
-// Each "name=value" of the fragment in turn.
-template <typename Use>
-void EachPair(const char* fragment, Use use) {
-    for (const char* at = fragment; *at;) {
-        const char* end = std::strchr(at, '&');
-        if (!end) end = at + std::strlen(at);
-        const char* equals = static_cast<const char*>(std::memchr(at, '=', size_t(end - at)));
-        if (equals) use(at, size_t(equals - at), equals + 1, size_t(end - equals - 1));
-        at = *end ? end + 1 : end;
-    }
-}
-
-bool Named(const char* key, size_t length, const char* name) {
-    return std::strlen(name) == length && std::strncmp(key, name, length) == 0;
-}
-
-}  // namespace
-
-void ExploreFragment(int32_t scene, char* text, size_t size) {
-    if (size == 0) return;
-    text[0] = 0;
-    if (scene < 0 || scene >= SceneCount) return;
-    int used = std::snprintf(text, size, "scene=%d", int(scene));
-    const SceneEntry& row = SceneTable[scene];
-    for (int32_t i = 0; i < row.parameterCount && used > 0 && size_t(used) < size; i++) {
-        const float value = ExploreValues[scene][i];
-        if (std::memcmp(&value, &row.parameters[i].start, sizeof value) == 0) continue;
-        char name[40];
-        FragmentName(row.parameters[i].name, name, sizeof name);
-        used += std::snprintf(text + used, size - size_t(used), "&%s=%.9g", name, double(value));
-    }
-}
-
-void OpenSharedExplore() {
-    if (!ValuesReady) ResetExploreState();
-    char fragment[2048];
-    if (!PlatformUrlFragment(fragment, sizeof fragment)) return;
-    int32_t scene = -1;
-    EachPair(fragment, [&](const char* key, size_t keyLength, const char* value, size_t valueLength) {
-        float number = 0.0f;
-        if (Named(key, keyLength, "scene") && ReadNumber(value, valueLength, &number) &&
-            number >= 0.0f && number < float(SceneCount) && number == std::floor(number))
-            scene = int32_t(number);
-    });
-    if (scene < 0) return;
-    const SceneEntry& row = SceneTable[scene];
-    EachPair(fragment, [&](const char* key, size_t keyLength, const char* value, size_t valueLength) {
-        for (int32_t i = 0; i < row.parameterCount; i++) {
-            const SceneParameter& p = row.parameters[i];
-            char name[40];
-            FragmentName(p.name, name, sizeof name);
-            float number = 0.0f;
-            if (!Named(key, keyLength, name) || !ReadNumber(value, valueLength, &number)) continue;
-            if (number < p.low || number > p.high) continue;
-            if (p.kind != RealParameter && number != std::floor(number)) continue;
-            ExploreValues[scene][i] = number;
-        }
-    });
-    SceneId = scene;
-    ExploreOn = 1;
-}

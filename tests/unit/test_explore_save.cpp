@@ -124,7 +124,7 @@ TEST_F(ExploreSave, ThePngCarriesTheSceneAndEveryParameterAfterItsHeader) {
         }
     using namespace std::string_literals;
     EXPECT_EQ(texts, (std::vector<std::string>{"Title\0Vendrasso - Ellipse - x = a.cos (t), y = b.sin (t)"s,
-                                               "Scene\0"s "3"s, "a\0"s "3"s, "b\0"s "0.899999976"s,
+                                               "Scene\0"s "3"s, "a\0"s "3"s, "b\0"s "0.9"s,
                                                "n\0"s "50"s}));
     ASSERT_GE(chunks.size(), 2u);
     EXPECT_EQ(chunks[0].type, "IHDR");
@@ -141,7 +141,7 @@ TEST_F(ExploreSave, TheSvgHasATitleADescriptionAndTheCurvesAsEdited) {
     Edit();
     const std::string on = Save(true);
     EXPECT_NE(on.find("<title>Vendrasso - Ellipse - x = a.cos (t), y = b.sin (t)</title>\n"
-                      "<desc>scene 3; a = 3; b = 0.899999976; n = 50</desc>\n"),
+                      "<desc>scene 3; a = 3; b = 0.9; n = 50</desc>\n"),
               std::string::npos)
         << on;
     // The feedback pass drew the edited ellipse, and the panel is among the texts.
@@ -151,5 +151,5 @@ TEST_F(ExploreSave, TheSvgHasATitleADescriptionAndTheCurvesAsEdited) {
     DrawEllipse(3.0f, 0.9f, -50);
     for (const GlCall& call : GlCallsNamed("glVertex3fv")) expected.insert(expected.end(), call.args.begin(), call.args.end());
     EXPECT_EQ(vertices, expected);
-    EXPECT_NE(on.find(">b = 0.90</text>"), std::string::npos);
+    EXPECT_NE(on.find(">b = 0.9</text>"), std::string::npos);
 }
