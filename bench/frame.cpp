@@ -17,6 +17,8 @@
 #include "frame/render_frame.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
+#include "scene/scene_draws.h"
+#include "scene/scene_parameters.h"
 #include "scene/scene_table.h"
 #include "clock.h"
 #include "scene_calls.h"
@@ -26,6 +28,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -48,16 +51,24 @@ enum FrameKind {
     ReplayFrame,   // the scene's recorded GL calls in place of its drawing
     NullFrame,     // nothing: what every frame costs whatever it shows
     ExploreStartFrame,     // RenderFrame in explore mode at the start values, with its panel
-    ExploreHeaviestFrame,  // ... with every segment count at its cap
+    ExploreHeaviestFrame,  // ... with every segment count and whole number at its cap
 };
 
 // The scene's values in explore mode: the start values, or with heaviest
-// every segment count at its cap (the other values do not change the work).
+// every segment count and whole number (arches, turns) at its cap, and the
+// rolling curves of scene 7 over their cap of 20 turns (R / |r| = 60 / 23
+// closes after none up to 20). The turns and the arches share their curve's
+// segments, so they add no vertex, only length to fill.
 static void SetExploreValues(int scene, bool heaviest) {
     const SceneEntry& row = SceneTable[scene];
     for (int32_t i = 0; i < row.parameterCount; i++) {
         const SceneParameter& p = row.parameters[i];
-        ExploreValues[scene][i] = heaviest && p.kind == SegmentParameter ? p.high : p.start;
+        ExploreValues[scene][i] = heaviest && p.kind != RealParameter ? p.high : p.start;
+    }
+    if (!heaviest || row.draw != DrawEpicycloidScene) return;
+    for (int32_t curve = 0; curve < 4; curve++) {
+        float* c = ExploreValues[scene] + RollingStride * curve;
+        c[RollingR] = std::copysign(c[RollingBigR] * 23.0f / 60.0f, c[RollingR]);
     }
 }
 
@@ -293,7 +304,7 @@ static int RunFrameRates(int frames, int rounds, int only) {
 }
 
 // Explore mode's cost: each scene off, on at its start values and on with its
-// segment counts at their caps, against the slowest scene off.
+// segment counts and whole numbers at their caps, against the slowest scene off.
 static int RunExploreRates(int frames, int rounds) {
     EnterDataDirectory();
     FullscreenFlag = 0;

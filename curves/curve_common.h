@@ -23,10 +23,11 @@ inline NormalisedSteps NormaliseSteps(int32_t count) {
     return {count, 0};
 }
 
-// Angle of vertex i of n_f over one turn: ((i / n_f) * factor) * 360 in double.
-// It ends at 6.283185258507729, a little short of 2 pi.
-inline double FullTurnAngle(int64_t i, float nf) {
-    return ((static_cast<double>(i) / nf) * DegToRad) * 360.0f;
+// Angle of vertex i of n_f over a whole number of turns: ((i / n_f) * factor)
+// * (360 * turns) in double. One turn ends at 6.283185258507729, a little
+// short of 2 pi; 360 * turns is exact, so one turn is ((i / n_f) * factor) * 360.
+inline double TurnsAngle(int64_t i, float nf, int32_t turns) {
+    return ((static_cast<double>(i) / nf) * DegToRad) * (360.0 * turns);
 }
 
 // Parameter of vertex i of n_f over [t0, t0 + w]: t0 + (i / n_f) * w in double.
@@ -49,16 +50,23 @@ struct CurvePoint {
     float x, y;
 };
 
-// One line strip of n + 1 vertices, pointAt(theta) at FullTurnAngle(i, n_f).
+// One line strip of n + 1 vertices, pointAt(theta) at TurnsAngle(i, n_f, turns):
+// the n segments are shared by the turns.
 template <typename PointAt>
-inline void FullTurnStrip(const NormalisedSteps& steps, PointAt pointAt) {
+inline void TurnsStrip(const NormalisedSteps& steps, int32_t turns, PointAt pointAt) {
     const float nf = static_cast<float>(steps.n);
     glBegin(GL_LINE_STRIP);
     for (int64_t i = 0; i <= steps.n; i++) {
-        const CurvePoint p = pointAt(FullTurnAngle(i, nf));
+        const CurvePoint p = pointAt(TurnsAngle(i, nf, turns));
         EmitPoint(p.x, p.y);
     }
     glEnd();
+}
+
+// The same over one turn.
+template <typename PointAt>
+inline void FullTurnStrip(const NormalisedSteps& steps, PointAt pointAt) {
+    TurnsStrip(steps, 1, pointAt);
 }
 
 // One line strip of n + 1 vertices, pointAt(t) at ParameterAt(t0, i, n_f, w).

@@ -7,10 +7,20 @@
 // Circle of radius r rolling along the x axis for one turn, tracing at d * r
 // from its centre; construction: the unit circle at (0, 1) and the base line.
 void DrawCycloid(float r, float d, int32_t stepCount);
+// The same over arches turns (the n segments shared by them); construction: the
+// rolling circle of radius r at (0, r) and the base line under the arches. At
+// r = 1 and one arch it is DrawCycloid's figure.
+void DrawCycloidArches(float r, float d, int32_t arches, int32_t stepCount);
 // Circle of radius |r| rolling outside (r > 0) or inside (r < 0) the circle
 // of radius R, tracing at d * |r|; construction: both circles at the start.
 // r = 0 traces the fixed circle itself, the limit of a vanishing rolling circle.
 void DrawEpicycloid(float r, float R, float d, int32_t stepCount);
+// The same over turns turns of the centre (the n segments shared by them): q
+// turns close the curve when R / |r| = p / q.
+void DrawEpicycloidTurns(float r, float R, float d, int32_t turns, int32_t stepCount);
 // x = a (cos t + t sin t), y = a (sin t + t cos t) for t from t0 to t1, in the
 // given order; construction: the base circle.
 void DrawInvolute(float a, float t0, float t1, int32_t stepCount);
+// The involute of the circle of radius a: x = a (cos t + t sin t),
+// y = a (sin t - t cos t); construction: the base circle.
+void DrawCircleInvolute(float a, float t0, float t1, int32_t stepCount);

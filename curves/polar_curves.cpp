@@ -44,20 +44,20 @@ void DrawLemniscate(float a, float t0, float t1, int32_t stepCount) {
     }
 }
 
-// The folium's denominator 1 + t^3; t runs from -0.7 to 1, so it stays above 0.657.
+// The folium's denominator 1 + t^3; t never comes down to -1, where it is 0.
 static float FoliumDenominator(double t) { return static_cast<float>(t * t * t + 1.0); }
 
 // The first strip rounds t^2 to a float, the mirrored one does not.
-void DrawFolium(float a, int32_t stepCount) {
+void DrawFoliumRange(float a, float t0, float t1, int32_t stepCount) {
     const NormalisedSteps steps = NormaliseSteps(stepCount);
-    // -0.7 + (i / n_f) * 1.7 rounds as (i / n_f) * 1.7 - 0.7 does.
-    ParameterStrip(-0.7f, 1.7f, steps, [a](double t) {
+    const float w = ParameterWidth(t0, t1);
+    ParameterStrip(t0, w, steps, [a](double t) {
         const float D = FoliumDenominator(t);
         const float s = static_cast<float>(t * t);
         return CurvePoint{static_cast<float>((t * a * 3.0) / D),
                           static_cast<float>((static_cast<double>(s) * a * 3.0) / D)};
     });
-    ParameterStrip(-0.7f, 1.7f, steps, [a](double t) {
+    ParameterStrip(t0, w, steps, [a](double t) {
         const float D = FoliumDenominator(t);
         return CurvePoint{static_cast<float>((t * t * a * 3.0) / D), static_cast<float>((t * a * 3.0) / D)};
     });
@@ -70,6 +70,11 @@ void DrawFolium(float a, int32_t stepCount) {
         CurveColourWhite();
     }
 }
+
+// From -0.7 to 1, where 1 + t^3 stays above 0.657. The width 1 - (-0.7f)
+// rounds to 1.7f (a tie, to even), and -0.7 + (i / n_f) * 1.7 rounds as
+// (i / n_f) * 1.7 - 0.7 does.
+void DrawFolium(float a, int32_t stepCount) { DrawFoliumRange(a, -0.7f, 1.0f, stepCount); }
 
 void DrawSpiral(float a, float t0, float t1, int32_t stepCount) {
     const NormalisedSteps steps = NormaliseSteps(stepCount);

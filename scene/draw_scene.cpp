@@ -9,16 +9,18 @@
 #include "curves/cycloids.h"
 #include "curves/parabola_hyperbola.h"
 #include "curves/polar_curves.h"
+#include "scene/explore_texts.h"
 #include "scene/scene_draws.h"
+#include "scene/scene_parameters.h"
 
 #include <GL/gl.h>
+
+#include <cmath>
 
 // Scene 1's point sets, filled from the values on every call so that
 // mirroring set A in place never carries over into the next frame.
 static float BezierSetA[8][3];
 static float BezierSetB[4][3];
-const int32_t BezierSetBFirst = 16;  // the values of set A come first, x and y per point
-const int32_t BezierCountValue = 24;
 
 // A segment count with its sign: negative asks for the construction geometry,
 // which the scene's own call does or does not (specified), unless C decided.
@@ -46,13 +48,15 @@ static void MarkPoint(const float* point) {
 
 void DrawBezierScene(const SceneDrawing& drawing) {
     const float* p = drawing.values;
-    for (int i = 0; i < 8; i++) BezierSetA[i][0] = p[2 * i], BezierSetA[i][1] = p[2 * i + 1], BezierSetA[i][2] = 0.0f;
+    for (int i = 0; i < 8; i++)
+        BezierSetA[i][0] = p[BezierSetAFirst + 2 * i], BezierSetA[i][1] = p[BezierSetAFirst + 2 * i + 1],
+        BezierSetA[i][2] = 0.0f;
     for (int i = 0; i < 4; i++)
         BezierSetB[i][0] = p[BezierSetBFirst + 2 * i], BezierSetB[i][1] = p[BezierSetBFirst + 2 * i + 1],
         BezierSetB[i][2] = 0.0f;
-    const float n = p[BezierCountValue];
+    const float n = p[BezierSegments];
     float marked[3] = {0.0f, 0.0f, 0.0f};
-    const bool marking = drawing.marked >= 0 && drawing.marked < BezierCountValue;
+    const bool marking = drawing.marked >= 0 && drawing.marked < BezierSegments;
     if (marking) {
         const float* set = drawing.marked < BezierSetBFirst ? &BezierSetA[0][0] : &BezierSetB[0][0];
         const int32_t point = (drawing.marked % BezierSetBFirst) / 2;
@@ -69,56 +73,71 @@ void DrawBezierScene(const SceneDrawing& drawing) {
 
 void DrawCircleScene(const SceneDrawing& drawing) {
     const float* p = drawing.values;
-    DrawCircle(p[0], Count(p[1], true, drawing));
+    DrawCircle(p[CircleRadius], Count(p[CircleSegments], true, drawing));
 }
 
 void DrawEllipseScene(const SceneDrawing& drawing) {
     const float* p = drawing.values;
-    DrawEllipse(p[0], p[1], Count(p[2], true, drawing));
+    DrawEllipse(p[EllipseA], p[EllipseB], Count(p[EllipseSegments], true, drawing));
 }
 
 void DrawParabolaScene(const SceneDrawing& drawing) {
     const float* p = drawing.values;
     glTranslatef(0.0f, -2.0f, 0.0f);
-    DrawParabola(p[1], p[2], p[0], Count(p[3], true, drawing));
+    DrawParabola(p[ParabolaFrom], p[ParabolaTo], p[ParabolaA], Count(p[ParabolaSegments], true, drawing));
 }
 
 void DrawHyperbolaScene(const SceneDrawing& drawing) {
     const float* p = drawing.values;
-    DrawHyperbola(p[0], p[1], p[2], p[3], Count(p[4], true, drawing));
+    DrawHyperbola(p[HyperbolaA], p[HyperbolaB], p[HyperbolaFrom], p[HyperbolaTo],
+                  Count(p[HyperbolaSegments], true, drawing));
 }
 
 void DrawCycloidScene(const SceneDrawing& drawing) {
     const float* p = drawing.values;
-    // Half an arch to the left, so that the arches centre on the origin.
-    glTranslatef(static_cast<float>(DegToRad * -180.0) * p[0], 0.0f, 0.0f);
-    DrawCycloid(p[0], p[1], Count(p[4], false, drawing));
-    DrawCycloid(p[0], p[2], Count(p[4], false, drawing));
-    DrawCycloid(p[0], p[3], Count(p[4], true, drawing));
+    const float r = p[CycloidR];
+    const int32_t arches = static_cast<int32_t>(p[CycloidArches]);
+    // Half the arches to the left, so that they centre on the origin.
+    glTranslatef(static_cast<float>(DegToRad * -180.0 * arches) * r, 0.0f, 0.0f);
+    DrawCycloidArches(r, p[CycloidD1], arches, Count(p[CycloidSegments], false, drawing));
+    DrawCycloidArches(r, p[CycloidD2], arches, Count(p[CycloidSegments], false, drawing));
+    DrawCycloidArches(r, p[CycloidD3], arches, Count(p[CycloidSegments], true, drawing));
+}
+
+// The turns after which a rolling curve closes, or the cap when it does not.
+static int32_t RollingTurns(float r, float R) {
+    long numerator = 0;
+    const int turns = ClosingTurns(static_cast<double>(R) / std::fabs(static_cast<double>(r)), &numerator);
+    return turns ? turns : 20;
 }
 
 // Four curves of r, R, d and a count each; the first and the last with their circles.
 void DrawEpicycloidScene(const SceneDrawing& drawing) {
     const float* p = drawing.values;
     for (int curve = 0; curve < 4; curve++) {
-        const float* c = p + 4 * curve;
-        DrawEpicycloid(c[0], c[1], c[2], Count(c[3], curve == 0 || curve == 3, drawing));
+        const float* c = p + RollingStride * curve;
+        DrawEpicycloidTurns(c[RollingR], c[RollingBigR], c[RollingD], RollingTurns(c[RollingR], c[RollingBigR]),
+                            Count(c[RollingSegments], curve == 0 || curve == 3, drawing));
     }
 }
 
 void DrawInvoluteScene(const SceneDrawing& drawing) {
     const float* p = drawing.values;
-    DrawInvolute(p[0], p[1], p[2], Count(p[3], true, drawing));
+    const int32_t n = Count(p[InvoluteSegments], true, drawing);
+    if (p[InvoluteCurve] == 0.0f)
+        DrawInvolute(p[InvoluteA], p[InvoluteFrom], p[InvoluteTo], n);
+    else
+        DrawCircleInvolute(p[InvoluteA], p[InvoluteFrom], p[InvoluteTo], n);
 }
 
 void DrawLemniscateScene(const SceneDrawing& drawing) {
     const float* p = drawing.values;
-    DrawLemniscate(p[0], p[1], p[2], Count(p[3], false, drawing));
+    DrawLemniscate(p[LemniscateA], p[LemniscateFrom], p[LemniscateTo], Count(p[LemniscateSegments], false, drawing));
 }
 
 void DrawFoliumScene(const SceneDrawing& drawing) {
     const float* p = drawing.values;
-    DrawFolium(p[0], Count(p[1], true, drawing));
+    DrawFoliumRange(p[FoliumA], p[FoliumFrom], p[FoliumTo], Count(p[FoliumSegments], true, drawing));
 }
 
 float SpiralEnd(float turns) { return static_cast<float>(DegToRad * (360.0 * turns)); }
@@ -126,7 +145,7 @@ float SpiralEnd(float turns) { return static_cast<float>(DegToRad * (360.0 * tur
 // The spiral of scenes 11 and 12: a, turns, count.
 void DrawSpiralScene(const SceneDrawing& drawing) {
     const float* p = drawing.values;
-    DrawSpiral(p[0], 0.0f, SpiralEnd(p[1]), Count(p[2], false, drawing));
+    DrawSpiral(p[SpiralA], 0.0f, SpiralEnd(p[SpiralTurns]), Count(p[SpiralSegments], false, drawing));
 }
 
 // The feedback buffer does not carry line widths: while it is filled, every

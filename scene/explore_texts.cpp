@@ -1,9 +1,41 @@
-// The explore panel's equations and meanings, one function per scene. The
-// numbers are written with the decimals of the parameters' Shift steps, so
-// two values a step apart always read differently.
+// The explore panel's equations and meanings, one function per scene.
+//
+// Writing: a value is the shortest decimal that reads back as its float
+// (Value); a number worked out from values has three decimals (Derived), an
+// arch length four, and none reads "-0.000"; a ratio R/|r| that closes is
+// written as the p/q it was judged to be. Products are "*", powers "^",
+// a negative term is " - 0.3", never "+ -0.3"; every line fits 72 columns.
+//
+// The rules, worked out from the generators' formulas:
+// - ellipse: a = b is a circle (e = 0, one focus at the centre); otherwise
+//   e = sqrt(1 - (minor/major)^2), foci +-major*e on the longer axis.
+// - parabola y = a*x^2: a = 0 a line; a > 0 opens upwards, a < 0 downwards;
+//   focus (0, 1/(4a)), directrix y = -1/(4a), in the curve's own frame.
+// - hyperbola: the right branch is drawn when x to > a, the left when
+//   x from < -a; asymptotes y = +-(b/a)*x; foci (+-sqrt(a^2 + b^2), 0).
+// - cycloids: an arch is 2*pi*r wide; d = 1 common (8*r long), below curtate,
+//   above prolate, 0 a line; lengths from the complete elliptic integral.
+// - epi- and hypocycloids (r > 0 outside, r < 0 inside, R / |r| = p / q):
+//   they close after q turns and have p cusps at d = 1. Near each cusp a
+//   loop opens on one side of d = 1: above it outside and inside with
+//   R / |r| > 2, below it (and above 0) inside with R / |r| < 2, since such a
+//   curve is the one of ratio p / (p - q) with 1/d (its second generation).
+//   Inside with R = 2|r| is an ellipse, semi-axes |r|*(1 + d) and |r|*|1 - d|
+//   (a segment at d = 1); inside with R = |r| a single point; d = 0 a circle.
+//   At d = 1: outside p/q = 1 the cardioid, 2 the nephroid; inside 3 and 3/2
+//   the deltoid, 4 and 4/3 the astroid, 1/2 the cardioid, 2/3 the nephroid.
+//   Under 8 segments from one cusp or loop to the next (n / p) are too few to
+//   draw them; a curve that does not close within 20 turns is drawn over 20.
+// - scene 8: curve 0 is drawn with y = a*(sin t + t*cos t), not an involute;
+//   curve 1 is the involute y = a*(sin t - t*cos t).
+// - view: when no curve meets the rectangle of the plane z = 0 that the start
+//   camera sees (eye 7 in front, 45 degrees high, 800 x 600: +-3.866 by
+//   +-2.899), a line says so.
 #include "scene/explore_texts.h"
 
+#include "decimal/decimal.h"
 #include "scene/scene_draws.h"
+#include "scene/scene_parameters.h"
 
 #include <cmath>
 #include <cstdarg>
@@ -13,7 +45,41 @@
 namespace {
 
 const double Pi = 3.14159265358979323846;
-const float DStep = 0.1f;  // the step of every d
+const int MaxTurns = 20;
+const double RatioTolerance = 1e-6;
+const int MinArchSegments = 8;
+const int MaxMeanings = int(sizeof SceneTexts{}.meaning / sizeof SceneTexts{}.meaning[0]);
+const double ViewHalfHeight = 7.0 * std::tan(Pi / 8.0);
+const double ViewHalfWidth = ViewHalfHeight * 800.0 / 600.0;
+
+struct Number {
+    char text[32];
+};
+
+// Every value on the panel goes through here.
+Number Value(float value) {
+    Number n{};
+    WriteShortestDecimal(value == 0.0f ? 0.0f : value, n.text, sizeof n.text);  // no "-0"
+    return n;
+}
+
+Number Derived(double value, int decimals = 3) {
+    Number n{};
+    std::snprintf(n.text, sizeof n.text, "%.*f", decimals, value);
+    if (n.text[0] == '-' && std::strspn(n.text + 1, "0.") == std::strlen(n.text + 1))
+        std::memmove(n.text, n.text + 1, std::strlen(n.text));
+    return n;
+}
+
+// " + 0.3" or " - 0.3", a term after another.
+Number Term(const Number& number) {
+    Number n{};
+    const bool negative = number.text[0] == '-';
+    std::snprintf(n.text, sizeof n.text, " %c %.24s", negative ? '-' : '+', number.text + (negative ? 1 : 0));
+    return n;
+}
+
+const char* Plural(long count) { return count == 1 ? "" : "s"; }
 
 void Put(char (&line)[96], const char* format, ...) {
     std::va_list args;
@@ -22,9 +88,8 @@ void Put(char (&line)[96], const char* format, ...) {
     va_end(args);
 }
 
-// One more line of meaning, up to four.
 void Mean(SceneTexts& texts, const char* format, ...) {
-    if (texts.meaningCount == 4) return;
+    if (texts.meaningCount == MaxMeanings) return;
     char (&line)[96] = texts.meaning[texts.meaningCount++];
     std::va_list args;
     va_start(args, format);
@@ -32,17 +97,303 @@ void Mean(SceneTexts& texts, const char* format, ...) {
     va_end(args);
 }
 
+// ---- What the start camera sees ----
+
+// The curves traced as polylines (finely sampled, in the scene's frame),
+// checked against the view rectangle segment by segment.
+struct Sight {
+    double shiftX, shiftY;
+    double x, y;
+    bool started, drawn, seen;
+};
+Sight Seen;
+
+bool PointInView(double x, double y) { return std::fabs(x) <= ViewHalfWidth && std::fabs(y) <= ViewHalfHeight; }
+
+// Whether the segment meets the rectangle: clipped against its four sides.
+bool SegmentInView(double x0, double y0, double x1, double y1) {
+    double from = 0.0, to = 1.0;
+    const double dx = x1 - x0, dy = y1 - y0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x0 + ViewHalfWidth, ViewHalfWidth - x0, y0 + ViewHalfHeight, ViewHalfHeight - y0};
+    for (int side = 0; side < 4; side++) {
+        if (p[side] == 0.0) {
+            if (q[side] < 0.0) return false;
+        } else {
+            const double t = q[side] / p[side];
+            if (p[side] < 0.0) from = std::fmax(from, t);
+            else to = std::fmin(to, t);
+            if (from > to) return false;
+        }
+    }
+    return true;
+}
+
+void StartStrip(double shiftX, double shiftY) {
+    Seen.shiftX = shiftX;
+    Seen.shiftY = shiftY;
+    Seen.started = false;
+}
+
+void Trace(double x, double y) {
+    x += Seen.shiftX;
+    y += Seen.shiftY;
+    if (!std::isfinite(x) || !std::isfinite(y)) {
+        Seen.started = false;
+        return;
+    }
+    Seen.drawn = true;
+    Seen.seen = Seen.seen || (Seen.started ? SegmentInView(Seen.x, Seen.y, x, y) : PointInView(x, y));
+    Seen.x = x;
+    Seen.y = y;
+    Seen.started = true;
+}
+
+// A strip of samples + 1 points of a curve over t0 .. t1.
+template <typename Curve>
+void TraceCurve(double t0, double t1, int samples, Curve curve) {
+    for (int i = 0; i <= samples; i++) {
+        double x = 0.0, y = 0.0;
+        curve(t0 + (t1 - t0) * i / samples, x, y);
+        Trace(x, y);
+    }
+}
+
+// Worked out again only when the scene's values change (the panel asks every
+// frame); nothing to say when nothing is drawn.
+void HintView(SceneTexts& texts, const float* values, int count, void (*trace)(const float*)) {
+    static void (*lastTrace)(const float*) = nullptr;
+    static float last[MaxSceneParameters];
+    static bool lastSeen = true;
+    if (trace != lastTrace || std::memcmp(last, values, sizeof(float) * size_t(count)) != 0) {
+        Seen = Sight{};
+        trace(values);
+        lastTrace = trace;
+        std::memcpy(last, values, sizeof(float) * size_t(count));
+        lastSeen = Seen.seen || !Seen.drawn;
+    }
+    if (!lastSeen) Mean(texts, "no curve in view from the start camera (R): fly back with Down to see it");
+}
+
+// ---- Rolling circles ----
+
+// How a rolling curve of scene 7 looks.
+struct Rolling {
+    bool inside;
+    double ratio;   // R / |r|
+    int turns;      // drawn over, 1 to 20
+    long numerator;  // p of ratio = p / q when it closes (turns = q)
+    bool closes;
+};
+
+Rolling RollingOf(const float* c) {
+    Rolling rolling{};
+    rolling.inside = c[RollingR] < 0.0f;
+    rolling.ratio = double(c[RollingBigR]) / std::fabs(double(c[RollingR]));
+    rolling.turns = ClosingTurns(rolling.ratio, &rolling.numerator);
+    rolling.closes = rolling.turns > 0;
+    if (!rolling.closes) rolling.turns = MaxTurns;
+    return rolling;
+}
+
+bool RatioIs(const Rolling& rolling, long p, long q) {
+    return rolling.closes && rolling.numerator == p && rolling.turns == q;
+}
+
+const char* CuspedName(const Rolling& rolling) {
+    if (!rolling.inside) {
+        if (RatioIs(rolling, 1, 1)) return "a cardioid";
+        if (RatioIs(rolling, 2, 1)) return "a nephroid";
+        return nullptr;
+    }
+    if (RatioIs(rolling, 3, 1) || RatioIs(rolling, 3, 2)) return "a deltoid";
+    if (RatioIs(rolling, 4, 1) || RatioIs(rolling, 4, 3)) return "an astroid";
+    if (RatioIs(rolling, 1, 2)) return "a cardioid";
+    if (RatioIs(rolling, 2, 3)) return "a nephroid";
+    return nullptr;
+}
+
+bool HasLoops(const Rolling& rolling, float d) {
+    if (!rolling.inside || rolling.ratio > 2.0) return d > 1.0f;
+    return d > 0.0f && d < 1.0f;
+}
+
+// One line for curve k: its ratio, shape, cusps or loops and closing; flags
+// a curve whose n is too small for its cusps or loops.
+void MeanRolling(SceneTexts& texts, int k, const float* c, bool& tooFew) {
+    const Rolling rolling = RollingOf(c);
+    const char* side = rolling.inside ? "inside" : "outside";
+    const double r = std::fabs(double(c[RollingR]));
+    const float d = c[RollingD];
+    // A ratio that closes is p/q (or p), as judged; one that does not has three decimals.
+    char ratio[64];
+    if (!rolling.closes)
+        std::snprintf(ratio, sizeof ratio, "%d %s R/|r| = %s", k + 1, side, Derived(rolling.ratio).text);
+    else if (rolling.turns == 1)
+        std::snprintf(ratio, sizeof ratio, "%d %s R/|r| = %ld", k + 1, side, rolling.numerator);
+    else
+        std::snprintf(ratio, sizeof ratio, "%d %s R/|r| = %ld/%d", k + 1, side, rolling.numerator, rolling.turns);
+    if (rolling.inside && RatioIs(rolling, 1, 1)) {
+        Mean(texts, "%s: a single point, (%s, 0)", ratio, Derived(double(d) * r).text);
+        return;
+    }
+    if (d == 0.0f) {
+        Mean(texts, "%s, d = 0: a circle of radius %s", ratio,
+             Derived(std::fabs(double(c[RollingBigR]) + double(c[RollingR]))).text);
+        return;
+    }
+    if (rolling.inside && RatioIs(rolling, 2, 1)) {
+        if (d == 1.0f)
+            Mean(texts, "%s: a segment %s long (4*|r|)", ratio, Derived(4.0 * r).text);
+        else
+            Mean(texts, "%s: an ellipse, semi-axes %s and %s", ratio, Derived(r * (1.0 + d)).text,
+                 Derived(r * std::fabs(1.0 - d)).text);
+        return;
+    }
+    char shape[64] = "";
+    long count = 0;
+    const char* what = nullptr;
+    if (d == 1.0f) {
+        what = "cusp";
+        const char* name = CuspedName(rolling);
+        if (name) std::snprintf(shape, sizeof shape, "%s, ", name);
+    } else if (HasLoops(rolling, d)) {
+        what = "loop";
+    }
+    // Cusps lie at the turns' multiples of 1 / ratio, the first at the start.
+    if (what) count = rolling.closes ? rolling.numerator : long(std::floor(MaxTurns * rolling.ratio)) + 1;
+    const bool coarse = what && c[RollingSegments] < float(MinArchSegments * count);
+    tooFew = tooFew || coarse;
+    char features[48] = "no cusps or loops";
+    if (what) std::snprintf(features, sizeof features, "%ld %s%s", count, what, Plural(count));
+    if (rolling.closes)
+        Mean(texts, "%s: %s%s, closes after %d turn%s%s", ratio, shape, features, rolling.turns,
+             Plural(rolling.turns), coarse ? " *" : "");
+    else
+        Mean(texts, "%s: open, drawn over 20 turns; %s%s", ratio, features, coarse ? " *" : "");
+}
+
+// ---- Each scene's curves for the view ----
+
+void TraceBezier(const float* p) {
+    for (int mirror = 1; mirror >= -1; mirror -= 2)
+        for (int count = 3; count <= 8; count++) {
+            StartStrip(0.0, 0.0);
+            TraceCurve(0.0, 1.0, 256, [&](double t, double& x, double& y) {
+                double px[8], py[8];
+                for (int i = 0; i < count; i++) px[i] = mirror * p[2 * i], py[i] = p[2 * i + 1];
+                for (int level = count - 1; level > 0; level--)
+                    for (int i = 0; i < level; i++)
+                        px[i] += t * (px[i + 1] - px[i]), py[i] += t * (py[i + 1] - py[i]);
+                x = px[0];
+                y = py[0];
+            });
+        }
+    StartStrip(0.0, 0.0);
+    TraceCurve(0.0, 1.0, 256, [&](double t, double& x, double& y) {
+        const float* b = p + BezierSetBFirst;
+        const double u = 1.0 - t, w[4] = {u * u * u, 3 * u * u * t, 3 * u * t * t, t * t * t};
+        x = y = 0.0;
+        for (int i = 0; i < 4; i++) x += w[i] * b[2 * i], y += w[i] * b[2 * i + 1];
+    });
+}
+
+void TraceEllipse(double a, double b) {
+    StartStrip(0.0, 0.0);
+    TraceCurve(0.0, 2 * Pi, 4096, [&](double t, double& x, double& y) {
+        x = a * std::cos(t);
+        y = b * std::sin(t);
+    });
+}
+
+void TraceCircle(const float* p) { TraceEllipse(p[CircleRadius], p[CircleRadius]); }
+void TraceEllipseScene(const float* p) { TraceEllipse(p[EllipseA], p[EllipseB]); }
+
+void TraceParabola(const float* p) {
+    const double a = p[ParabolaA];
+    StartStrip(0.0, -2.0);
+    TraceCurve(p[ParabolaFrom], p[ParabolaTo], 4096, [&](double t, double& x, double& y) {
+        x = t;
+        y = a * t * t;
+    });
+}
+
+void TraceHyperbola(const float* p) {
+    const double a = p[HyperbolaA], b = p[HyperbolaB];
+    const double x0 = std::fmin(p[HyperbolaFrom], p[HyperbolaTo]);
+    const double x1 = std::fmax(p[HyperbolaFrom], p[HyperbolaTo]);
+    // The view is symmetric about the x axis: the upper halves are enough.
+    auto branch = [&](double t, double& x, double& y) {
+        x = t;
+        y = b * std::sqrt(std::fmax(0.0, t * t / (a * a) - 1.0));
+    };
+    StartStrip(0.0, 0.0);
+    if (x1 > a) TraceCurve(std::fmax(x0, a), x1, 4096, branch);
+    StartStrip(0.0, 0.0);
+    if (x0 < -a) TraceCurve(x0, std::fmin(x1, -a), 4096, branch);
+}
+
+// The arches centre on the origin, as the first does.
+void TraceCycloids(const float* p) {
+    const double r = p[CycloidR], arches = p[CycloidArches];
+    const int ds[3] = {CycloidD1, CycloidD2, CycloidD3};
+    for (int k : ds) {
+        const double d = p[k];
+        StartStrip(-Pi * r * arches, 0.0);
+        TraceCurve(0.0, 2 * Pi * arches, int(512 * std::fmax(1.0, arches)), [&](double t, double& x, double& y) {
+            x = r * (t - d * std::sin(t));
+            y = r * (1.0 - d * std::cos(t));
+        });
+    }
+}
+
+void TraceEpicycloids(const float* p) {
+    for (int k = 0; k < 4; k++) {
+        const float* c = p + RollingStride * k;
+        const Rolling rolling = RollingOf(c);
+        const double r = c[RollingR], S = double(c[RollingBigR]) + r, d = c[RollingD];
+        const int samples = int(std::fmin(200000.0, rolling.turns * (256.0 + 32.0 * rolling.ratio)));
+        StartStrip(0.0, 0.0);
+        TraceCurve(0.0, 2 * Pi * rolling.turns, samples, [&](double t, double& x, double& y) {
+            x = S * std::cos(t) - d * r * std::cos(S * t / r);
+            y = S * std::sin(t) - d * r * std::sin(S * t / r);
+        });
+    }
+}
+
+void TraceInvolute(const float* p) {
+    const double a = p[InvoluteA], sign = p[InvoluteCurve] == 0.0f ? 1.0 : -1.0;
+    StartStrip(0.0, 0.0);
+    TraceCurve(p[InvoluteFrom], p[InvoluteTo], 8192, [&](double t, double& x, double& y) {
+        x = a * (std::cos(t) + t * std::sin(t));
+        y = a * (std::sin(t) + sign * t * std::cos(t));
+    });
+}
+
+void TraceFolium(const float* p) {
+    const double a = p[FoliumA];
+    for (int mirror = 0; mirror < 2; mirror++) {
+        StartStrip(0.0, 0.0);
+        TraceCurve(p[FoliumFrom], p[FoliumTo], 8192, [&](double t, double& x, double& y) {
+            const double D = 1.0 + t * t * t;
+            x = 3 * a * (mirror ? t * t : t) / D;
+            y = 3 * a * (mirror ? t : t * t) / D;
+        });
+    }
+}
+
 }  // namespace
 
 const char* TrochoidKind(float d) {
-    if (std::fabs(double(d) - 1.0) <= DStep / 100.0) return "common";
+    if (d == 1.0f) return "common";
     return d < 1.0f ? "curtate" : "prolate";
 }
 
 int ClosingTurns(double ratio, long* numerator) {
-    for (int q = 1; q <= 20; q++) {
-        const long p = std::lround(ratio * q);
-        if (std::fabs(ratio - double(p) / q) <= 1e-4) {
+    for (int q = 1; q <= MaxTurns; q++) {
+        const double turns = ratio * q;
+        const long p = std::lround(turns);
+        if (p > 0 && std::fabs(turns - double(p)) <= RatioTolerance * turns) {
             *numerator = p;
             return q;
         }
@@ -50,108 +401,200 @@ int ClosingTurns(double ratio, long* numerator) {
     return 0;
 }
 
+// 4*r*(1 + d)*E(k), k = 2*sqrt(d)/(1 + d), with E by the arithmetic-geometric mean.
+double CycloidArchLength(double r, double d) {
+    if (d == 1.0) return 8.0 * r;
+    const double k = 2.0 * std::sqrt(d) / (1.0 + d);
+    double a = 1.0, b = std::fabs(1.0 - d) / (1.0 + d), weight = 0.5, sum = 0.5 * k * k;
+    for (int i = 0; i < 40 && a - b > 1e-16 * a; i++) {
+        const double c = 0.5 * (a - b);
+        const double mean = 0.5 * (a + b);
+        b = std::sqrt(a * b);
+        a = mean;
+        weight *= 2.0;
+        sum += weight * c * c;
+    }
+    return 4.0 * r * (1.0 + d) * (Pi / (2.0 * a)) * (1.0 - sum);
+}
+
 void DescribeBezier(const float* p, int32_t selected, SceneTexts& texts) {
-    Put(texts.equation, "B(t) = sum of C(n,j).t^j.(1-t)^(n-j).P[j], n = 7 (set A), 3 (set B)");
-    if (selected >= 0 && selected < 16)
-        Mean(texts, "A%d = (%.2f, %.2f), marked: in the curves of 3 .. 8 points, mirrored",
-             selected / 2 + 1, double(p[selected & ~1]), double(p[selected | 1]));
-    else if (selected >= 16 && selected < 24)
-        Mean(texts, "B%d = (%.2f, %.2f), marked: in the arch over set B", (selected - 16) / 2 + 1,
-             double(p[selected & ~1]), double(p[selected | 1]));
-    Mean(texts, "%d segments a curve", int(p[24]));
+    Put(texts.equation, "B(t) = sum over j = 0..m of C(m,j)*t^j*(1 - t)^(m - j)*P[j]");
+    if (selected >= 0 && selected < BezierSetBFirst) {
+        const int point = selected / 2 + 1;
+        const Number x = Value(p[selected & ~1]), y = Value(p[selected | 1]);
+        if (point == 8)
+            Mean(texts, "A8 = (%s, %s), marked: in the curve of 8 points, and mirrored", x.text, y.text);
+        else
+            Mean(texts, "A%d = (%s, %s), marked: in the curves of %d to 8 points, and mirrored", point,
+                 x.text, y.text, point < 3 ? 3 : point);
+    } else if (selected >= BezierSetBFirst && selected < BezierSegments) {
+        Mean(texts, "B%d = (%s, %s), marked: in the arch over set B", (selected - BezierSetBFirst) / 2 + 1,
+             Value(p[selected & ~1]).text, Value(p[selected | 1]).text);
+    }
+    Mean(texts, "set A: a curve over its first 3, 4 .. 8 points (m = 2 .. 7), mirrored");
+    Mean(texts, "set B: one curve over its 4 points (m = 3); %s segments a curve",
+         Value(p[BezierSegments]).text);
+    HintView(texts, p, BezierSegments + 1, TraceBezier);
 }
 
 void DescribeCircle(const float* p, int32_t, SceneTexts& texts) {
-    Put(texts.equation, "x = %.2f.cos (t), y = %.2f.sin (t)", double(p[0]), double(p[0]));
-    Mean(texts, "radius %.2f: circumference %.3f, area %.3f", double(p[0]), 2 * Pi * p[0],
-         Pi * p[0] * p[0]);
+    const double r = p[CircleRadius];
+    const Number value = Value(p[CircleRadius]);
+    Put(texts.equation, "x = %s*cos(t), y = %s*sin(t)", value.text, value.text);
+    Mean(texts, "radius %s: circumference %s (2*pi*r), area %s (pi*r^2)", value.text,
+         Derived(2 * Pi * r).text, Derived(Pi * r * r).text);
+    HintView(texts, p, CircleSegments + 1, TraceCircle);
 }
 
 void DescribeEllipse(const float* p, int32_t, SceneTexts& texts) {
-    Put(texts.equation, "x = %.2f.cos (t), y = %.2f.sin (t)", double(p[0]), double(p[1]));
-    const double major = std::fmax(std::fabs(p[0]), std::fabs(p[1]));
-    const double minor = std::fmin(std::fabs(p[0]), std::fabs(p[1]));
-    const double e = std::sqrt(1.0 - (minor / major) * (minor / major));
-    Mean(texts, "eccentricity e = %.3f, foci %.3f from the centre on the %s axis", e, e * major,
-         std::fabs(p[0]) >= std::fabs(p[1]) ? "x" : "y");
+    const float a = p[EllipseA], b = p[EllipseB];
+    Put(texts.equation, "x = %s*cos(t), y = %s*sin(t)", Value(a).text, Value(b).text);
+    if (a == b) {
+        Mean(texts, "a = b: a circle of radius %s, e = 0, its one focus at the centre", Value(a).text);
+    } else {
+        const float major = a > b ? a : b, minor = a > b ? b : a;
+        const double e = std::sqrt(1.0 - (double(minor) / major) * (double(minor) / major));
+        const Number c = Derived(e * major);
+        Mean(texts, "e = sqrt(1 - (%s/%s)^2) = %s", Value(minor).text, Value(major).text, Derived(e).text);
+        if (a > b)
+            Mean(texts, "foci (+-%s, 0), on the longer axis", c.text);
+        else
+            Mean(texts, "foci (0, +-%s), on the longer axis", c.text);
+    }
+    HintView(texts, p, EllipseSegments + 1, TraceEllipseScene);
 }
 
 void DescribeParabola(const float* p, int32_t, SceneTexts& texts) {
-    Put(texts.equation, "y = %.2f.x.x, x from %.2f to %.2f", double(p[0]), double(p[1]), double(p[2]));
-    if (p[0] == 0.0f)
-        Mean(texts, "a = 0: the parabola flattens into a line");
+    const float a = p[ParabolaA];
+    Put(texts.equation, "y = %s*x^2, x from %s to %s", Value(a).text, Value(p[ParabolaFrom]).text,
+        Value(p[ParabolaTo]).text);
+    if (a == 0.0f)
+        Mean(texts, "a = 0: a straight line, y = 0 (no focus)");
     else
-        Mean(texts, "focus (0, %.3f), directrix y = %.3f; opens %s", 1.0 / (4.0 * p[0]),
-             -1.0 / (4.0 * p[0]), p[0] > 0.0f ? "upwards" : "downwards");
+        Mean(texts, "opens %s; focus (0, %s) = (0, 1/(4a)), directrix y = %s",
+             a > 0.0f ? "upwards" : "downwards", Derived(1.0 / (4.0 * a)).text, Derived(-1.0 / (4.0 * a)).text);
+    if (p[ParabolaFrom] == p[ParabolaTo]) Mean(texts, "x from = x to: the arc is a single point");
+    Mean(texts, "in its own frame; the scene draws it 2 lower, its vertex at (0, -2)");
+    HintView(texts, p, ParabolaSegments + 1, TraceParabola);
 }
 
 void DescribeHyperbola(const float* p, int32_t, SceneTexts& texts) {
-    Put(texts.equation, "x = %.2f/cos(t), y = %.2f.tg(t), x from %.2f to %.2f", double(p[0]),
-        double(p[1]), double(p[2]), double(p[3]));
-    Mean(texts, "asymptotes y = +-%.3f.x, eccentricity %.3f", double(p[1]) / p[0],
-         std::sqrt(1.0 + (double(p[1]) / p[0]) * (double(p[1]) / p[0])));
+    const double a = p[HyperbolaA], b = p[HyperbolaB];
+    const float x0 = std::fmin(p[HyperbolaFrom], p[HyperbolaTo]);
+    const float x1 = std::fmax(p[HyperbolaFrom], p[HyperbolaTo]);
+    Put(texts.equation, "x = %s/cos(t), y = %s*tan(t), x from %s to %s", Value(p[HyperbolaA]).text,
+        Value(p[HyperbolaB]).text, Value(p[HyperbolaFrom]).text, Value(p[HyperbolaTo]).text);
+    Mean(texts, "asymptotes y = +-(b/a)*x = +-%s*x", Derived(b / a).text);
+    Mean(texts, "e = sqrt(1 + (b/a)^2) = %s; foci (+-%s, 0)", Derived(std::sqrt(1.0 + (b / a) * (b / a))).text,
+         Derived(std::sqrt(a * a + b * b)).text);
+    const bool right = x1 > p[HyperbolaA], left = x0 < -p[HyperbolaA];
+    if (right && left)
+        Mean(texts, "both branches, each from its vertex (+-%s, 0) out", Value(p[HyperbolaA]).text);
+    else if (right || left)
+        Mean(texts, "only the %s branch (the %s one needs x %s %s)", right ? "right" : "left",
+             right ? "left" : "right", right ? "below" : "above", Value(right ? -p[HyperbolaA] : p[HyperbolaA]).text);
+    else
+        Mean(texts, "no branch: x from %s to %s does not pass the vertices (+-%s, 0)", Value(x0).text,
+             Value(x1).text, Value(p[HyperbolaA]).text);
+    HintView(texts, p, HyperbolaSegments + 1, TraceHyperbola);
 }
 
 void DescribeCycloids(const float* p, int32_t, SceneTexts& texts) {
-    Put(texts.equation, "x = %.2f.(t - d.sin t), y = %.2f.(1 - d.cos t), d = %.2f, %.2f, %.2f",
-        double(p[0]), double(p[0]), double(p[1]), double(p[2]), double(p[3]));
-    Mean(texts, "d1 %.2f %s, d2 %.2f %s, d3 %.2f %s; an arch %.3f long", double(p[1]),
-         TrochoidKind(p[1]), double(p[2]), TrochoidKind(p[2]), double(p[3]), TrochoidKind(p[3]),
-         2 * Pi * p[0]);
+    const Number r = Value(p[CycloidR]);
+    Put(texts.equation, "x = %s*(t - d*sin t), y = %s*(1 - d*cos t); d = %s, %s, %s", r.text, r.text,
+        Value(p[CycloidD1]).text, Value(p[CycloidD2]).text, Value(p[CycloidD3]).text);
+    const int ds[3] = {CycloidD1, CycloidD2, CycloidD3};
+    char kinds[3][32], lengths[3][48];
+    for (int i = 0; i < 3; i++) {
+        const float d = p[ds[i]];
+        std::snprintf(kinds[i], sizeof kinds[i], "d%d %s", i + 1, d == 0.0f ? "a line" : TrochoidKind(d));
+        std::snprintf(lengths[i], sizeof lengths[i], "%s%s", Derived(CycloidArchLength(p[CycloidR], d), 4).text,
+                      d == 1.0f ? " (8*r)" : "");
+    }
+    Mean(texts, "%s, %s, %s", kinds[0], kinds[1], kinds[2]);
+    const long arches = std::lround(p[CycloidArches]);
+    Mean(texts, "%ld arch%s %s wide (2*pi*r)", arches, arches == 1 ? "," : "es, each",
+         Derived(2 * Pi * p[CycloidR]).text);
+    Mean(texts, "an arch's length: %s, %s, %s", lengths[0], lengths[1], lengths[2]);
+    HintView(texts, p, CycloidArches + 1, TraceCycloids);
 }
 
 void DescribeEpicycloids(const float* p, int32_t selected, SceneTexts& texts) {
     // The equation of the selected parameter's curve; the meaning of all four.
-    const int selectedCurve = selected >= 0 && selected < 16 ? selected / 4 : 0;
-    const float* e = p + 4 * selectedCurve;
-    const double r = e[0], S = double(e[0]) + e[1];
-    Put(texts.equation, "%d: x = %.3f.cos t - %.3f.cos(%.3f.t), y the same with sin",
-        selectedCurve + 1, S, double(e[2]) * r, S / r);
-    for (int curve = 0; curve < 4; curve++) {
-        const float* c = p + 4 * curve;
-        const char* family = c[0] > 0.0f ? "epi" : "hypo";
-        const double ratio = double(c[1]) / std::fabs(double(c[0]));
-        const char* kind = TrochoidKind(c[2]);
-        const char* what = std::strcmp(kind, "common") == 0 ? "cusps" : "loops";
-        long count = 0;
-        const int turns = ClosingTurns(ratio, &count);
-        if (std::strcmp(kind, "curtate") == 0) count = 0;  // a curtate one has neither
-        if (turns)
-            Mean(texts, "%d %s R/|r| = %.3f: %ld %s, closes after %d turn%s", curve + 1, family, ratio,
-                 count, what, turns, turns == 1 ? "" : "s");
-        else
-            Mean(texts, "%d %s R/|r| = %.3f: does not close within 20 turns", curve + 1, family,
-                 ratio);
-    }
+    const int selectedCurve = selected >= 0 && selected < 4 * RollingStride ? selected / RollingStride : 0;
+    const float* e = p + RollingStride * selectedCurve;
+    const double r = e[RollingR], S = double(e[RollingR]) + e[RollingBigR];
+    Put(texts.equation, "%d: x = %s*cos(t)%s*cos(%s*t), y the same with sin", selectedCurve + 1,
+        Derived(S).text, Term(Derived(-double(e[RollingD]) * r)).text, Derived(S / r).text);
+    bool tooFew = false;
+    for (int k = 0; k < 4; k++) MeanRolling(texts, k, p + RollingStride * k, tooFew);
+    if (tooFew) Mean(texts, "*: under %d segments from cusp to cusp or loop to loop: n too small", MinArchSegments);
+    HintView(texts, p, 4 * RollingStride, TraceEpicycloids);
 }
 
 void DescribeInvolute(const float* p, int32_t, SceneTexts& texts) {
-    Put(texts.equation, "x = %.2f.(cos t + t.sin t), y = %.2f.(sin t + t.cos t), t %.2f..%.2f",
-        double(p[0]), double(p[0]), double(p[1]), double(p[2]));
-    Mean(texts, "unwound from a base circle of radius %.2f over %.2f turns", double(p[0]),
-         (double(p[2]) - p[1]) / (2 * Pi));
+    const Number a = Value(p[InvoluteA]);
+    const bool involute = p[InvoluteCurve] != 0.0f;
+    Put(texts.equation, "x = %s*(cos t + t*sin t), y = %s*(sin t %c t*cos t)", a.text, a.text,
+        involute ? '-' : '+');
+    if (involute) {
+        Mean(texts, "curve 1: the involute of the circle of radius %s, the end of a", a.text);
+        Mean(texts, "taut string unwound from it, a*|t| long at t");
+    } else {
+        Mean(texts, "curve 0, as drawn: NOT an involute of the circle of radius %s", a.text);
+        Mean(texts, "(the involute has a minus, y = a*(sin t - t*cos t): curve 1)");
+    }
+    Mean(texts, "t from %s to %s: %s turns of the circle", Value(p[InvoluteFrom]).text, Value(p[InvoluteTo]).text,
+         Derived(std::fabs(double(p[InvoluteTo]) - p[InvoluteFrom]) / (2 * Pi)).text);
+    HintView(texts, p, InvoluteCurve + 1, TraceInvolute);
 }
 
 void DescribeLemniscate(const float* p, int32_t, SceneTexts& texts) {
-    Put(texts.equation, "(x.x + y.y)^2 = 2.%.2f^2.(x.x - y.y), t from %.2f to %.1f", double(p[0]),
-        double(p[1]), double(p[2]));
-    Mean(texts, "the lobes reach x = +-%.3f (a times the square root of 2)", std::sqrt(2.0) * p[0]);
+    const Number a = Value(p[LemniscateA]);
+    Put(texts.equation, "(x^2 + y^2)^2 = 2*%s^2*(x^2 - y^2), t from %s to %s", a.text,
+        Value(p[LemniscateFrom]).text, Value(p[LemniscateTo]).text);
+    Mean(texts, "foci (+-%s, 0): the product of the distances to them is a^2 = %s", a.text,
+         Derived(double(p[LemniscateA]) * p[LemniscateA]).text);
+    const double t0 = std::fmin(p[LemniscateFrom], p[LemniscateTo]);
+    const double t1 = std::fmax(p[LemniscateFrom], p[LemniscateTo]);
+    const double tip = std::sqrt(2.0);
+    const Number reach = Derived(tip * p[LemniscateA]);
+    if ((t0 <= tip && tip <= t1) || (t0 <= -tip && -tip <= t1))
+        Mean(texts, "the lobes reach x = +-%s (a*sqrt(2)), at t = +-1.414", reach.text);
+    else
+        Mean(texts, "t misses +-1.414: the lobes stop short of their tips x = +-%s", reach.text);
+    // No view hint: each strip ends at the node (0, 0), always in view.
 }
 
 void DescribeFolium(const float* p, int32_t, SceneTexts& texts) {
-    Put(texts.equation, "x.x.x + y.y.y = 3.%.2f.x.y", double(p[0]));
-    Mean(texts, "the loop's apex at (%.3f, %.3f), asymptote x + y + %.2f = 0", 1.5 * p[0], 1.5 * p[0],
-         double(p[0]));
+    const Number a = Value(p[FoliumA]);
+    Put(texts.equation, "x^3 + y^3 = 3*%s*x*y, t from %s to %s", a.text, Value(p[FoliumFrom]).text,
+        Value(p[FoliumTo]).text);
+    const Number apex = Derived(1.5 * p[FoliumA]);
+    const float t0 = std::fmin(p[FoliumFrom], p[FoliumTo]), t1 = std::fmax(p[FoliumFrom], p[FoliumTo]);
+    if (t0 <= 0.0f && t1 >= 1.0f)
+        Mean(texts, "the whole loop (t 0 to 1 and its mirror image), apex (%s, %s)", apex.text, apex.text);
+    else
+        Mean(texts, "the loop is not whole: it takes t from 0 to 1 (apex (%s, %s))", apex.text, apex.text);
+    Mean(texts, "asymptote x + y%s = 0, which the arms near as t nears -1", Term(a).text);
+    HintView(texts, p, FoliumTo + 1, TraceFolium);
 }
 
 void DescribeSpiral(const float* p, int32_t, SceneTexts& texts) {
-    Put(texts.equation, "r = %.4f.t, t from 0 to %.0f turns (%.3f)", double(p[0]), double(p[1]),
-        double(SpiralEnd(p[1])));
-    Mean(texts, "%.0f turns, %.3f apart, out to radius %.3f", double(p[1]), 2 * Pi * p[0],
-         double(p[0]) * SpiralEnd(p[1]));
+    const long turns = std::lround(p[SpiralTurns]);
+    Put(texts.equation, "r = %s*t, t from 0 to %ld*2*pi", Value(p[SpiralA]).text, turns);
+    Mean(texts, "%ld turn%s, %s apart (2*pi*a), out to radius %s", turns, Plural(turns),
+         Derived(2 * Pi * p[SpiralA]).text, Derived(double(p[SpiralA]) * SpiralEnd(p[SpiralTurns])).text);
+    // No view hint: the spiral starts at the origin, always in view.
 }
 
 void DescribeSpinningSpiral(const float* p, int32_t selected, SceneTexts& texts) {
     DescribeSpiral(p, selected, texts);
-    Mean(texts, "spinning %.1f degrees a second: %.2f turns a second", double(p[3]), p[3] / 360.0);
+    const float spin = p[SpiralSpin];
+    if (spin == 0.0f)
+        Mean(texts, "not spinning (spin 0)");
+    else
+        Mean(texts, "spinning %s at %s degrees a second, one turn in %s s",
+             spin > 0.0f ? "counter-clockwise" : "clockwise", Value(std::fabs(spin)).text,
+             Derived(360.0 / std::fabs(double(spin))).text);
 }

@@ -31,4 +31,4 @@
     ROW(V_VK_Q, "Archimedes spiral", nullptr, DrawSpiralScene, SpiralParameters, -1,            \
         DescribeSpiral)                                                                          \
     ROW(V_VK_W, "Archimedes spiral is rotating", nullptr, DrawSpinningSpiralScene,              \
-        SpinningSpiralParameters, 3, DescribeSpinningSpiral)
+        SpinningSpiralParameters, SpiralSpin, DescribeSpinningSpiral)

@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "scene/explore_texts.h"
 #include "scene/scene_draws.h"
+#include "scene/scene_parameters.h"
 
 #include <cstddef>
 
@@ -16,6 +17,7 @@ namespace {
 
 #define COUNT(name, start, cap) {name, start, 3.0f, cap, 10.0f, SegmentParameter, 0}
 #define REAL(name, start, low, high, step) {name, start, low, high, step, RealParameter, 0}
+#define WHOLE(name, start, low, high) {name, start, low, high, 1.0f, WholeParameter, 0}
 #define POINT(label, x, y) REAL(label " x", x, -5.0f, 5.0f, 0.1f), REAL(label " y", y, -5.0f, 5.0f, 0.1f)
 
 const SceneParameter BezierParameters[] = {
@@ -53,6 +55,7 @@ const SceneParameter CycloidParameters[] = {
     REAL("d2", 1.6f, 0.0f, 3.0f, 0.1f),
     REAL("d3", 0.4f, 0.0f, 3.0f, 0.1f),
     COUNT("n", 40.0f, 5000.0f),
+    WHOLE("arches", 1.0f, 1.0f, 10.0f),
 };
 // r's sign says outside (epicycloid) or inside (hypocycloid); it never reaches 0.
 #define ROLLING(k, r, R, d, n)                                                         \
@@ -69,6 +72,7 @@ const SceneParameter InvoluteParameters[] = {
     REAL("t from", -6.0f, -30.0f, 30.0f, 0.5f),
     REAL("t to", 6.0f, -30.0f, 30.0f, 0.5f),
     COUNT("n", 100.0f, 5000.0f),
+    WHOLE("involute", 0.0f, 0.0f, 1.0f),
 };
 const SceneParameter LemniscateParameters[] = {
     REAL("a", 2.5f, 0.1f, 5.0f, 0.1f),
@@ -76,13 +80,18 @@ const SceneParameter LemniscateParameters[] = {
     REAL("t to", 100.0f, -1000.0f, 1000.0f, 5.0f),
     COUNT("n", 2000.0f, 20000.0f),
 };
+// t never reaches -1, where 1 + t^3 is 0: at -0.98 the arms of a = 0.1 already
+// run out of the start view (x = -5, y = 4.9), and at 10 the loop has come
+// back to within 0.3 a of the node.
 const SceneParameter FoliumParameters[] = {
     REAL("a", 1.0f, 0.1f, 3.0f, 0.1f),
     COUNT("n", 100.0f, 5000.0f),
+    REAL("t from", -0.7f, -0.98f, 10.0f, 0.1f),
+    REAL("t to", 1.0f, -0.98f, 10.0f, 0.1f),
 };
 #define SPIRAL                                                                   \
     REAL("a", 0.03f, 0.005f, 0.2f, 0.005f),                                      \
-        {"turns", 15.0f, 1.0f, 50.0f, 1.0f, WholeParameter, 0}, COUNT("n", 1000.0f, 8000.0f)
+        WHOLE("turns", 15.0f, 1.0f, 50.0f), COUNT("n", 1000.0f, 8000.0f)
 const SceneParameter SpiralParameters[] = {SPIRAL};
 const SceneParameter SpinningSpiralParameters[] = {
     SPIRAL,

@@ -40,7 +40,7 @@ struct SceneDrawing {
 // The explore panel's texts of a scene at its values.
 struct SceneTexts {
     char equation[96];
-    char meaning[4][96];
+    char meaning[6][96];  // at most 72 characters each
     int meaningCount;
 };
 

@@ -127,4 +127,25 @@ TEST(CurveSpiral, ReversedIntervalWindsInwards) {
     EXPECT_TRUE(SameVertex(v[1000], 0.0f, 0.0f));
 }
 
+// The folium over -0.7 to 1 is the specified one, bit for bit, with and
+// without its asymptote, at the scene's and the gallery's a.
+TEST(CurveVariants, TheFoliumFromMinus07To1IsTheSpecifiedOne) {
+    const struct {
+        float a;
+        int32_t n;
+    } cases[] = {{1.0f, -100}, {0.3f, 100}, {1.0f, 7}};
+    for (const auto& c : cases) {
+        GlLogClear();
+        DrawFolium(c.a, c.n);
+        const std::string specified = GlLogText();
+        GlLogClear();
+        DrawFoliumRange(c.a, -0.7f, 1.0f, c.n);
+        EXPECT_EQ(GlLogText(), specified) << c.a << " " << c.n;
+    }
+    const std::vector<Primitive> p = RecordedPrimitives();
+    EXPECT_TRUE(SameVertex(p[0].vertices[0], -3.1963469982147217f, 2.2374427318573f));
+    EXPECT_TRUE(SameVertex(p[0].vertices[7], 1.4999998807907104f, 1.5f));
+    EXPECT_TRUE(SameVertex(p[1].vertices[7], 1.5f, 1.4999998807907104f));
+}
+
 }  // namespace

@@ -4,7 +4,15 @@
 #include "curves/cycloids.h"
 #include "test_curves_log.h"
 
+#include <functional>
+
 namespace {
+
+std::string Recorded(const std::function<void()>& calls) {
+    GlLogClear();
+    calls();
+    return GlLogText();
+}
 
 TEST(CurveCycloid, CommonCycloidReachesItsApexAndNextCusp) {
     GlLogClear();
@@ -115,6 +123,74 @@ TEST(CurveInvolute, SpanIsRoundedToAFloat) {
     const std::vector<Vertex> v = RecordedPrimitives()[0].vertices;
     EXPECT_TRUE(SameVertex(v[5], 1.4746805429458618f, 0.33204972743988037f));
     EXPECT_TRUE(SameVertex(v[10], -2.8084940910339355f, -3.6678061485290527f));
+}
+
+// Explore mode's variants at one arch (r = 1 where the construction is drawn)
+// and one turn draw the specified calls bit for bit: every argument list of
+// the scenes and the gallery, and the strips whose points are known.
+TEST(CurveVariants, OneArchAndOneTurnAreTheSpecifiedCurves) {
+    const struct {
+        float r, d;
+        int32_t n;
+    } cycloids[] = {{1.0f, 1.0f, 40}, {1.0f, 1.6f, 40}, {1.0f, 0.4f, -40},
+                    {0.25f, 1.0f, 40}, {0.25f, 1.6f, 40}, {0.25f, 0.4f, 40}};
+    for (const auto& c : cycloids)
+        EXPECT_EQ(Recorded([&] { DrawCycloidArches(c.r, c.d, 1, c.n); }), Recorded([&] { DrawCycloid(c.r, c.d, c.n); }))
+            << c.r << " " << c.d;
+    const struct {
+        float r, R, d;
+        int32_t n;
+    } rolling[] = {{-0.1f, 0.6f, 3.0f, -100},     {-0.2f, 1.2f, 0.5f, 100},     {0.2f, 1.4f, 1.8f, 150},
+                   {0.22f, 2.2f, 0.5f, -100},     {-0.0333333f, 0.2f, 3.0f, 80}, {-0.0666666f, 0.4f, 0.5f, 80},
+                   {0.08333333f, 0.5f, 1.8f, 80}, {0.11666666f, 0.7f, 0.5f, 80}};
+    for (const auto& c : rolling)
+        EXPECT_EQ(Recorded([&] { DrawEpicycloidTurns(c.r, c.R, c.d, 1, c.n); }),
+                  Recorded([&] { DrawEpicycloid(c.r, c.R, c.d, c.n); }))
+            << c.r << " " << c.R;
+
+    GlLogClear();
+    DrawCycloidArches(1.0f, 1.0f, 1, -40);
+    EXPECT_EQ(LogOutline(),
+              "strip v41 end blue push glTranslatef(0,1,0) strip v51 end blue lines v4 end white pop "
+              "blue lines v2 end white");
+    std::vector<Primitive> p = RecordedPrimitives();
+    EXPECT_TRUE(SameVertex(p[0].vertices[20], 3.141592502593994f, 2.0f));
+    EXPECT_TRUE(SameVertex(p[0].vertices[40], 6.2831854820251465f, 1.2212453270876722e-15f));
+    EXPECT_TRUE(SameVertex(p[3].vertices[1], 6.2831854820251465f, 0.0f));
+    GlLogClear();
+    DrawEpicycloidTurns(0.2f, 1.4f, 1.8f, 1, 150);
+    p = RecordedPrimitives();
+    EXPECT_TRUE(SameVertex(p[0].vertices[1], 1.258621096611023f, -0.05139094591140747f));
+    EXPECT_TRUE(SameVertex(p[0].vertices[150], 1.2400000095367432f, -5.81430185775389e-07f));
+}
+
+// Away from r = 1 the rolling circle and base line follow the curve: the
+// circle of radius r stands on the origin, the line runs under every arch.
+TEST(CurveVariants, TheArchesConstructionFollowsRAndTheArches) {
+    GlLogClear();
+    DrawCycloidArches(2.0f, 1.0f, 3, -60);
+    EXPECT_EQ(LogOutline(),
+              "strip v61 end blue push glTranslatef(0,2,0) strip v51 end blue lines v4 end white pop "
+              "blue lines v2 end white");
+    const std::vector<Primitive> p = RecordedPrimitives();
+    // Vertex 10 of 60 over three turns is the first arch's apex (pi r, 2 r).
+    EXPECT_NEAR(p[0].vertices[10].x, M_PI * 2, 1e-5);
+    EXPECT_NEAR(p[0].vertices[10].y, 4.0, 1e-6);
+    EXPECT_NEAR(p[0].vertices[60].x, 6 * M_PI * 2, 1e-5);
+    EXPECT_TRUE(SameVertex(p[1].vertices[0], 2.0f, 0.0f));  // radius r
+    EXPECT_NEAR(p[3].vertices[1].x, 6 * M_PI * 2, 1e-5);    // three arches of 2 pi r
+}
+
+// y = a (sin t - t cos t): at t = pi the involute is at (-a, pi a), the curve
+// with the plus at (-a, -pi a); both share x and the base circle.
+TEST(CurveVariants, TheInvoluteOfTheCircleHasTheMinus) {
+    GlLogClear();
+    DrawCircleInvolute(1.0f, 0.0f, 3.1415927410125732f, -1);
+    EXPECT_EQ(LogOutline(), "strip v2 end blue strip v51 end white");
+    const std::vector<Vertex> v = RecordedPrimitives()[0].vertices;
+    EXPECT_TRUE(SameVertex(v[0], 1.0f, 0.0f));
+    EXPECT_NEAR(v[1].x, -1.0, 1e-6);
+    EXPECT_NEAR(v[1].y, M_PI, 1e-6);
 }
 
 }  // namespace

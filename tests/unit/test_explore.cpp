@@ -4,16 +4,12 @@
 // every value in range draws finite vertices within the segment caps; the
 // panel's texts and cells; the keys and the wheel.
 #include "app/window_proc.h"
-#include "curves/bezier.h"
-#include "curves/circle_ellipse.h"
-#include "curves/cycloids.h"
-#include "curves/parabola_hyperbola.h"
-#include "curves/polar_curves.h"
 #include "fake_platform.h"
 #include "gl_recorder.h"
 #include "key_presses.h"
 #include "platform/platform.h"
 #include "scene/draw_scene.h"
+#include "scene_call_lists.h"
 #include "frame/explore.h"
 #include "scene/explore_texts.h"
 #include "frame/frame_clock.h"
@@ -33,85 +29,23 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Values = std::vector<float>;
+using Values = SceneValues;
 
-// Each scene's calls from its values, in the order of its names, written from
-// the scenes' call lists: which argument each value is.
-const float PiFloat = 3.1415927410125732f;
-
-void BezierCalls(const Values& v) {
-    float a[8][3], b[4][3];
-    for (int i = 0; i < 8; i++) a[i][0] = v[2 * i], a[i][1] = v[2 * i + 1], a[i][2] = 0;
-    for (int i = 0; i < 4; i++) b[i][0] = v[16 + 2 * i], b[i][1] = v[17 + 2 * i], b[i][2] = 0;
-    const int32_t n = int32_t(v[24]);
-    for (int32_t count = 3; count <= 7; count++) DrawBezier(count, &a[0][0], n);
-    DrawBezier(8, &a[0][0], -n);
-    for (auto& point : a) point[0] = -point[0];
-    for (int32_t count = 3; count <= 8; count++) DrawBezier(count, &a[0][0], n);
-    DrawBezier(4, &b[0][0], n);
+// The rows with parameters: every scene but the gallery.
+std::vector<int32_t> ScenesWithParameters() {
+    std::vector<int32_t> scenes;
+    for (int32_t scene = 0; scene < SceneCount; scene++)
+        if (SceneTable[scene].parameterCount > 0) scenes.push_back(scene);
+    return scenes;
 }
 
-float Turns(float turns) { return float(0.017453292f * (360.0 * turns)); }
-
-const struct {
-    int32_t scene;
-    std::vector<std::string> names;
-    std::function<void(const Values&)> calls;
-} Scenes[] = {
-    {1,
-     {"A1 x", "A1 y", "A2 x", "A2 y", "A3 x", "A3 y", "A4 x", "A4 y", "A5 x", "A5 y", "A6 x", "A6 y",
-      "A7 x", "A7 y", "A8 x", "A8 y", "B1 x", "B1 y", "B2 x", "B2 y", "B3 x", "B3 y", "B4 x", "B4 y", "n"},
-     BezierCalls},
-    {2, {"r", "n"}, [](const Values& v) { DrawCircle(v[0], -int32_t(v[1])); }},
-    {3, {"a", "b", "n"}, [](const Values& v) { DrawEllipse(v[0], v[1], -int32_t(v[2])); }},
-    {4, {"a", "x from", "x to", "n"}, [](const Values& v) {
-         glTranslatef(0, -2, 0);
-         DrawParabola(v[1], v[2], v[0], -int32_t(v[3]));
-     }},
-    {5, {"a", "b", "x from", "x to", "n"},
-     [](const Values& v) { DrawHyperbola(v[0], v[1], v[2], v[3], -int32_t(v[4])); }},
-    {6, {"r", "d1", "d2", "d3", "n"}, [](const Values& v) {
-         glTranslatef(-PiFloat * v[0], 0, 0);
-         DrawCycloid(v[0], v[1], int32_t(v[4]));
-         DrawCycloid(v[0], v[2], int32_t(v[4]));
-         DrawCycloid(v[0], v[3], -int32_t(v[4]));
-     }},
-    {7, {"r1", "R1", "d1", "n1", "r2", "R2", "d2", "n2", "r3", "R3", "d3", "n3", "r4", "R4", "d4", "n4"},
-     [](const Values& v) {
-         DrawEpicycloid(v[0], v[1], v[2], -int32_t(v[3]));
-         DrawEpicycloid(v[4], v[5], v[6], int32_t(v[7]));
-         DrawEpicycloid(v[8], v[9], v[10], int32_t(v[11]));
-         DrawEpicycloid(v[12], v[13], v[14], -int32_t(v[15]));
-     }},
-    {8, {"a", "t from", "t to", "n"},
-     [](const Values& v) { DrawInvolute(v[0], v[1], v[2], -int32_t(v[3])); }},
-    {9, {"a", "t from", "t to", "n"},
-     [](const Values& v) { DrawLemniscate(v[0], v[1], v[2], int32_t(v[3])); }},
-    {10, {"a", "n"}, [](const Values& v) { DrawFolium(v[0], -int32_t(v[1])); }},
-    {11, {"a", "turns", "n"},
-     [](const Values& v) { DrawSpiral(v[0], 0.0f, Turns(v[1]), int32_t(v[2])); }},
-    {12, {"a", "turns", "n", "spin"}, [](const Values& v) {
-         glLineWidth(5);
-         glRotatef(0, 0, 0, 1);
-         DrawSpiral(v[0], 0.0f, Turns(v[1]), int32_t(v[2]));
-         glLineWidth(1);
-     }},
-};
-
-std::string ExpectedLog(int32_t scene, const Values& values) {
-    for (const auto& s : Scenes)
-        if (s.scene == scene) {
-            GlLogClear();
-            s.calls(values);
-            return GlLogText();
-        }
-    return "";
-}
+std::string ExpectedLog(int32_t scene, const Values& values) { return ExpectedSceneLog(scene, values); }
 
 // The scene as the frame draws it now, without the marker of the selected point.
 std::string SceneLog(int32_t scene) {
@@ -188,16 +122,13 @@ protected:
 
 TEST_F(ExploreTest, TheStartValuesAreTheScenesOwnArguments) {
     EXPECT_EQ(SceneTable[0].parameterCount, 0) << "the gallery has none";
-    for (const auto& s : Scenes) {
-        SCOPED_TRACE(s.scene);
-        const SceneEntry& row = SceneTable[s.scene];
-        std::vector<std::string> names;
-        for (int32_t i = 0; i < row.parameterCount; i++) names.push_back(row.parameters[i].name);
-        EXPECT_EQ(names, s.names);
-        const std::string off = SceneLog(s.scene);
-        EXPECT_EQ(off, ExpectedLog(s.scene, StartValues(s.scene)));
-        TurnOn(s.scene);
-        EXPECT_EQ(SceneLog(s.scene), off) << "on, at the start values";
+    for (int32_t scene : ScenesWithParameters()) {
+        SCOPED_TRACE(scene);
+        const SceneEntry& row = SceneTable[scene];
+        const std::string off = SceneLog(scene);
+        EXPECT_EQ(off, ExpectedLog(scene, SceneCallLists()[size_t(scene)].specified));
+        TurnOn(scene);
+        EXPECT_EQ(SceneLog(scene), off) << "on, at the start values";
         for (int32_t i = 0; i < row.parameterCount; i++) {
             const SceneParameter& p = row.parameters[i];
             EXPECT_LE(p.low, p.start) << p.name;
@@ -208,42 +139,42 @@ TEST_F(ExploreTest, TheStartValuesAreTheScenesOwnArguments) {
 }
 
 TEST_F(ExploreTest, EachStepChangesExactlyItsArgumentAndClampsAtBothEnds) {
-    for (const auto& s : Scenes) {
-        const SceneEntry& row = SceneTable[s.scene];
+    for (int32_t scene : ScenesWithParameters()) {
+        const SceneEntry& row = SceneTable[scene];
         for (int32_t k = 0; k < row.parameterCount; k++) {
             const SceneParameter& p = row.parameters[k];
-            SCOPED_TRACE(testing::Message() << "scene " << s.scene << " " << p.name);
+            SCOPED_TRACE(testing::Message() << "scene " << scene << " " << p.name);
             ResetSystemState();
-            TurnOn(s.scene);
-            Select(s.scene, k);
-            const std::string start = SceneLog(s.scene);
+            TurnOn(scene);
+            Select(scene, k);
+            const std::string start = SceneLog(scene);
             for (bool fine : {false, true}) {
-                Values expected = StartValues(s.scene);
+                Values expected = StartValues(scene);
                 expected[k] = Stepped(p, 1.0f, fine);
                 ASSERT_NE(Bits(expected[k]), Bits(p.start));
                 if (fine)
-                    Frame(s.scene, {V_VK_SHIFT, V_VK_OEM_PERIOD});
+                    Frame(scene, {V_VK_SHIFT, V_VK_OEM_PERIOD});
                 else
-                    Frame(s.scene, {V_VK_OEM_PERIOD});
-                EXPECT_EQ(CurrentValues(s.scene), expected) << (fine ? "Shift step" : "step");
-                EXPECT_EQ(SceneLog(s.scene), ExpectedLog(s.scene, expected));
+                    Frame(scene, {V_VK_OEM_PERIOD});
+                EXPECT_EQ(CurrentValues(scene), expected) << (fine ? "Shift step" : "step");
+                EXPECT_EQ(SceneLog(scene), ExpectedLog(scene, expected));
                 if (row.spinParameter != k) {
-                    EXPECT_NE(SceneLog(s.scene), start);
+                    EXPECT_NE(SceneLog(scene), start);
                 }
-                Frame(s.scene, {V_VK_BACK});
-                EXPECT_EQ(SceneLog(s.scene), start) << "Backspace";
-                EXPECT_EQ(Bits(ExploreValues[s.scene][k]), Bits(p.start));
+                Frame(scene, {V_VK_BACK});
+                EXPECT_EQ(SceneLog(scene), start) << "Backspace";
+                EXPECT_EQ(Bits(ExploreValues[scene][k]), Bits(p.start));
             }
             // The step down is the step up's mirror.
-            Frame(s.scene, {V_VK_OEM_COMMA});
-            EXPECT_EQ(ExploreValues[s.scene][k], Stepped(p, -1.0f, false));
+            Frame(scene, {V_VK_OEM_COMMA});
+            EXPECT_EQ(ExploreValues[scene][k], Stepped(p, -1.0f, false));
             // At either end a step further stays there.
-            ExploreValues[s.scene][k] = p.high;
-            Frame(s.scene, {V_VK_OEM_PERIOD});
-            EXPECT_EQ(ExploreValues[s.scene][k], p.high);
-            ExploreValues[s.scene][k] = p.low;
-            Frame(s.scene, {V_VK_OEM_COMMA});
-            EXPECT_EQ(ExploreValues[s.scene][k], p.low);
+            ExploreValues[scene][k] = p.high;
+            Frame(scene, {V_VK_OEM_PERIOD});
+            EXPECT_EQ(ExploreValues[scene][k], p.high);
+            ExploreValues[scene][k] = p.low;
+            Frame(scene, {V_VK_OEM_COMMA});
+            EXPECT_EQ(ExploreValues[scene][k], p.low);
         }
     }
 }
@@ -263,28 +194,28 @@ TEST_F(ExploreTest, TheSpinParameterIsTheFramesRate) {
 }
 
 TEST_F(ExploreTest, BackspaceAndOffGiveBackTheStartStreamAndOnAgainTheValuesAsLeft) {
-    for (const auto& s : Scenes) {
-        SCOPED_TRACE(s.scene);
+    for (int32_t scene : ScenesWithParameters()) {
+        SCOPED_TRACE(scene);
         ResetSystemState();
-        const std::string off = SceneLog(s.scene);
-        TurnOn(s.scene);
-        for (int32_t k = 0; k < SceneTable[s.scene].parameterCount; k++) {
-            Frame(s.scene, {V_VK_OEM_PERIOD});
-            Frame(s.scene, {V_VK_N});
+        const std::string off = SceneLog(scene);
+        TurnOn(scene);
+        for (int32_t k = 0; k < SceneTable[scene].parameterCount; k++) {
+            Frame(scene, {V_VK_OEM_PERIOD});
+            Frame(scene, {V_VK_N});
         }
-        Frame(s.scene, {V_VK_C});
-        const Values edited = CurrentValues(s.scene);
-        const std::string editedLog = SceneLog(s.scene);
+        Frame(scene, {V_VK_C});
+        const Values edited = CurrentValues(scene);
+        const std::string editedLog = SceneLog(scene);
         EXPECT_NE(editedLog, off);
-        Frame(s.scene, {V_VK_E});
-        EXPECT_EQ(SceneLog(s.scene), off) << "off draws the specified picture";
-        Frame(s.scene, {V_VK_E});
-        EXPECT_EQ(CurrentValues(s.scene), edited) << "on again: the values as they were left";
-        EXPECT_EQ(SceneLog(s.scene), editedLog);
-        Frame(s.scene, {V_VK_BACK});
-        EXPECT_EQ(SceneLog(s.scene), off) << "Backspace: the start stream, byte for byte";
-        const Values start = StartValues(s.scene);
-        for (size_t k = 0; k < start.size(); k++) EXPECT_EQ(Bits(ExploreValues[s.scene][k]), Bits(start[k]));
+        Frame(scene, {V_VK_E});
+        EXPECT_EQ(SceneLog(scene), off) << "off draws the specified picture";
+        Frame(scene, {V_VK_E});
+        EXPECT_EQ(CurrentValues(scene), edited) << "on again: the values as they were left";
+        EXPECT_EQ(SceneLog(scene), editedLog);
+        Frame(scene, {V_VK_BACK});
+        EXPECT_EQ(SceneLog(scene), off) << "Backspace: the start stream, byte for byte";
+        const Values start = StartValues(scene);
+        for (size_t k = 0; k < start.size(); k++) EXPECT_EQ(Bits(ExploreValues[scene][k]), Bits(start[k]));
     }
 }
 
@@ -354,22 +285,11 @@ TEST_F(ExploreTest, KeysActAsTheyShould) {
 
 TEST_F(ExploreTest, TheConstructionCycleTurnsEveryCurvesGeometryOnAndOff) {
     TurnOn(6);
-    Values v = StartValues(6);
-    auto log = [&](std::function<void()> calls) {
-        GlLogClear();
-        calls();
-        return GlLogText();
-    };
     Frame(6, {V_VK_C});
-    EXPECT_EQ(SceneLog(6), log([&] {
-                  glTranslatef(-PiFloat, 0, 0);
-                  for (float d : {v[1], v[2], v[3]}) DrawCycloid(v[0], d, -40);
-              }));
+    EXPECT_EQ(SceneLog(6), ExpectedSceneLog(6, StartValues(6), ConstructionOn));
     Frame(6, {V_VK_C});
-    EXPECT_EQ(SceneLog(6), log([&] {
-                  glTranslatef(-PiFloat, 0, 0);
-                  for (float d : {v[1], v[2], v[3]}) DrawCycloid(v[0], d, 40);
-              }));
+    EXPECT_EQ(SceneLog(6), ExpectedSceneLog(6, StartValues(6), ConstructionOff));
+    EXPECT_TRUE(GlCallsNamed("glColor3f").empty());
 }
 
 TEST_F(ExploreTest, TheBezierPointBeingChangedIsMarked) {
@@ -390,36 +310,57 @@ TEST_F(ExploreTest, TheBezierPointBeingChangedIsMarked) {
     EXPECT_NE(RecordedPrimitives().back().mode, GL_LINE_LOOP) << "no mark with the mode off";
 }
 
-// Every value of every parameter's range, the others at their start, and
-// every parameter at its low and at its high end together.
-TEST_F(ExploreTest, EveryValueInRangeDrawsFiniteVerticesWithinTheCaps) {
-    for (const auto& s : Scenes) {
-        const SceneEntry& row = SceneTable[s.scene];
+// The values of parameter p a link can give: both ends, 31 between them,
+// and where the range holds 0, 0 itself, the subnormals and the smallest
+// normal floats next to it; whole numbers and counts only whole. A radius
+// that never reaches 0 is given only from half its Shift step on.
+std::vector<float> LinkValues(const SceneParameter& p) {
+    std::vector<float> values = {p.low, p.high};
+    for (int i = 1; i < 32; i++) values.push_back(p.low + (p.high - p.low) * float(i) / 32.0f);
+    if (p.kind != RealParameter) {
+        for (float& value : values) value = std::round(value);
+        return values;
+    }
+    const float smallest = std::numeric_limits<float>::denorm_min();
+    const float normal = std::numeric_limits<float>::min();
+    const float halfShiftStep = 0.0005f;
+    for (float value : {0.0f, smallest, -smallest, 2 * smallest, normal, -normal, halfShiftStep, -halfShiftStep})
+        values.push_back(value);
+    std::vector<float> given;
+    for (float value : values)
+        if (value >= p.low && value <= p.high && (!p.notZero || std::fabs(value) >= 0.0005f)) given.push_back(value);
+    return given;
+}
+
+// Every value a link can give to every parameter, the others at their start,
+// and every parameter at its low and at its high end together.
+TEST_F(ExploreTest, EveryValueALinkCanGiveDrawsFiniteVerticesWithinTheCaps) {
+    const SceneParameter& r = SceneTable[7].parameters[0];
+    ASSERT_TRUE(r.notZero);
+    EXPECT_EQ(LinkValues(r).size(), 34u) << "both ends, the 30 between them but 0, and +-0.0005";
+    for (int32_t scene : ScenesWithParameters()) {
+        const SceneEntry& row = SceneTable[scene];
         float cap = 0;
         for (int32_t k = 0; k < row.parameterCount; k++)
             if (row.parameters[k].kind == SegmentParameter) cap = std::max(cap, row.parameters[k].high);
-        ASSERT_GT(cap, 0) << "scene " << s.scene << " has its segment count";
+        ASSERT_GT(cap, 0) << "scene " << scene << " has its segment count";
         std::vector<Values> cases;
-        for (int32_t k = 0; k < row.parameterCount; k++) {
-            const SceneParameter& p = row.parameters[k];
-            for (int i = 0; i <= 32; i++) {
-                Values v = StartValues(s.scene);
-                v[k] = p.low + (p.high - p.low) * float(i) / 32.0f;
-                if (p.kind != RealParameter) v[k] = std::round(v[k]);
-                if (p.notZero && std::fabs(v[k]) < p.step / 20) v[k] = p.step / 10;
+        for (int32_t k = 0; k < row.parameterCount; k++)
+            for (float value : LinkValues(row.parameters[k])) {
+                Values v = StartValues(scene);
+                v[k] = value;
                 cases.push_back(v);
             }
-        }
         for (bool high : {false, true}) {
-            Values v = StartValues(s.scene);
+            Values v = StartValues(scene);
             for (int32_t k = 0; k < row.parameterCount; k++)
                 v[k] = high ? row.parameters[k].high : row.parameters[k].low;
             cases.push_back(v);
         }
         for (const Values& v : cases) {
-            std::copy(v.begin(), v.end(), ExploreValues[s.scene]);
+            std::copy(v.begin(), v.end(), ExploreValues[scene]);
             ExploreOn = 1;
-            SceneLog(s.scene);
+            SceneLog(scene);
             size_t vertices = 0, largest = 0;
             bool finite = true;
             for (const GlCall& call : GlLog) {
@@ -428,8 +369,8 @@ TEST_F(ExploreTest, EveryValueInRangeDrawsFiniteVerticesWithinTheCaps) {
                 largest = std::max(largest, ++vertices);
                 for (double c : call.args) finite = finite && std::isfinite(c);
             }
-            ASSERT_TRUE(finite) << "scene " << s.scene;
-            ASSERT_LE(largest, size_t(cap) + 2) << "scene " << s.scene;  // n + 1 and the lemniscate's origin
+            ASSERT_TRUE(finite) << "scene " << scene << ::testing::PrintToString(v);
+            ASSERT_LE(largest, size_t(cap) + 2) << "scene " << scene;  // n + 1 and the lemniscate's origin
         }
     }
 }
@@ -447,14 +388,14 @@ TEST_F(ExploreTest, StepsLandOnTheGridOfTheStartAndTheStep) {
     // Every real parameter, up to 40 steps (or Shift steps) out either way,
     // as far as the range has points, and as many back: each on the grid, and
     // back at the start bits.
-    for (const auto& s : Scenes) {
-        const SceneEntry& row = SceneTable[s.scene];
+    for (int32_t scene : ScenesWithParameters()) {
+        const SceneEntry& row = SceneTable[scene];
         for (int32_t k = 0; k < row.parameterCount; k++) {
             const SceneParameter& p = row.parameters[k];
             if (p.kind != RealParameter || p.notZero) continue;
             for (bool fine : {false, true}) {
                 for (int direction : {1, -1}) {
-                    SCOPED_TRACE(testing::Message() << "scene " << s.scene << " " << p.name
+                    SCOPED_TRACE(testing::Message() << "scene " << scene << " " << p.name
                                                     << (fine ? " Shift" : "") << (direction > 0 ? " up" : " down"));
                     const float step = fine ? p.step / 10.0f : p.step;
                     int points = 0;
@@ -609,9 +550,9 @@ TEST_F(ExploreTest, ThePanelShowsTheEquationTheValuesTheirMeaningAndTheKeys) {
     EXPECT_EQ(OverlayNow(),
               (std::vector<std::string>{
                   "print 0 0 0 60.", "print 6 0 1 Ellipse - x = a.cos (t), y = b.sin (t)",
-                  "print 0 2 0 x = 3.00.cos (t), y = 1.00.sin (t)", "print 0 3 0 a = 3",
+                  "print 0 2 0 x = 3*cos(t), y = 1*sin(t)", "print 0 3 0 a = 3",
                   "colour 1 1 0", "print 0 4 1 b = 1", "colour 1 1 1", "print 0 5 0 n = 50",
-                  "print 0 34 0 eccentricity e = 0.943, foci 2.828 from the centre on the x axis",
+                  "print 0 33 0 e = sqrt(1 - (1/3)^2) = 0.943", "print 0 34 0 foci (+-2.828, 0), on the longer axis",
                   "print 0 35 0 N next  . , or wheel step  Shift fine  C lines  Backspace start  E off"}));
     // Hidden while H is held: the help screen shows as it always does.
     KeyTable[V_VK_H] = 1;
@@ -660,14 +601,14 @@ TEST_F(ExploreTest, TheMeaningsFollowTheirRules) {
         int turns;
         long numerator;
     } ratios[] = {{6.0, 1, 6}, {7.5, 2, 15}, {2.0 / 3.0, 3, 2}, {20.0 / 19.0, 19, 20},
-                  {6.00005, 1, 6}, {std::sqrt(2.0), 0, 0}};
+                  {6.000005, 1, 6}, {6.00005, 0, 0}, {std::sqrt(2.0), 0, 0}};
     for (const auto& c : ratios) {
         p = 0;
         EXPECT_EQ(ClosingTurns(c.ratio, &p), c.turns) << c.ratio;
         EXPECT_EQ(p, c.numerator) << c.ratio;
     }
     EXPECT_STREQ(TrochoidKind(1.0f), "common");
-    EXPECT_STREQ(TrochoidKind(1.0005f), "common");
+    EXPECT_STREQ(TrochoidKind(1.0005f), "prolate");
     EXPECT_STREQ(TrochoidKind(1.01f), "prolate");
     EXPECT_STREQ(TrochoidKind(0.99f), "curtate");
     SceneTexts texts{};
@@ -675,16 +616,16 @@ TEST_F(ExploreTest, TheMeaningsFollowTheirRules) {
                                    0.2f,  1.4f, 1.8f, 150, 0.3f,  1.0f, 1.0f, 100};
     DescribeEpicycloids(epicycloids, 13, texts);
     ASSERT_EQ(texts.meaningCount, 4);
-    EXPECT_STREQ(texts.meaning[0], "1 hypo R/|r| = 6.000: 6 cusps, closes after 1 turn");
-    EXPECT_STREQ(texts.meaning[1], "2 hypo R/|r| = 6.000: 0 loops, closes after 1 turn");
-    EXPECT_STREQ(texts.meaning[2], "3 epi R/|r| = 7.000: 7 loops, closes after 1 turn");
-    EXPECT_STREQ(texts.meaning[3], "4 epi R/|r| = 3.333: 10 cusps, closes after 3 turns");
-    EXPECT_STREQ(texts.equation, "4: x = 1.300.cos t - 0.300.cos(4.333.t), y the same with sin")
+    EXPECT_STREQ(texts.meaning[0], "1 inside R/|r| = 6: 6 cusps, closes after 1 turn");
+    EXPECT_STREQ(texts.meaning[1], "2 inside R/|r| = 6: no cusps or loops, closes after 1 turn");
+    EXPECT_STREQ(texts.meaning[2], "3 outside R/|r| = 7: 7 loops, closes after 1 turn");
+    EXPECT_STREQ(texts.meaning[3], "4 outside R/|r| = 10/3: 10 cusps, closes after 3 turns");
+    EXPECT_STREQ(texts.equation, "4: x = 1.300*cos(t) - 0.300*cos(4.333*t), y the same with sin")
         << "the equation of the selected parameter's curve";
     SceneTexts spiral{};
     const float spiralValues[3] = {0.03f, 15.0f, 1000.0f};
     DescribeSpiral(spiralValues, 0, spiral);
-    EXPECT_STREQ(spiral.meaning[0], "15 turns, 0.188 apart, out to radius 2.827");
+    EXPECT_STREQ(spiral.meaning[0], "15 turns, 0.188 apart (2*pi*a), out to radius 2.827");
 }
 
 TEST_F(ExploreTest, TheWindowProcedureAddsTheWheelsSignedDelta) {

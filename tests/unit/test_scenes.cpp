@@ -1,121 +1,18 @@
 // Scene dispatch: for every scene the exact sequence of matrix calls and
 // generator calls, the Bezier sets rebuilt every frame, and the spin of
 // scene 12 at 720 degrees per second.
-#include "curves/bezier.h"
-#include "curves/circle_ellipse.h"
-#include "curves/cycloids.h"
-#include "curves/parabola_hyperbola.h"
-#include "curves/polar_curves.h"
 #include "frame/explore.h"
 #include "frame/frame_clock.h"
 #include "frame/frame_state.h"
 #include "frame/render_frame.h"
 #include "scene/draw_scene.h"
 #include "scene/scene_draws.h"
+#include "scene_call_lists.h"
 #include "test_curves_log.h"
 
-#include <cmath>
-#include <functional>
 #include <limits>
 
 namespace {
-
-const float SetA[8][3] = {{0, 0, 0},       {0, 1, 0},  {0.5f, 2, 0}, {1, 2, 0},
-                          {1.5f, 1.5f, 0}, {2, 0, 0}, {2, -1, 0},   {2, -2, 0}};
-const float SetAMirrored[8][3] = {{-0.0f, 0, 0},     {-0.0f, 1, 0}, {-0.5f, 2, 0}, {-1, 2, 0},
-                                  {-1.5f, 1.5f, 0},  {-2, 0, 0},    {-2, -1, 0},   {-2, -2, 0}};
-const float SetB[4][3] = {{-2.3f, -2, 0}, {-2.3f, 4.3f, 0}, {2.3f, 4.3f, 0}, {2.3f, -2, 0}};
-const float SetC[4][3] = {{-3.8f, -1, 0}, {-2, -2, 0}, {-1, -2, 0}, {-1.2f, 2.6f, 0}};
-const float SetD[5][3] = {{-0.5f, -2.6f, 0}, {-2.5f, 2.5f, 0}, {0, -2, 0}, {1.5f, -1.5f, 0}, {0.8f, 2, 0}};
-
-const float FifteenTurns = 94.2477798461914f;
-
-// The gallery's items 1 to 10 in their order: the translation after the push
-// and the generator calls, with the arguments each family's uses list.
-const struct {
-    float x, y;
-    std::function<void()> calls;
-} GalleryItems[] = {
-    {-3, 2, [] { DrawCircle(0.5f, 50); }},
-    {-1.7999999523162842f, 2, [] { DrawEllipse(0.5f, 0.25f, 50); }},
-    {-2.5f, 1, [] { DrawParabola(-1, 1, 0.5f, 50); }},
-    {-2.5f, 0.5f, [] { DrawHyperbola(0.3f, 0.3f, -1, 1, 20); }},
-    {-1, 2, [] {
-         const float quarterTurn = 1.5707963705062866f;
-         for (float d : {1.0f, 1.6f, 0.4f}) DrawCycloid(0.25f, d, 40);
-         glTranslatef(quarterTurn, 0, 0);
-         for (float d : {1.0f, 1.6f, 0.4f}) DrawCycloid(0.25f, d, 40);
-         glTranslatef(quarterTurn, 0, 0);
-         for (float d : {1.0f, 1.6f, 0.4f}) DrawCycloid(0.25f, d, 40);
-     }},
-    {0, 0.5f, [] {
-         DrawEpicycloid(-0.0333333f, 0.2f, 3.0f, 80);
-         DrawEpicycloid(-0.0666666f, 0.4f, 0.5f, 80);
-         DrawEpicycloid(0.08333333f, 0.5f, 1.8f, 80);
-         DrawEpicycloid(0.11666666f, 0.7f, 0.5f, 80);
-     }},
-    {2, 0.5f, [] { DrawInvolute(0.2f, -8.9f, 8.9f, 100); }},
-    {-2.4000000953674316f, -2, [] { DrawLemniscate(1.0f, 0.0f, 100.0f, 2000); }},
-    {0, -1.5f, [] { DrawFolium(0.3f, 100); }},
-    {2, -1.7999999523162842f, [] { DrawSpiral(0.02f, 0.0f, 50.26548385620117f, 300); }},
-};
-
-// Items 1 to 10 each in a pushed frame with one translation; items 11 and 12,
-// the Bezier curves over sets C and D, after the last pop.
-void ExpectedGallery() {
-    for (const auto& item : GalleryItems) {
-        glPushMatrix();
-        glTranslatef(item.x, item.y, 0);
-        item.calls();
-        glPopMatrix();
-    }
-    DrawBezier(4, &SetC[0][0], 50);
-    DrawBezier(5, &SetD[0][0], 50);
-}
-
-void ExpectedBezierScene() {
-    for (int32_t count = 3; count <= 7; count++) DrawBezier(count, &SetA[0][0], 50);
-    DrawBezier(8, &SetA[0][0], -50);
-    for (int32_t count = 3; count <= 8; count++) DrawBezier(count, &SetAMirrored[0][0], 50);
-    DrawBezier(4, &SetB[0][0], 50);
-}
-
-const struct {
-    int32_t sceneId;
-    std::function<void()> expected;
-} Scenes[] = {
-    {0, ExpectedGallery},
-    {1, ExpectedBezierScene},
-    {2, [] { DrawCircle(1.0f, -50); }},
-    {3, [] { DrawEllipse(3.0f, 1.0f, -50); }},
-    {4, [] {
-         glTranslatef(0, -2, 0);
-         DrawParabola(2.0f, -2.0f, 1.0f, -50);
-     }},
-    {5, [] { DrawHyperbola(1.0f, 1.0f, -2.5f, 2.5f, -20); }},
-    {6, [] {
-         glTranslatef(-3.1415927410125732f, 0, 0);
-         DrawCycloid(1.0f, 1.0f, 40);
-         DrawCycloid(1.0f, 1.6f, 40);
-         DrawCycloid(1.0f, 0.4f, -40);
-     }},
-    {7, [] {
-         DrawEpicycloid(-0.1f, 0.6f, 3.0f, -100);
-         DrawEpicycloid(-0.2f, 1.2f, 0.5f, 100);
-         DrawEpicycloid(0.2f, 1.4f, 1.8f, 150);
-         DrawEpicycloid(0.22f, 2.2f, 0.5f, -100);
-     }},
-    {8, [] { DrawInvolute(0.5f, -6.0f, 6.0f, -100); }},
-    {9, [] { DrawLemniscate(2.5f, 0.0f, 100.0f, 2000); }},
-    {10, [] { DrawFolium(1.0f, -100); }},
-    {11, [] { DrawSpiral(0.03f, 0.0f, FifteenTurns, 1000); }},
-    {12, [] {
-         glLineWidth(5);
-         glRotatef(0, 0, 0, 1);
-         DrawSpiral(0.03f, 0.0f, FifteenTurns, 1000);
-         glLineWidth(1);
-     }},
-};
 
 // The scene's calls as text, every float with all its digits.
 std::string SceneLog(int32_t sceneId) {
@@ -124,14 +21,29 @@ std::string SceneLog(int32_t sceneId) {
     return GlLogText();
 }
 
+// The lists name every row's parameters in the row's order, and the row's
+// start values are the arguments of the scene's own calls, bit for bit.
+TEST(SceneDispatch, TheCallListsCoverEveryRowOfTheSceneTable) {
+    ASSERT_EQ(SceneCallLists().size(), size_t(SceneCount));
+    for (int32_t scene = 0; scene < SceneCount; scene++) {
+        SCOPED_TRACE(scene);
+        const SceneEntry& row = SceneTable[scene];
+        const SceneCallList& list = SceneCallLists()[size_t(scene)];
+        ASSERT_EQ(list.names.size(), size_t(row.parameterCount));
+        ASSERT_EQ(list.specified.size(), size_t(row.parameterCount));
+        for (int32_t k = 0; k < row.parameterCount; k++) {
+            EXPECT_EQ(row.parameters[k].name, list.names[size_t(k)]);
+            EXPECT_EQ(FloatBits(row.parameters[k].start), FloatBits(list.specified[size_t(k)])) << list.names[size_t(k)];
+        }
+    }
+}
+
 TEST(SceneDispatch, EachSceneMakesItsCallsInOrder) {
-    for (const auto& scene : Scenes) {
+    for (int32_t scene = 0; scene < SceneCount; scene++) {
         SpinAngle = 0.0f;
         FrameRate = 0.0f;
-        GlLogClear();
-        scene.expected();
-        const std::string expected = GlLogText();
-        EXPECT_EQ(SceneLog(scene.sceneId), expected) << "scene " << scene.sceneId;
+        const std::string expected = ExpectedSceneLog(scene, SceneCallLists()[size_t(scene)].specified);
+        EXPECT_EQ(SceneLog(scene), expected) << "scene " << scene;
     }
 }
 
