@@ -2,8 +2,9 @@
 // default is prevented, so that the browser may give the context back; when
 // it does, the GL subset rebuilds its objects and the frame loop, which kept
 // running, draws the same picture again. A loss that lasts longer than
-// LossPatience is told to the page (Module.onContextLost), and a restore
-// after that too (Module.onContextRestored).
+// LossPatience, or a context given back that the subset cannot rebuild, is
+// told to the page (Module.onContextLost); a restore after that too
+// (Module.onContextRestored).
 #include "platform/web/gl/gl_subset.h"
 #include "platform/web/web_backend.h"
 
@@ -39,7 +40,11 @@ static EM_BOOL OnContextLost(int, const void*, void*) {
 static EM_BOOL OnContextRestored(int, const void*, void*) {
     if (LossTimer) emscripten_clear_timeout(LossTimer);
     LossTimer = 0;
-    if (!Watched || !GlSubsetRestore(Watched)) return EM_TRUE;
+    if (!GlSubsetRestore(Watched)) {
+        // Nothing can be drawn: the loss lasts, and no timer is left to tell it.
+        OnLossLasted(nullptr);
+        return EM_TRUE;
+    }
     if (LossReported) WebReportContextRestored();
     LossReported = false;
     return EM_TRUE;

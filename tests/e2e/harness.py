@@ -312,6 +312,19 @@ class Session:
         effect shows reaches the program as one press, however long that takes."""
         self.xinput().auto_repeat(False)
 
+    def wait_frame(self, timeout=30):
+        """Wait for a frame that has read the input sent before this call. A
+        frame reads the pointer and then pulls it back to (400, 300): moved a
+        pixel off, it comes back in the frame under way or the next, and moved
+        off again, only in a frame begun after the first pull."""
+        for _ in range(2):
+            self.xinput().move(401, 300)
+            deadline = time.time() + timeout
+            while self.mouse_location() != (400, 300):
+                check(self.running(), "program ended; stderr:\n" + self.stderr_text())
+                check(time.time() < deadline, "no frame pulled the pointer back in %ss" % timeout)
+                time.sleep(0.02)
+
     def mouse_move(self, x, y):
         self.x("xdotool", "mousemove", str(x), str(y))
 
@@ -367,8 +380,7 @@ class Session:
                       % (timeout, "+".join(keys), what))
                 time.sleep(0.05)
         finally:
-            for key in reversed(keys):
-                self.xinput().key_up(key)
+            self.release(keys)
 
     def hold_until(self, keys, problem, timeout=30):
         """Hold keys (pressed in order, released in reverse) until the picture shows
@@ -378,8 +390,16 @@ class Session:
         try:
             return self.wait_picture(problem, timeout)
         finally:
-            for key in reversed(keys):
-                self.xinput().key_up(key)
+            self.release(keys)
+
+    def release(self, keys):
+        """Release keys in reverse order. SDL takes a release followed within
+        2 ms of the server's clock by a press of the same key, anywhere in its
+        queue, for the keyboard's repeat (the release is dropped, the press
+        comes as a repeat): the next press comes 10 ms later at the earliest."""
+        for key in reversed(keys):
+            self.xinput().key_up(key)
+        time.sleep(0.01)
 
     def pixels(self, path=None):
         """(width, height, rgb bytes) of a screenshot (taken now when no path is given)."""

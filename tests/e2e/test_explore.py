@@ -2,7 +2,8 @@
 shows the panel, N selects b, '.' and the wheel (buttons 4 and 5) change the
 picture; Backspace gives back the panel's start picture and E off exactly the
 start picture below the readout; F12 and Shift+F12 saves carry the values.
-Each check waits for the picture it expects; keys are held over frames."""
+With the key repeat off each key is one press, held until the picture (or
+the saved file) shows that a frame has taken it."""
 
 import os
 import re
@@ -34,27 +35,12 @@ def wait_picture(s, predicate, what, timeout=15):
         time.sleep(0.1)
 
 
-def press(s, key, predicate, what, repeats=False):
+def press(s, key, predicate, what):
     """Hold key until a frame has taken it, seen as a picture for which
-    predicate holds, and return that picture. A key that repeats while held
-    ('.', N) is let go within half a second, before the keyboard's repeat
-    starts; one whose press was seen by no frame at all is pressed again."""
-    for _ in range(3):
-        s.key_down(key)
-        deadline = time.time() + (0.5 if repeats else 10)
-        seen = None
-        while seen is None and time.time() < deadline:
-            rows = scene_rows(s.pixels())
-            if predicate(rows):
-                seen = rows
-        s.key_up(key)
-        if seen is not None:
-            return seen
-        try:
-            return wait_picture(s, predicate, what, timeout=10)
-        except TestFailure:
-            pass
-    raise TestFailure("three presses of %s and no picture where %s" % (key, what))
+    predicate holds, and return that picture. The key repeat is off, so a key
+    that acts on every key-down ('.', N) acts once however long it is held."""
+    problem = lambda image: None if predicate(scene_rows(image)) else "no picture where " + what
+    return scene_rows(s.hold_until([key], problem))
 
 
 def wait_steady(s, what):
@@ -91,51 +77,49 @@ def png_texts(path):
     return texts
 
 
-def wait_file(folder, pattern, timeout=10):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        names = [n for n in os.listdir(folder) if re.fullmatch(pattern, n)]
-        if names:
-            return os.path.join(folder, names[0])
-        time.sleep(0.1)
-    raise TestFailure("no file %s in %s" % (pattern, folder))
+def save(s, keys, folder, pattern):
+    """Hold keys until the one file matching pattern is in folder; its path."""
+    found = lambda: [n for n in os.listdir(folder) if re.fullmatch(pattern, n)]
+    s.hold_keys_until(keys, found, "file %s in %s" % (pattern, folder))
+    names = found()
+    check(len(names) == 1, "files %s: %s" % (pattern, names))
+    return os.path.join(folder, names[0])
 
 
 def check_explore(s, folder):
     """The whole walk through explore mode in a started, focused program
     whose pictures go to folder; ends it with Esc."""
+    s.no_key_repeat()
     gallery = wait_steady(s, "the gallery settles")
     press(s, "3", lambda rows: rows != gallery, "3 shows scene 3")
     start = wait_steady(s, "scene 3 settles")
 
     panel = press(s, "e", lambda rows: rows != start, "E shows the panel")
-    selected = press(s, "n", lambda rows: rows != panel, "N selects b", repeats=True)
-    stepped = press(s, "period", lambda rows: rows != selected, "'.' steps b up", repeats=True)
+    selected = press(s, "n", lambda rows: rows != panel, "N selects b")
+    stepped = press(s, "period", lambda rows: rows != selected, "'.' steps b up")
     wheel(s, 5)
     back = wait_picture(s, lambda rows: rows != stepped, "the wheel down steps b back")
     check(back == selected, "a wheel notch down undoes '.'")
+    # One notch at a time: a frame may come between two notches.
     wheel(s, 5)
+    one_down = wait_picture(s, lambda rows: rows != selected, "a notch down")
     wheel(s, 5)
-    edited = wait_picture(s, lambda rows: rows != selected, "two notches down")
+    edited = wait_picture(s, lambda rows: rows not in (selected, one_down), "two notches down")
 
-    s.key("F12", hold=0.3)
-    png = wait_file(folder, r"vendrasso-3-\d{8}-\d{6}\.png")
+    png = save(s, ["F12"], folder, r"vendrasso-3-\d{8}-\d{6}\.png")
     texts = png_texts(png)
     check(texts.get("Scene") == "3" and texts.get("a") == "3" and texts.get("n") == "50",
           "PNG texts %r" % texts)
     check(texts.get("b") == "0.8", "PNG b %r" % texts.get("b"))
-    s.key_down("Shift_L")
-    s.key("F12", hold=0.3)
-    s.key_up("Shift_L")
-    svg = wait_file(folder, r"vendrasso-3-\d{8}-\d{6}(-\d+)?\.svg")
+    svg = save(s, ["Shift_L", "F12"], folder, r"vendrasso-3-\d{8}-\d{6}(-\d+)?\.svg")
     with open(svg, encoding="utf-8") as f:
         text = f.read()
     check("<desc>scene 3; a = 3; b = 0.8; n = 50</desc>" in text, "SVG desc")
     check("<title>Vendrasso - Ellipse" in text, "SVG title")
 
     wheel(s, 4)
-    check(wait_picture(s, lambda rows: rows != edited, "a notch up") != selected,
-          "one notch up from two down is not the start")
+    check(wait_picture(s, lambda rows: rows != edited, "a notch up") == one_down,
+          "one notch up from two down is not one down")
     press(s, "BackSpace", lambda rows: rows == selected, "Backspace gives back the start values")
     press(s, "e", lambda rows: rows == start, "E off gives back the start picture")
     s.key("Escape")

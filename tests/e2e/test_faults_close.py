@@ -3,8 +3,6 @@ scene is being drawn, with its scene key held and, in some cases, the camera
 flying, a button down or the help screen shown: the program ends at once with
 status 0 and says nothing."""
 
-import time
-
 from harness import Session, check, count_pixels, run
 
 QUESTION = "Start FullScreen?: Would You Like To Run In Fullscreen Mode?"
@@ -28,16 +26,13 @@ def test(binary):
         with Session("1024x768x24") as s:
             s.start_windowed(binary)
             s.key_down(keys[0])
-            time.sleep(0.3)
-            image = s.pixels()
-            drawn = count_pixels(image, (0, 0, 800, 600), lit)
-            check(drawn > 500, "%s: scene not drawn before the close (%d lit pixels)"
-                  % (name, drawn))
+            s.wait_picture(lambda image: None if count_pixels(image, (0, 0, 800, 600), lit) > 500
+                           else "%s: scene not drawn before the close" % name)
             for key in keys[1:]:
                 s.key_down(key)
             if button:
                 s.button_down(button)
-            time.sleep(0.2)
+            s.wait_frame()  # drawn with everything held
             s.close_window("Vendrasso")
             status = s.wait_exit()
             for key in keys:

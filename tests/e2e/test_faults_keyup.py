@@ -20,16 +20,24 @@ QUESTION = "Start FullScreen?: Would You Like To Run In Fullscreen Mode?"
 SCENE = (0, 16, 800, 600)
 
 
+def lit(image):
+    return count_pixels(image, SCENE, lambda r, g, b: r + g + b > 120)
+
+
 def gallery_lit(s):
-    """Lit scene pixels, a second after the camera was reset."""
-    s.key("r", hold=0.15)
+    """Lit scene pixels of a frame drawn a second after the camera was reset
+    (R held until the gallery shows): flown for that second, the camera is far
+    past the curves, however few frames came in it."""
+    s.hold_until(["r"], lambda image: None if lit(image) >= 50 else "R: no gallery")
     time.sleep(1.0)
-    return count_pixels(s.pixels(), SCENE, lambda r, g, b: r + g + b > 120)
+    s.wait_frame()
+    return lit(s.pixels())
 
 
 def help_tint(s):
-    """Pixels of the help screen's credit-line tint (blue above equal red and green)."""
-    time.sleep(0.5)
+    """Pixels of the help screen's credit-line tint (blue above equal red and
+    green) in a frame drawn after the keys so far."""
+    s.wait_frame()
     return count_pixels(s.pixels(), (0, 48, 800, 96),
                         lambda r, g, b: r == g and 100 < r < 250 and b - r > 10)
 

@@ -130,16 +130,13 @@ def check_svg(s, folder, glyphs):
 
 def check_saves(s, folder, glyphs):
     """In a started, focused session: both saves in scene 2 into folder, the
-    message rows, and the message gone after three seconds."""
+    message rows, and the message gone by itself."""
     show_circle(s, glyphs)
     png = check_png(s, folder, glyphs)
     svg = check_svg(s, folder, glyphs)
     check(sorted(os.listdir(folder)) == sorted([png, svg]), "folder: %s" % os.listdir(folder))
     # The message goes by itself: frames are drawn on after the saves.
-    time.sleep(3.5)
-    later = s.pixels()
-    check(message(later, glyphs) == "", "message after three seconds: %r"
-          % message(later, glyphs))
+    wait_message(s, glyphs, "")
     quit_with_esc(s)
 
 
@@ -161,8 +158,7 @@ def check_refused(s, locked, reason, glyphs):
     s.hold_until(["F12"], lambda image: None if message(image, glyphs) == "Not saved: " + reason
                  else "message row: %r" % message(image, glyphs))
     check(sorted(os.listdir(locked)) == before, "a file appeared in %s" % locked)
-    time.sleep(3.5)
-    check(message(s.pixels(), glyphs) == "", "message after three seconds")
+    wait_message(s, glyphs, "")
     quit_with_esc(s)
 
 
@@ -175,7 +171,7 @@ def check_held(s, folder):
     saves one PNG."""
     s.key_down("F12")
     time.sleep(2.0)  # the hold under test: the keyboard repeats F12 meanwhile
-    s.key_up("F12")
+    s.release(["F12"])
     # Shift+F12 is read after every repeat of the held key: once its SVG is
     # there, every save F12 could make is made.
     save_with(s, ["Shift_L", "F12"], folder, r"vendrasso-0-\d{8}-\d{6}(-\d+)?\.svg")

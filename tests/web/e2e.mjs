@@ -473,6 +473,16 @@ async function testHeldF12({ browser, url }) {
     }
 }
 
+// Loses the page's WebGL context (WEBGL_lose_context; a second getContext
+// gives the program's own) and resolves once the loss has been dispatched:
+// only a loss whose default was prevented may be given back.
+const loseContext = (page) => page.evaluate(() => new Promise((resolve) => {
+    const canvas = document.getElementById('canvas');
+    window.loseContext = window.loseContext || canvas.getContext('webgl').getExtension('WEBGL_lose_context');
+    canvas.addEventListener('webglcontextlost', () => setTimeout(resolve, 0), { once: true });
+    window.loseContext.loseContext();
+}));
+
 // The WebGL context lost and given back (WEBGL_lose_context): the same picture
 // of scene 2, curves, construction lines and caption; lost for good: after
 // a while the page says so instead of "Running.".
@@ -481,24 +491,45 @@ async function testContextLoss({ browser, url }) {
     await select(page, 2);
     const picture = (image) => image.raw.subarray(TOP * 800 * 3);  // below the readout
     const before = picture(await canvasPixels(page));
-    const lose = () => page.evaluate(() => {
-        const gl = document.getElementById('canvas').getContext('webgl');
-        window.loseContext = window.loseContext || gl.getExtension('WEBGL_lose_context');
-        window.loseContext.loseContext();
-    });
     const lost = () => page.evaluate(() => document.getElementById('canvas').getContext('webgl').isContextLost());
-    await lose();
-    await waitFor('the lost context', lost);
+    await loseContext(page);
     await page.evaluate(() => window.loseContext.restoreContext());
     await waitFor('the restored context', async () => !await lost());
     await waitFor('the same picture after the restore', async () =>
         Buffer.compare(picture(await canvasPixels(page)), before) === 0);
     check(await statusLine(page) === 'Running.', 'status after the restore: ' + await statusLine(page));
 
-    await lose();
-    await waitFor('the lost context', lost);
+    await loseContext(page);
+    check(await lost(), 'the context not lost');
     check(await statusLine(page) === 'Running.', 'status right after the loss: ' + await statusLine(page));
     await waitFor('the message of a lasting loss', async () => /has not come back/.test(await statusLine(page)));
+    check(await page.evaluate(() => !document.getElementById('restart').hidden), 'no Start again button');
+}
+
+// A context given back whose shaders no longer link (here their link status
+// is made false) cannot draw: the page says the picture was lost as the
+// context comes back, and the loss's timer, stopped then, is not waited for.
+// The context is given back as soon as its loss has been dispatched, and the
+// status line read just before the program's handler of the restore and just
+// after it.
+async function testFailedRestore({ browser, url }) {
+    const { page } = await startWindowed(browser, url);
+    await select(page, 2);
+    const seen = await page.evaluate(() => new Promise((resolve) => {
+        const canvas = document.getElementById('canvas'), gl = canvas.getContext('webgl');
+        const status = () => document.getElementById('status').textContent;
+        const parameter = gl.getProgramParameter;
+        gl.getProgramParameter = (program, name) => name === gl.LINK_STATUS ? false : parameter.call(gl, program, name);
+        let before = null;
+        window.addEventListener('webglcontextrestored', () => { before = status(); }, { capture: true, once: true });
+        canvas.addEventListener('webglcontextrestored', () => resolve({ before, after: status() }), { once: true });
+        const lose = gl.getExtension('WEBGL_lose_context');
+        canvas.addEventListener('webglcontextlost', () => setTimeout(() => lose.restoreContext(), 0), { once: true });
+        lose.loseContext();
+    }));
+    check(seen.before === 'Running.', 'the loss was told before the context came back: ' + seen.before);
+    check(/has not come back/.test(seen.after), 'status after the failed restore: ' + seen.after);
+    check(await statusLine(page) === seen.after, 'status later: ' + await statusLine(page));
     check(await page.evaluate(() => !document.getElementById('restart').hidden), 'no Start again button');
 }
 
@@ -513,6 +544,7 @@ const TESTS = [
     ['keys the program reads lose their browser action, others keep it', testDefaultActions],
     ['a page hidden and shown again draws the whole canvas', testHiddenPage],
     ['a lost WebGL context restored draws the same picture; lost for good, the page says so', testContextLoss],
+    ['a WebGL context given back that cannot be rebuilt: the page says the picture was lost', testFailedRestore],
     ['Esc ends the program, the page says so and starts it again', testEscAndRestart],
     ['Yes at start: the refusal, the question, No ends', testRefusedThenNo],
     ['Yes at start, then Yes: windowed; F1 to fullscreen and back', testRefusedThenYesAndF1],

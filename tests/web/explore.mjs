@@ -3,22 +3,27 @@
 // give back the start pictures exactly; opening that address shows the same
 // picture and its saves carry the values; hostile fragments leave the values
 // at their start, throw nothing and write nothing into the page. Each test has a browser of
-// its own; every check waits for what it looks at.
+// its own; every check waits for what it looks at, and every key is held until it has.
 import fs from 'node:fs';
 import path from 'node:path';
 
 import {
-    BUILD, TestFailure, canvasPixels, check, openProgram, runTests, sleep, waitFor,
+    BUILD, TestFailure, canvasPixels, check, openProgram, runTests, waitFor,
 } from './browser.mjs';
 
 const START = 'confirm: Start FullScreen?\n\nWould You Like To Run In Fullscreen Mode?';
 const no = () => false;
 
-async function press(page, key, hold = 200) {
+// Holds key until done() gives a value, which is returned: frames come as the
+// machine allows, so a fixed hold may be seen by none, and Puppeteer's keys do
+// not repeat, so a key held that long is one press.
+async function hold(page, key, what, done) {
     await page.keyboard.down(key);
-    await sleep(hold);
-    await page.keyboard.up(key);
-    await sleep(150);
+    try {
+        return await waitFor(what, done);
+    } finally {
+        await page.keyboard.up(key);
+    }
 }
 
 // The canvas below the readout row and above the save message's rows.
@@ -71,9 +76,9 @@ function pngTexts(png) {
 }
 
 async function testRoundTrip({ browser, url }) {
-    const { page } = await open(browser, url, 'vendrasso.html');
+    const { page, rows: gallery } = await open(browser, url, 'vendrasso.html');
     const history = await page.evaluate(() => window.history.length);
-    await press(page, 'Digit3');
+    await hold(page, 'Digit3', 'scene 3 drawn', async () => Buffer.compare(await sceneRows(page), gallery) !== 0);
     let last = null;
     const start = await waitFor('scene 3', async () => {
         const now = await sceneRows(page);
@@ -81,25 +86,24 @@ async function testRoundTrip({ browser, url }) {
         last = now;
         return steady ? now : null;
     });
-    await press(page, 'KeyE');
-    await waitFor('the address of explore mode', async () => (await hash(page)) === '#scene=3');
+    await hold(page, 'KeyE', 'the address of explore mode', async () => (await hash(page)) === '#scene=3');
     const panel = await waitFor('the panel', async () => {
         const now = await sceneRows(page);
         return Buffer.compare(now, start) !== 0 ? now : null;
     });
-    await press(page, 'Period');
-    await waitFor('a in the address', async () => (await hash(page)) === '#scene=3&a=' + stepped([1]));
-    // The wheel over the canvas: two notches up, one down; the page itself does not scroll.
+    await hold(page, 'Period', 'a in the address', async () => (await hash(page)) === '#scene=3&a=' + stepped([1]));
+    // The wheel over the canvas: two notches up, one down, each waited for in
+    // the address (the browser may merge wheel events that come close
+    // together); the page itself does not scroll.
     const box = await (await page.$('#canvas')).boundingBox();
     await page.mouse.move(box.x + 400, box.y + 300);
-    for (const deltaY of [-100, -100, 100]) {
-        await page.mouse.wheel({ deltaY });
-        await sleep(100);
+    for (const steps of [[1, 1], [1, 1, 1], [1, 1, 1, -1]]) {
+        await page.mouse.wheel({ deltaY: -100 * steps[steps.length - 1] });
+        await waitFor('the wheel in the address', async () => (await hash(page)) === '#scene=3&a=' + stepped(steps))
+            .catch(async (error) => {
+                throw new TestFailure(error.message + ': ' + await hash(page));
+            });
     }
-    await waitFor('the wheel in the address', async () => (await hash(page)) === '#scene=3&a=' + stepped([1, 1, 1, -1]))
-        .catch(async (error) => {
-            throw new TestFailure(error.message + ': ' + await hash(page));
-        });
     check(await page.evaluate(() => window.scrollY) === 0, 'the page scrolled');
     check(await page.evaluate(() => window.history.length) === history, 'the steps went into the history');
     const address = 'vendrasso.html' + await hash(page);
@@ -107,8 +111,8 @@ async function testRoundTrip({ browser, url }) {
         const now = await sceneRows(page);
         return Buffer.compare(now, panel) !== 0 ? now : null;
     });
-    await press(page, 'Backspace');
-    await waitFor('Backspace: the start values', async () => Buffer.compare(await sceneRows(page), panel) === 0);
+    await hold(page, 'Backspace', 'Backspace: the start values',
+               async () => Buffer.compare(await sceneRows(page), panel) === 0);
     await waitFor('the address without values', async () => (await hash(page)) === '#scene=3');
 
     // The address opens the same picture; its saves carry the values; E off gives the start picture.
@@ -120,26 +124,24 @@ async function testRoundTrip({ browser, url }) {
     try {
         const client = await second.page.target().createCDPSession();
         await client.send('Page.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
-        const arrived = async (pattern) => waitFor('a download ' + pattern, () => {
+        // F12 saves once per press: held until the file has arrived.
+        const save = (pattern) => hold(second.page, 'F12', 'a download ' + pattern, () => {
             const names = fs.readdirSync(folder).filter((name) => pattern.test(name));
             return names.length === 1 ? names[0] : null;
         });
-        await press(second.page, 'F12');
-        const png = await arrived(/^vendrasso-3-\d{8}-\d{6}\.png$/);
+        const png = await save(/^vendrasso-3-\d{8}-\d{6}\.png$/);
         const texts = pngTexts(fs.readFileSync(path.join(folder, png)));
         check(texts.Scene === '3' && texts.a === stepped([1, 1, 1, -1]) && texts.b === '1' && texts.n === '50',
               'PNG texts ' + JSON.stringify(texts));
         await second.page.keyboard.down('ShiftLeft');
-        await press(second.page, 'F12');
+        const svg = await save(/^vendrasso-3-\d{8}-\d{6}(-\d+)?\.svg$/);
         await second.page.keyboard.up('ShiftLeft');
-        const svg = await arrived(/^vendrasso-3-\d{8}-\d{6}(-\d+)?\.svg$/);
         const text = fs.readFileSync(path.join(folder, svg), 'utf8');
         check(text.includes(`<desc>scene 3; a = ${stepped([1, 1, 1, -1])}; b = 1; n = 50</desc>`), 'SVG desc');
     } finally {
         fs.rmSync(folder, { recursive: true, force: true });
     }
-    await press(second.page, 'KeyE');
-    await waitFor('the address without explore mode', async () => (await hash(second.page)) === '');
+    await hold(second.page, 'KeyE', 'the address without explore mode', async () => (await hash(second.page)) === '');
     // Above the save message's rows the picture is scene 3's own again.
     await waitFor('E off: the start picture', async () => Buffer.compare(await sceneRows(second.page), start) === 0);
 }

@@ -63,6 +63,14 @@ async function tap(page, label) {
     await page.touchscreen.tap(...await centreOf(page, label));
 }
 
+// Waits for count animation frames of the page: the program draws one frame in
+// each, so this is what a still finger or a held button is given to act in,
+// however slowly the machine runs.
+const frames = (page, count) => page.evaluate((count) => new Promise((resolve) => {
+    const next = () => (--count <= 0 ? resolve() : requestAnimationFrame(next));
+    requestAnimationFrame(next);
+}), count);
+
 async function canvasHasFocus(page) {
     return page.evaluate(() => document.activeElement === document.getElementById('canvas'));
 }
@@ -158,10 +166,10 @@ async function testHelp({ browser, url }) {
     check((await helpLine(page, glyphs)).trim() === '', 'help before H');
     await page.touchscreen.touchStart(...await centreOf(page, 'H'));
     await waitFor('the help while H is held', async () => await helpLine(page, glyphs) === 'Program: Vendrasso');
-    await sleep(300);
+    await frames(page, 10);
     const held = await helpLine(page, glyphs);
     await page.touchscreen.touchEnd();
-    check(held === 'Program: Vendrasso', `help after H was held 300 ms longer: "${held}"`);
+    check(held === 'Program: Vendrasso', `help after H was held 10 frames longer: "${held}"`);
     await waitFor('no help once H is lifted', async () => (await helpLine(page, glyphs)).trim() === '');
 }
 
@@ -190,10 +198,10 @@ async function testDrag({ browser, url }) {
     const first = await circle(page);
     const box = await (await page.$('#canvas')).boundingBox();
     await page.touchscreen.touchStart(box.x + box.width / 4, box.y + box.height / 3);
-    await sleep(500);
+    await frames(page, 15);
     const still = await circle(page);
     await page.touchscreen.touchEnd();
-    await sleep(300);
+    await frames(page, 10);
     const after = await circle(page);
     for (const c of [still, after])
         check(Math.abs(c.cx - first.cx) <= 1 && Math.abs(c.cy - first.cy) <= 1 && Math.abs(c.radius - first.radius) <= 1,

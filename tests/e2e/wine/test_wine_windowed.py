@@ -45,7 +45,7 @@ def test_esc(wine, exe):
 def test_close(wine, exe):
     with WineSession(wine) as s:
         s.start_windowed(exe)
-        time.sleep(0.5)
+        s.wait_frame()
         s.close_window(WINDOW)
         status = s.wait_exit()
         check(status == 0, "close exit status %r" % status)
