@@ -11,6 +11,7 @@
 #include "frame/frame_clock.h"
 #include "frame/frame_state.h"
 #include "frame/key_table.h"
+#include "frame/overlay.h"
 #include "frame/render_frame.h"
 #include "frame/trace.h"
 #include "platform/platform.h"
@@ -314,6 +315,12 @@ std::vector<std::string> PrintedRows() {
     return printed;
 }
 
+// The texts the overlay gives the SVG export, as "row text".
+std::vector<std::string> Collected;
+void Collect(int column, int row, const char* text, int) {
+    Collected.push_back(std::to_string(row) + " " + (column ? std::to_string(column) + ": " : "") + text);
+}
+
 std::vector<std::string> RowsFrom(const std::vector<std::string>& rows, int first) {
     std::vector<std::string> kept;
     for (const std::string& row : rows)
@@ -345,15 +352,23 @@ TEST_F(Trace, TheReadoutSitsOnTheBottomRowsOrTheExplorePanelsAndHidesWithH) {
     GlLogClear();
     RenderFrame();
     EXPECT_EQ(RowsFrom(PrintedRows(), 2), std::vector<std::string>{KeysLine});
-    // Explore mode on: the panel's row 34, no keys line of its own.
+    // Explore mode on: the panel's row 34, alone there, and no keys line of
+    // its own. The panel's glyphs are quads, so its lines are read as the
+    // SVG export reads them.
     SceneId = 5;
     Frame({V_VK_E});
     GlLogClear();
     RenderFrame();
-    const std::vector<std::string> panel = PrintedRows();
-    EXPECT_EQ(std::count(panel.begin(), panel.end(), "34 " + readout), 1);
-    EXPECT_EQ(std::count(panel.begin(), panel.end(), KeysLine), 0);
-    EXPECT_EQ(std::count(panel.begin(), panel.end(), "35 " + readout), 0);
+    EXPECT_EQ(RowsFrom(PrintedRows(), 2), std::vector<std::string>{}) << "nothing printed beside the panel";
+    Collected.clear();
+    DrawOverlayText(Collect);
+    EXPECT_EQ(std::count(Collected.begin(), Collected.end(), "34 " + readout), 1);
+    for (const std::string& row : Collected) {
+        if (row != "34 " + readout) {
+            EXPECT_NE(row.substr(0, 3), "34 ") << row;
+        }
+    }
+    EXPECT_EQ(std::count(Collected.begin(), Collected.end(), KeysLine), 0);
     // H hides it, in and out of explore mode, and the help screen is as ever.
     for (bool explore : {true, false}) {
         SCOPED_TRACE(explore ? "explore on" : "explore off");
