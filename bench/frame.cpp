@@ -304,14 +304,16 @@ static int RunFrameRates(int frames, int rounds, int only) {
 }
 
 // Explore mode's cost: each scene off, on at its start values and on with its
-// segment counts and whole numbers at their caps, against the slowest scene off.
-static int RunExploreRates(int frames, int rounds) {
+// segment counts and whole numbers at their caps, against the slowest scene off
+// (with only, that scene alone, for profiles).
+static int RunExploreRates(int frames, int rounds, int only) {
     EnterDataDirectory();
     FullscreenFlag = 0;
     if (!OpenRenderWindow("Vendrasso", ScreenWidth, ScreenHeight, 16, FullscreenFlag)) return 1;
     std::vector<Measured> items;
     for (int scene = 0; scene < SceneCount; scene++)
-        for (FrameKind kind : {ProgramFrame, ExploreStartFrame, ExploreHeaviestFrame})
+        if (only < 0 || scene == only)
+            for (FrameKind kind : {ProgramFrame, ExploreStartFrame, ExploreHeaviestFrame})
             items.push_back(Measured{kind, scene});
     for (const Measured& item : items)
         for (int i = 0; i < 20; i++)
@@ -355,12 +357,12 @@ int main(int argc, char** argv) {
         else if (arg == "--only" && i + 1 < argc) only = std::atoi(argv[++i]);
         else {
             std::fprintf(stderr,
-                         "usage: %s [--frames N] [--rounds R] [--only SCENE | --explore] | --startup [--frames-after N]\n",
+                         "usage: %s [--frames N] [--rounds R] [--only SCENE] [--explore] | --startup [--frames-after N]\n",
                          argv[0]);
             return 2;
         }
     }
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    if (explore) return RunExploreRates(frames, rounds);
+    if (explore) return RunExploreRates(frames, rounds, only);
     return startup ? RunStartup(framesAfter) : RunFrameRates(frames, rounds, only);
 }
