@@ -314,7 +314,7 @@ static int RunExploreRates(int frames, int rounds, int only) {
     for (int scene = 0; scene < SceneCount; scene++)
         if (only < 0 || scene == only)
             for (FrameKind kind : {ProgramFrame, ExploreStartFrame, ExploreHeaviestFrame})
-            items.push_back(Measured{kind, scene});
+                items.push_back(Measured{kind, scene});
     for (const Measured& item : items)
         for (int i = 0; i < 20; i++)
             if (!Pass(item.kind, item.scene)) return 1;
