@@ -23,62 +23,66 @@ static CurvePoint LobePoint(double t, float a, double mirror) {
             static_cast<float>((((t2 - 2.0) / D) * t * a) * 2.0)};
 }
 
-// In trace mode the lobe moves evenly along its length (t finishes the lobe
-// by t = 10 of 100 and then crawls near the node): the computed vertices'
-// chords give the visited index at or before the point and the t there. The
-// closing vertex at the node is no part of that way, since no t reaches it:
-// the point ends at the last computed vertex, and the node joins the strip
-// only at progress 1, when the strip is whole. Null: the whole lobe.
-static bool CutLobe(float a, float t0, float w, const NormalisedSteps& steps, double mirror, StripCut& cut) {
-    if (!CutsStrip(steps)) return false;
+// Before the end of the way (progress below 1) trace mode cuts the lobe
+// evenly along its length, since t finishes the lobe by t = 10 of 100 and
+// then crawls near the node: the computed vertices' chords give the visited
+// index at or before the point and the t there. The closing vertex at the
+// node is no part of that way, since no t reaches it: the point ends at the
+// last computed vertex, and the node joins the strip only at progress 1, when
+// the strip is whole. Without a length to go by (t0 = t1, or more vertices
+// than the scratch holds, which no scene draws) the point steps evenly
+// through the vertices.
+static StripCut CutLobe(float a, float t0, float w, const NormalisedSteps& steps, double mirror) {
     const float nf = static_cast<float>(steps.n);
+    const double progress = CurveTracing.progress > 0.0 ? CurveTracing.progress : 0.0;
     int64_t count = 0;
     CurvePoint previous = {0.0f, 0.0f};
-    for (LobeIndex index; index.i <= steps.n && count < MaxLengthVertices; index.Advance(), count++) {
+    for (LobeIndex index; index.i <= steps.n; index.Advance(), count++) {
+        if (count >= MaxLengthVertices) continue;
         const CurvePoint p = LobePoint(ParameterAt(t0, VertexFraction(index.i, nf), w), a, mirror);
         StripLengths[count] = count ? StripLengths[count - 1] + ChordLength(previous, p) : 0.0;
         previous = p;
     }
-    const double progress = CurveTracing.progress;
-    LengthPosition at = PositionAlongLength(count, progress);
-    // No length (t0 = t1): the point moves through the indices instead.
-    if (at.vertex < 0) at = {static_cast<int64_t>((progress >= 1.0 ? 1.0 : progress > 0.0 ? progress : 0.0) * (count - 1)), 0.0};
+    LengthPosition at = {-1, 0.0};
+    if (count <= MaxLengthVertices) at = PositionAlongLength(count, progress);
+    if (at.vertex < 0) at = {static_cast<int64_t>(progress * static_cast<double>(count - 1)), 0.0};
     LobeIndex index;
     for (int64_t k = 0; k < at.vertex; k++) index.Advance();
     const double from = ParameterAt(t0, VertexFraction(index.i, nf), w);
-    cut.last = index.i;
-    cut.parameter = from;
+    StripCut cut = {index.i, from};
     if (at.fraction > 0.0) {
         index.Advance();
         cut.parameter = from + at.fraction * (ParameterAt(t0, VertexFraction(index.i, nf), w) - from);
     }
-    return progress < 1.0;
+    return cut;
 }
 
 // One lobe; mirror is 2 for the lobe at x > 0 and -2 for its mirror image.
 static TracedPoint DrawLemniscateLobe(float a, float t0, float w, const NormalisedSteps& steps,
                                       double mirror) {
     const float nf = static_cast<float>(steps.n);
-    StripCut cut = {steps.n, 0.0};
-    const bool cutShort = CutLobe(a, t0, w, steps, mirror, cut);
+    const bool traced = CutsStrip(steps);
+    const bool cutShort = traced && CurveTracing.progress < 1.0;
+    const StripCut cut = cutShort ? CutLobe(a, t0, w, steps, mirror) : StripCut{steps.n, 0.0};
     glBegin(GL_LINE_STRIP);
     CurvePoint kept = {0.0f, 0.0f};
+    double keptAt = 0.0;
     for (LobeIndex index; index.i <= cut.last; index.Advance()) {
-        kept = LobePoint(ParameterAt(t0, VertexFraction(index.i, nf), w), a, mirror);
+        keptAt = ParameterAt(t0, VertexFraction(index.i, nf), w);
+        kept = LobePoint(keptAt, a, mirror);
         EmitPoint(kept.x, kept.y);
     }
-    const bool traced = CutsStrip(steps);
-    CurvePoint point = kept;
     if (cutShort) {
-        point = LobePoint(cut.parameter, a, mirror);
+        const CurvePoint point = LobePoint(cut.parameter, a, mirror);
         if (point.x != kept.x || point.y != kept.y) EmitPoint(point.x, point.y);
-    } else {
-        // Closing at the node, whether or not the last index reached t1.
-        EmitPoint(0.0f, 0.0f);
+        glEnd();
+        return EndTracedStrip(point.x, point.y, cut.parameter);
     }
+    // Closing at the node, whether or not the last index reached t1.
+    EmitPoint(0.0f, 0.0f);
     glEnd();
     if (!traced) return {0, 0.0f, 0.0f, 0.0};
-    return EndTracedStrip(point.x, point.y, cut.parameter);
+    return EndTracedStrip(kept.x, kept.y, keptAt);
 }
 
 // The foci (+-a, 0) and the segments from both to each lobe's point: the

@@ -34,6 +34,7 @@ const GeneratorCase Generators[] = {
     {"parabola at a = 0", 3, false, [] { DrawParabola(-1.0f, 1.0f, 0.0f, 0); }},
     {"hyperbola", 20, true, [] { DrawHyperbola(1.0f, 1.0f, -2.5f, 2.5f, -20); }},
     {"gallery hyperbola", 20, true, [] { DrawHyperbola(0.3f, 0.3f, -1.0f, 1.0f, 20); }},
+    {"hyperbola of no length", 10, true, [] { DrawHyperbola(1.0f, 1.0f, 2.0f, 2.0f, 10); }},
     {"cycloid", 40, false, [] { DrawCycloid(1.0f, 1.6f, 40); }},
     {"cycloid with its circle", 40, false, [] { DrawCycloid(1.0f, 0.4f, -40); }},
     {"cycloid arches", 60, false, [] { DrawCycloidArches(0.5f, 1.0f, 3, -60); }},
@@ -43,6 +44,7 @@ const GeneratorCase Generators[] = {
     {"circle involute", 100, false, [] { DrawCircleInvolute(0.5f, 6.0f, -6.0f, 100); }},
     {"lemniscate", 2000, true, [] { DrawLemniscate(2.5f, 0.0f, 100.0f, 2000); }, true},
     {"lemniscate short of t1", 15, true, [] { DrawLemniscate(1.0f, 0.0f, 3.0f, -15); }, true},
+    {"lemniscate of no length", 15, true, [] { DrawLemniscate(1.0f, 2.0f, 2.0f, 15); }, true},
     {"folium", 100, true, [] { DrawFolium(1.0f, -100); }},
     {"folium range", 200, true, [] { DrawFoliumRange(0.5f, -0.5f, 3.0f, 200); }},
     {"spiral", 1000, false, [] { DrawSpiral(0.03f, 0.0f, 94.2477798461914f, 1000); }},
@@ -87,9 +89,11 @@ TEST(TraceCut, EveryStripIsAPrefixOfTheFullOneThenThePoint) {
                     ASSERT_TRUE(SameBits(c[k], f[k])) << g.name << " strip " << s << " vertex " << k << " at "
                                                       << progress;
                 const Vertex& end = c.back();
-                if (c.size() >= 2) {
-                    const Vertex& before = c[c.size() - 2];
-                    EXPECT_FALSE(SameBits(end, before)) << g.name << " strip " << s << " repeats its last vertex";
+                // The point is not the last vertex kept again (kept vertices
+                // may repeat where the full strip does).
+                const size_t m = c.size();
+                if (m >= 2 && !(SameBits(end, f[m - 1]) && SameBits(f[m - 1], f[m - 2]))) {
+                    EXPECT_FALSE(SameBits(end, c[m - 2])) << g.name << " strip " << s << " repeats its last vertex";
                 }
                 // The record of the strip is its last vertex; at the end the
                 // lemniscate's node closes the strip after it.
