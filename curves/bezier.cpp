@@ -41,17 +41,23 @@ static void FillWeights(float* W, const float* C, int32_t n, float t) {
     }
 }
 
-// The curve's vertex at t, from the weights of t.
-static void BezierVertex(float* vertex, const float* points, float* W, const float* C, int32_t n, float t) {
+struct BezierVertex {
+    float v[3];
+};
+
+// The curve's vertex at t, from the weights of t. The sums are locals, so
+// that nothing the loop writes can be one of the arrays it reads.
+static BezierVertex BezierAt(const float* points, float* W, const float* C, int32_t n, float t) {
     FillWeights(W, C, n, t);
     // The running sums are rounded to float after every term.
-    vertex[0] = vertex[1] = vertex[2] = 0.0f;
+    float x = 0.0f, y = 0.0f, z = 0.0f;
     for (int32_t k = 0; k <= n; k++) {
         const float* P = points + 3 * k;
-        vertex[0] = static_cast<float>(vertex[0] + static_cast<double>(P[0]) * W[k]);
-        vertex[1] = static_cast<float>(vertex[1] + static_cast<double>(P[1]) * W[k]);
-        vertex[2] = static_cast<float>(vertex[2] + static_cast<double>(W[k]) * P[2]);
+        x = static_cast<float>(x + static_cast<double>(P[0]) * W[k]);
+        y = static_cast<float>(y + static_cast<double>(P[1]) * W[k]);
+        z = static_cast<float>(z + static_cast<double>(W[k]) * P[2]);
     }
+    return {{x, y, z}};
 }
 
 // De Casteljau's construction at t: each level's points divide the legs of
@@ -72,10 +78,10 @@ static void DrawDeCasteljau(const float* points, int32_t n, float t) {
         for (int32_t k = 0; k < size; k++) {
             if (size == 2 && k == 1) {
                 // The point of the curve, on the last leg.
-                const double final[3] = {u * level[0][0] + t * level[1][0], u * level[0][1] + t * level[1][1],
+                const double onLeg[3] = {u * level[0][0] + t * level[1][0], u * level[0][1] + t * level[1][1],
                                          u * level[0][2] + t * level[1][2]};
-                const float vertex[3] = {static_cast<float>(final[0]), static_cast<float>(final[1]),
-                                         static_cast<float>(final[2])};
+                const float vertex[3] = {static_cast<float>(onLeg[0]), static_cast<float>(onLeg[1]),
+                                         static_cast<float>(onLeg[2])};
                 glVertex3fv(vertex);
             }
             const float vertex[3] = {static_cast<float>(level[k][0]), static_cast<float>(level[k][1]),
@@ -106,21 +112,21 @@ void DrawBezier(int32_t pointCount, const float* points, int32_t stepCount) {
     const int64_t last = traced ? LastVertexAtProgress(steps.n, progress) : steps.n;
     glBegin(GL_LINE_STRIP);
     const float S = static_cast<float>(steps.n);
-    float vertex[3] = {0.0f, 0.0f, 0.0f};
+    BezierVertex kept = {{0.0f, 0.0f, 0.0f}};
     for (int64_t i = 0; i <= last; i++) {
-        BezierVertex(vertex, points, W, C, n, static_cast<float>(static_cast<double>(i) / S));
-        glVertex3fv(vertex);
+        const BezierVertex vertex = BezierAt(points, W, C, n, static_cast<float>(static_cast<double>(i) / S));
+        glVertex3fv(vertex.v);
+        kept = vertex;
     }
     float t = 0.0f;
+    BezierVertex point = kept;
     if (traced) {
         t = progress >= 1.0 ? static_cast<float>(static_cast<double>(last) / S) : static_cast<float>(progress);
-        float point[3];
-        BezierVertex(point, points, W, C, n, t);
-        if (point[0] != vertex[0] || point[1] != vertex[1] || point[2] != vertex[2]) glVertex3fv(point);
-        vertex[0] = point[0], vertex[1] = point[1], vertex[2] = point[2];
+        point = BezierAt(points, W, C, n, t);
+        if (point.v[0] != kept.v[0] || point.v[1] != kept.v[1] || point.v[2] != kept.v[2]) glVertex3fv(point.v);
     }
     glEnd();
-    if (traced) EndTracedStrip(vertex[0], vertex[1], t);
+    if (traced) EndTracedStrip(point.v[0], point.v[1], t);
     if (steps.construction) {
         glBegin(GL_LINE_STRIP);
         ConstructionColour();
