@@ -61,11 +61,13 @@ TracedPoint EndTracedStrip(float x, float y, double parameter) {
     return {1, x, y, parameter};
 }
 
+// A strip closed on its first corner: the page's GL subset draws no line loops.
 void MarkFixedPoint(float x, float y) {
-    glBegin(GL_LINE_LOOP);
+    glBegin(GL_LINE_STRIP);
     EmitPoint(x + MarkHalfSize, y);
     EmitPoint(x, y + MarkHalfSize);
     EmitPoint(x - MarkHalfSize, y);
     EmitPoint(x, y - MarkHalfSize);
+    EmitPoint(x + MarkHalfSize, y);
     glEnd();
 }

@@ -39,7 +39,7 @@ inline bool InConstructionColour(const ColouredPrimitive& p) {
 }
 
 // The curve's own strips: neither construction nor mechanism (an empty strip
-// counts as the curve's).
+// counts as the curve's). The mechanism's strips are in its colour.
 inline std::vector<std::vector<Vertex>> CurveStrips(const std::vector<ColouredPrimitive>& primitives) {
     std::vector<std::vector<Vertex>> strips;
     for (const ColouredPrimitive& p : primitives)
