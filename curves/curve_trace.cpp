@@ -61,13 +61,11 @@ TracedPoint EndTracedStrip(float x, float y, double parameter) {
     return {1, x, y, parameter};
 }
 
-// A strip closed on its first corner: the page's GL subset draws no line loops.
 void MarkFixedPoint(float x, float y) {
-    glBegin(GL_LINE_STRIP);
+    glBegin(GL_LINE_LOOP);
     EmitPoint(x + MarkHalfSize, y);
     EmitPoint(x, y + MarkHalfSize);
     EmitPoint(x - MarkHalfSize, y);
     EmitPoint(x, y - MarkHalfSize);
-    EmitPoint(x + MarkHalfSize, y);
     glEnd();
 }

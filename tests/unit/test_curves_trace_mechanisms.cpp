@@ -51,9 +51,8 @@ TEST(TraceMechanism, EllipseStringRunsFromTheFociOnTheLongerAxis) {
             DrawTraced(progress, [&] { DrawEllipse(c.a, c.b, -50); });
             const std::vector<ColouredPrimitive> m = Mechanism();
             ASSERT_EQ(m.size(), 3u);
-            ASSERT_EQ(m[0].mode, GL_LINE_STRIP);
-            ASSERT_EQ(m[0].vertices.size(), 5u);
-            EXPECT_TRUE(SameVertex(m[0].vertices[4], m[0].vertices[0].x, m[0].vertices[0].y));
+            ASSERT_EQ(m[0].mode, GL_LINE_LOOP);
+            ASSERT_EQ(m[0].vertices.size(), 4u);
             EXPECT_NEAR(Centre(m[0]).x, c.fx, Tolerance);
             EXPECT_NEAR(Centre(m[0]).y, c.fy, Tolerance);
             EXPECT_NEAR(Centre(m[1]).x, -c.fx, Tolerance);
