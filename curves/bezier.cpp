@@ -110,23 +110,25 @@ void DrawBezier(int32_t pointCount, const float* points, int32_t stepCount) {
     const bool traced = CutsStrip(steps);
     const double progress = CurveTracing.progress < 0.0 ? 0.0 : CurveTracing.progress;
     const int64_t last = traced ? LastVertexAtProgress(steps.n, progress) : steps.n;
-    glBegin(GL_LINE_STRIP);
     const float S = static_cast<float>(steps.n);
-    BezierVertex kept = {{0.0f, 0.0f, 0.0f}};
-    for (int64_t i = 0; i <= last; i++) {
-        const BezierVertex vertex = BezierAt(points, W, C, n, static_cast<float>(static_cast<double>(i) / S));
+    const float tracedT =
+        progress >= 1.0 ? static_cast<float>(static_cast<double>(last) / S) : static_cast<float>(progress);
+    // Trace mode's point is one more pass of the loop, at its own t: one
+    // place computes every vertex, so that it stays inlined in the loop.
+    const int64_t passes = traced ? last + 1 : steps.n;
+    glBegin(GL_LINE_STRIP);
+    BezierVertex point = {{0.0f, 0.0f, 0.0f}};
+    for (int64_t i = 0; i <= passes; i++) {
+        const float t = i <= last ? static_cast<float>(static_cast<double>(i) / S) : tracedT;
+        const BezierVertex vertex = BezierAt(points, W, C, n, t);
+        // The point is not the last vertex kept again.
+        if (i > last && vertex.v[0] == point.v[0] && vertex.v[1] == point.v[1] && vertex.v[2] == point.v[2])
+            break;
         glVertex3fv(vertex.v);
-        kept = vertex;
-    }
-    float t = 0.0f;
-    BezierVertex point = kept;
-    if (traced) {
-        t = progress >= 1.0 ? static_cast<float>(static_cast<double>(last) / S) : static_cast<float>(progress);
-        point = BezierAt(points, W, C, n, t);
-        if (point.v[0] != kept.v[0] || point.v[1] != kept.v[1] || point.v[2] != kept.v[2]) glVertex3fv(point.v);
+        point = vertex;
     }
     glEnd();
-    if (traced) EndTracedStrip(point.v[0], point.v[1], t);
+    if (traced) EndTracedStrip(point.v[0], point.v[1], tracedT);
     if (steps.construction) {
         glBegin(GL_LINE_STRIP);
         ConstructionColour();
@@ -134,7 +136,7 @@ void DrawBezier(int32_t pointCount, const float* points, int32_t stepCount) {
         CurveColourWhite();
         glEnd();
     }
-    if (traced) DrawDeCasteljau(points, n, t);
+    if (traced) DrawDeCasteljau(points, n, tracedT);
     std::free(C);
     std::free(W);
 }
