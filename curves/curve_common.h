@@ -149,6 +149,7 @@ template <typename ParameterAtFraction, typename PointAt>
 inline TracedPoint StripEvenInLength(const NormalisedSteps& steps, ParameterAtFraction parameterAt,
                                      PointAt pointAt) {
     const int64_t count = static_cast<int64_t>(steps.n) + 1;
+    // More vertices than the scratch holds (no scene's count) move in the parameter.
     if (!CutsStrip(steps) || count > MaxLengthVertices)
         return StripEvenInParameter(steps, parameterAt, pointAt);
     const float nf = static_cast<float>(steps.n);
