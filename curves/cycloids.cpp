@@ -11,7 +11,9 @@
 
 static const double Pi = 3.14159265358979323846;
 // The mechanism's circles are loops of their own, not DrawCircle, whose calls
-// the tests count; the marked points (contact, base) are small rings.
+// the tests count; the marked points (contact, base) are small rings, within
+// half the radius of the circle they sit on so that the gallery's small
+// rolling circles stay clear of them.
 static const int32_t MechanismCircleVertices = 48;
 static const int32_t PointRingVertices = 12;
 static const double PointRingRadius = 0.05;
@@ -27,7 +29,9 @@ static void MechanismCircle(double x, double y, double radius, int32_t count) {
     glEnd();
 }
 
-static void PointRing(double x, double y) { MechanismCircle(x, y, PointRingRadius, PointRingVertices); }
+static void PointRing(double x, double y, double circle) {
+    MechanismCircle(x, y, std::fmin(PointRingRadius, 0.5 * std::fabs(circle)), PointRingVertices);
+}
 
 static void Segment(double x0, double y0, float x1, float y1) {
     glBegin(GL_LINES);
@@ -55,7 +59,7 @@ void DrawCycloidMechanism(float r, float d, double theta) {
     const double x = r * theta;  // the distance rolled
     MechanismColour();
     MechanismCircle(x, r, std::fabs(r), MechanismCircleVertices);
-    PointRing(x, 0.0);
+    PointRing(x, 0.0, r);
     Segment(x, r, point.x, point.y);
     CurveColourWhite();
 }
@@ -110,7 +114,7 @@ void DrawEpicycloidMechanism(float r, float R, float d, double theta) {
     const double x = S * std::cos(theta), y = S * std::sin(theta);
     MechanismColour();
     MechanismCircle(x, y, std::fabs(r), MechanismCircleVertices);
-    PointRing(R * std::cos(theta), R * std::sin(theta));
+    PointRing(R * std::cos(theta), R * std::sin(theta), r);
     glBegin(GL_LINES);  // the arm from the fixed circle's centre to the rolling one's, and the spoke
     EmitPoint(0.0f, 0.0f);
     EmitPoint(static_cast<float>(x), static_cast<float>(y));
@@ -156,7 +160,7 @@ static void DrawInvoluteMechanismWithSign(float a, double sign, double t) {
     const CurvePoint point = InvolutePoint(a, sign, t);
     const double x = a * std::cos(t), y = a * std::sin(t);
     MechanismColour();
-    PointRing(x, y);
+    PointRing(x, y, a);
     Segment(x, y, point.x, point.y);
     CurveColourWhite();
 }

@@ -83,19 +83,23 @@ TEST(RollingMechanism, EpicycloidAndHypocycloidCircleArmContactAndSpoke) {
     // Each case: the rolling circle's centre, the contact point on the fixed
     // circle and the drawing point, worked out from
     // centre (R + r)(cos theta, sin theta), contact R (cos theta, sin theta),
-    // point centre - d r (cos phi, sin phi), phi = (R + r) theta / r.
+    // point centre - d r (cos phi, sin phi), phi = (R + r) theta / r; the
+    // contact point's ring 0.05, or half the rolling radius when that is less.
     const struct {
         float r, R, d;
         double theta;
         Point centre, contact, point;
+        double ring;
     } cases[] = {
         // outside, r = 0.5, R = 1.5 (S = 2), d = 2: phi = 0, then 2 pi
-        {0.5f, 1.5f, 2.0f, 0.0, {2.0, 0.0}, {1.5, 0.0}, {1.0, 0.0}},
-        {0.5f, 1.5f, 2.0f, Pi / 2, {0.0, 2.0}, {0.0, 1.5}, {-1.0, 2.0}},
+        {0.5f, 1.5f, 2.0f, 0.0, {2.0, 0.0}, {1.5, 0.0}, {1.0, 0.0}, 0.05},
+        {0.5f, 1.5f, 2.0f, Pi / 2, {0.0, 2.0}, {0.0, 1.5}, {-1.0, 2.0}, 0.05},
         // inside, r = -0.5, R = 1.5 (S = 1, the deltoid), d = 1: phi = 0, then -pi;
         // at 0 the point is the cusp on the contact point
-        {-0.5f, 1.5f, 1.0f, 0.0, {1.0, 0.0}, {1.5, 0.0}, {1.5, 0.0}},
-        {-0.5f, 1.5f, 1.0f, Pi / 2, {0.0, 1.0}, {0.0, 1.5}, {-0.5, 1.0}},
+        {-0.5f, 1.5f, 1.0f, 0.0, {1.0, 0.0}, {1.5, 0.0}, {1.5, 0.0}, 0.05},
+        {-0.5f, 1.5f, 1.0f, Pi / 2, {0.0, 1.0}, {0.0, 1.5}, {-0.5, 1.0}, 0.05},
+        // a small circle, r = -0.08, R = 0.4 (S = 0.32), d = 0.5, at pi: phi = -4 pi
+        {-0.08f, 0.4f, 0.5f, Pi, {-0.32, 0.0}, {-0.4, 0.0}, {-0.28, 0.0}, 0.04},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "r " << c.r << " theta " << c.theta);
@@ -105,7 +109,7 @@ TEST(RollingMechanism, EpicycloidAndHypocycloidCircleArmContactAndSpoke) {
         const std::vector<Primitive> p = RecordedPrimitives();
         ASSERT_EQ(p.size(), 3u);
         EXPECT_TRUE(IsCircle(p[0], c.centre, std::fabs(c.r)));
-        EXPECT_TRUE(IsCircle(p[1], c.contact, 0.05));
+        EXPECT_TRUE(IsCircle(p[1], c.contact, c.ring));
         ASSERT_EQ(p[2].mode, GL_LINES);
         ASSERT_EQ(p[2].vertices.size(), 4u);
         EXPECT_TRUE(At(p[2].vertices[0], {0.0, 0.0}));  // the arm
