@@ -12,6 +12,7 @@ void FormatRate(float rate, char* text, int size);
 // H is held. Expects texturing on and white; leaves the colour white.
 void DrawOverlay();
 
-// The overlay's captions and help screen (everything but the readout) through
-// print, with the colours set as for PrintAt.
-void DrawOverlayText(OverlayPrinter print);
+// The overlay's captions, help screen and explore panel (everything but the
+// readout) through print, with the colours set as for PrintAt, and the
+// panel's backings through back when it is not null.
+void DrawOverlayText(OverlayPrinter print, OverlayBacking back = nullptr);

@@ -152,4 +152,15 @@ TEST_F(ExploreSave, TheSvgHasATitleADescriptionAndTheCurvesAsEdited) {
     for (const GlCall& call : GlCallsNamed("glVertex3fv")) expected.insert(expected.end(), call.args.begin(), call.args.end());
     EXPECT_EQ(vertices, expected);
     EXPECT_NE(on.find(">b = 0.9</text>"), std::string::npos);
+    // Every text of the panel has its backing, all of them before the first
+    // text; the captions have none, and the mode off none at all.
+    size_t backings = 0, texts = 0;
+    for (size_t at = on.find("fill-opacity"); at != std::string::npos; at = on.find("fill-opacity", at + 1)) {
+        backings++;
+        EXPECT_LT(at, on.find("<text"));
+    }
+    for (size_t at = on.find("<text"); at != std::string::npos; at = on.find("<text", at + 1)) texts++;
+    EXPECT_EQ(backings + 1, texts) << "the caption is the one text without";
+    EXPECT_GE(backings, 6u);
+    EXPECT_EQ(off.find("fill-opacity"), std::string::npos);
 }
