@@ -20,6 +20,7 @@
 #include "frame/key_table.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
+#include "scene/scene_keys.h"
 #include "text/font.h"
 
 #include <GL/gl.h>
@@ -36,7 +37,7 @@ const int ListColumnWidth = 18;
 const int MeaningEndRow = 33;  // row 34 is trace mode's
 const int KeysRow = 35;
 const char* const KeysLine = "N next  . , or wheel step  Shift fine  C lines  Backspace start  E off";
-const char* const GalleryLine = "Explore: the gallery has no parameters; choose a scene (1-9, 0, Q, W)";
+constexpr KeyText GalleryLine = SceneKeyText("Explore: the gallery has no parameters; choose a scene (", ")");
 // The backing keeps a fifth of what is under it (GL_ZERO, GL_SRC_COLOR).
 const float Backing = 0.2f;
 
@@ -74,7 +75,7 @@ int LayOutPanel() {
     if (!ExploreOn || KeyTable[V_VK_H] || SceneId < 0 || SceneId >= SceneCount) return 0;
     const SceneEntry& row = SceneTable[SceneId];
     if (row.parameterCount == 0) {
-        Lines[0] = PanelLine{0, EquationRow, 0, 0, GalleryLine};
+        Lines[0] = PanelLine{0, EquationRow, 0, 0, GalleryLine.text};
         return 1;
     }
     int count = 0;
