@@ -72,19 +72,20 @@ void Put(char* line, size_t size, const char* format, ...) {
 
 double Distance(const TracedStrip& point, double x, double y) { return std::hypot(point.x - x, point.y - y); }
 
-using Describe = void (*)(const float* p, const TracedStrip& s, char* line, size_t size);
 
-void Bezier(const float*, const TracedStrip& s, char* line, size_t size) {
+}  // namespace
+
+void DescribeBezierTrace(const float*, const TracedStrip& s, char* line, size_t size) {
     Put(line, size, "t = %s: de Casteljau's points at t of each segment, level by level",
         Fixed(s.parameter).text);
 }
 
-void Circle(const float* p, const TracedStrip& s, char* line, size_t size) {
+void DescribeCircleTrace(const float* p, const TracedStrip& s, char* line, size_t size) {
     Put(line, size, "the radius %s has swept %s deg (t = %s rad)", Value(p[CircleRadius]).text,
         Angle(s.parameter).text, Fixed(s.parameter).text);
 }
 
-void Ellipse(const float* p, const TracedStrip& s, char* line, size_t size) {
+void DescribeEllipseTrace(const float* p, const TracedStrip& s, char* line, size_t size) {
     const double a = p[EllipseA], b = p[EllipseB];
     const double c = std::sqrt(std::fabs(a * a - b * b));
     const double fx = a >= b ? c : 0.0, fy = a >= b ? 0.0 : c;
@@ -93,7 +94,7 @@ void Ellipse(const float* p, const TracedStrip& s, char* line, size_t size) {
         Fixed(d1).text, Fixed(d2).text, Fixed(d1 + d2).text);
 }
 
-void Parabola(const float* p, const TracedStrip& s, char* line, size_t size) {
+void DescribeParabolaTrace(const float* p, const TracedStrip& s, char* line, size_t size) {
     const double a = p[ParabolaA];
     const Number x = Fixed(s.parameter);
     if (a == 0.0) {
@@ -105,20 +106,20 @@ void Parabola(const float* p, const TracedStrip& s, char* line, size_t size) {
         Fixed(std::fabs(s.y + focus)).text);
 }
 
-void Hyperbola(const float* p, const TracedStrip& s, char* line, size_t size) {
+void DescribeHyperbolaTrace(const float* p, const TracedStrip& s, char* line, size_t size) {
     const double c = std::hypot(double(p[HyperbolaA]), double(p[HyperbolaB]));
     const double left = Distance(s, -c, 0.0), right = Distance(s, c, 0.0);
     Put(line, size, "t = %s: to (-c, 0), (c, 0): %s - %s = %s = %s2a", Fixed(s.parameter).text,
         Fixed(left).text, Fixed(right).text, Fixed(left - right).text, s.x < 0.0f ? "-" : "");
 }
 
-void Cycloids(const float* p, const TracedStrip& s, char* line, size_t size) {
+void DescribeCycloidsTrace(const float* p, const TracedStrip& s, char* line, size_t size) {
     Put(line, size, "theta = %s deg (%s rad): the circle has rolled r*theta = %s", Angle(s.parameter).text,
         Fixed(s.parameter).text, Fixed(p[CycloidR] * s.parameter).text);
 }
 
 // The first of the four curves; its rolling angle rounded as the generator rounds it.
-void Epicycloids(const float* p, const TracedStrip& s, char* line, size_t size) {
+void DescribeEpicycloidsTrace(const float* p, const TracedStrip& s, char* line, size_t size) {
     const float r = p[RollingR];
     const Number centre = Angle(s.parameter);
     if (r == 0.0f) {
@@ -131,7 +132,7 @@ void Epicycloids(const float* p, const TracedStrip& s, char* line, size_t size) 
         Fixed(S / double(r)).text);
 }
 
-void Involute(const float* p, const TracedStrip& s, char* line, size_t size) {
+void DescribeInvoluteTrace(const float* p, const TracedStrip& s, char* line, size_t size) {
     const double t = s.parameter;
     const Number at = Fixed(t), length = Fixed(p[InvoluteA] * std::fabs(t));
     if (p[InvoluteCurve] != 0.0f)
@@ -141,36 +142,30 @@ void Involute(const float* p, const TracedStrip& s, char* line, size_t size) {
             Fixed(std::acos(-std::cos(2.0 * t)) * Degrees, 1).text);
 }
 
-void Lemniscate(const float* p, const TracedStrip& s, char* line, size_t size) {
+void DescribeLemniscateTrace(const float* p, const TracedStrip& s, char* line, size_t size) {
     const double a = p[LemniscateA];
     const double left = Distance(s, -a, 0.0), right = Distance(s, a, 0.0);
     Put(line, size, "t = %s: to the foci (+-a, 0) %s * %s = %s = a^2", Fixed(s.parameter).text, Fixed(left).text,
         Fixed(right).text, Fixed(left * right).text);
 }
 
-void Folium(const float*, const TracedStrip& s, char* line, size_t size) {
+void DescribeFoliumTrace(const float*, const TracedStrip& s, char* line, size_t size) {
     Put(line, size, "t = %s: the line y = t*x meets the curve at (%s, %s)",
         Fixed(s.parameter).text, Fixed(s.x).text, Fixed(s.y).text);
 }
 
-void Spiral(const float* p, const TracedStrip& s, char* line, size_t size) {
+void DescribeSpiralTrace(const float* p, const TracedStrip& s, char* line, size_t size) {
     Put(line, size, "t = %s turns (%s rad) at the radius a*t = %s", Fixed(s.parameter / (2.0 * Pi)).text,
         Fixed(s.parameter).text, Fixed(p[SpiralA] * s.parameter).text);
 }
 
-// By scene; the gallery has none.
-const Describe Describes[SceneCount] = {nullptr,  Bezier,      Circle,   Ellipse,    Parabola, Hyperbola, Cycloids,
-                                        Epicycloids, Involute, Lemniscate, Folium,   Spiral,    Spiral};
-
-}  // namespace
-
 void DescribeTrace(int32_t scene, const float* values, char* line, size_t size) {
     if (size == 0) return;
     line[0] = '\0';
-    if (scene < 0 || scene >= SceneCount || !Describes[scene]) return;
+    if (scene < 0 || scene >= SceneCount || !SceneTable[scene].describeTrace) return;
     if (TracedStripCount == 0) {
         Put(line, size, "no curve drawn: nothing to trace");
         return;
     }
-    Describes[scene](values, TracedStrips[0], line, size);
+    SceneTable[scene].describeTrace(values, TracedStrips[0], line, size);
 }
