@@ -7,8 +7,11 @@
 //
 // Writing: a parameter value and a length have three decimals, an angle in
 // degrees one; none reads "-0.000"; a value of the scene is the shortest
-// decimal that reads back as its float. Lengths are measured from the point
-// as drawn (its float coordinates), the invariant from the values.
+// decimal that reads back as its float. The lengths to foci, focus and
+// directrix, and their sum, difference or product, are measured from the
+// point as drawn (its float coordinates), so that the line shows the
+// invariant holding; the rolling curves' angles and lengths are worked out
+// from the parameter.
 //
 // The rules, worked out from the generators' formulas:
 // - ellipse: the foci +-sqrt(major^2 - minor^2) on the longer axis; the
