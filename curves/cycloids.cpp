@@ -1,6 +1,5 @@
 // Cycloid, epicycloid and involute generators; their construction circles
-// are drawn with DrawCircle. In trace mode each also draws its mechanism at
-// the parameter where its strip stopped.
+// are drawn with DrawCircle.
 #include "curves/cycloids.h"
 
 #include "curves/circle_ellipse.h"
@@ -10,15 +9,15 @@
 #include <cmath>
 
 static const double Pi = 3.14159265358979323846;
-// The mechanism's circles are loops of their own, not DrawCircle, whose calls
-// the tests count; the marked points (contact, base) are small rings, within
-// half the radius of the circle they sit on so that the gallery's small
-// rolling circles stay clear of them.
+
+// In trace mode each generator also draws its mechanism where its strip
+// stopped, in the mechanism colour. The mechanism's circles are loops of
+// their own, not DrawCircle, whose calls the tests count; the marked points
+// (contact, base) are small rings, within half the radius of the circle they
+// sit on so that the gallery's small rolling circles stay clear of them.
 static const int32_t MechanismCircleVertices = 48;
 static const int32_t PointRingVertices = 12;
 static const double PointRingRadius = 0.05;
-
-static void MechanismColour() { glColor3f(MechanismRed, MechanismGreen, MechanismBlue); }
 
 static void MechanismCircle(double x, double y, double radius, int32_t count) {
     glBegin(GL_LINE_LOOP);
@@ -57,7 +56,7 @@ static CurvePoint TrochoidPoint(float r, float d, double theta) {
 void DrawCycloidMechanism(float r, float d, double theta) {
     const CurvePoint point = TrochoidPoint(r, d, theta);
     const double x = r * theta;  // the distance rolled
-    MechanismColour();
+    glColor3f(MechanismRed, MechanismGreen, MechanismBlue);
     MechanismCircle(x, r, std::fabs(r), MechanismCircleVertices);
     PointRing(x, 0.0, r);
     Segment(x, r, point.x, point.y);
@@ -112,7 +111,7 @@ void DrawEpicycloidMechanism(float r, float R, float d, double theta) {
     const float S = CentreDistance(r, R);
     const CurvePoint point = EpicycloidPoint(r, d, S, theta);
     const double x = S * std::cos(theta), y = S * std::sin(theta);
-    MechanismColour();
+    glColor3f(MechanismRed, MechanismGreen, MechanismBlue);
     MechanismCircle(x, y, std::fabs(r), MechanismCircleVertices);
     PointRing(R * std::cos(theta), R * std::sin(theta), r);
     glBegin(GL_LINES);  // the arm from the fixed circle's centre to the rolling one's, and the spoke
@@ -159,7 +158,7 @@ static CurvePoint InvolutePoint(float a, double sign, double t) {
 static void DrawInvoluteMechanismWithSign(float a, double sign, double t) {
     const CurvePoint point = InvolutePoint(a, sign, t);
     const double x = a * std::cos(t), y = a * std::sin(t);
-    MechanismColour();
+    glColor3f(MechanismRed, MechanismGreen, MechanismBlue);
     PointRing(x, y, a);
     Segment(x, y, point.x, point.y);
     CurveColourWhite();
