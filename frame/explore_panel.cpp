@@ -18,6 +18,7 @@
 #include "decimal/decimal.h"
 #include "frame/frame_state.h"
 #include "frame/key_table.h"
+#include "frame/trace_readout.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
 #include "scene/scene_keys.h"
@@ -46,8 +47,8 @@ struct PanelLine {
     int selected;
     const char* text;
 };
-// The equation, the parameters, the range, the meanings and the keys.
-const int MaxLines = 1 + MaxSceneParameters + 1 + int(sizeof SceneTexts{}.meaning / sizeof SceneTexts{}.meaning[0]) + 1;
+// The equation, the parameters, the range, the meanings, the keys and trace mode's readout.
+const int MaxLines = 1 + MaxSceneParameters + 1 + int(sizeof SceneTexts{}.meaning / sizeof SceneTexts{}.meaning[0]) + 1 + 1;
 
 // The panel's texts live until the next panel, for the SVG export's list.
 SceneTexts Texts;
@@ -103,6 +104,7 @@ int LayOutPanel() {
     for (int i = 0; i < Texts.meaningCount; i++)
         Lines[count++] = PanelLine{0, MeaningEndRow + 1 - Texts.meaningCount + i, 0, 0, Texts.meaning[i]};
     Lines[count++] = PanelLine{0, KeysRow, 0, 0, KeysLine};
+    if (const char* trace = TraceReadout()) Lines[count++] = PanelLine{0, TracePanelRow, 0, 0, trace};
     return count;
 }
 

@@ -9,6 +9,7 @@
 #include "frame/frame_state.h"
 #include "frame/key_table.h"
 #include "frame/save_message.h"
+#include "frame/trace_readout.h"
 #include "scene/scene_table.h"
 #include "text/font.h"
 
@@ -135,10 +136,12 @@ void DrawOverlay() {
     PrintAt(0, 0, RateText, 0);
     DrawCaptionsAndHelp(PrintAt);
     DrawExplorePanel();
+    PrintTraceLines(PrintAt);
     DrawSaveMessage();
 }
 
 void DrawOverlayText(OverlayPrinter print, OverlayBacking back) {
     DrawCaptionsAndHelp(print);
     PrintExplorePanel(print, back);
+    PrintTraceLines(print);
 }

@@ -12,7 +12,7 @@ void FormatRate(float rate, char* text, int size);
 // H is held. Expects texturing on and white; leaves the colour white.
 void DrawOverlay();
 
-// The overlay's captions, help screen and explore panel (everything but the
-// readout) through print, with the colours set as for PrintAt, and the
-// panel's backings through back when it is not null.
+// The overlay's captions, help screen, explore panel and trace lines
+// (everything but the frame-rate readout) through print, with the colours set
+// as for PrintAt, and the panel's backings through back when it is not null.
 void DrawOverlayText(OverlayPrinter print, OverlayBacking back = nullptr);
