@@ -4,14 +4,13 @@
 
 #include "curves/circle_ellipse.h"
 #include "curves/curve_common.h"
-#include "curves/curve_trace.h"
 
 #include <cmath>
 
 static const double Pi = 3.14159265358979323846;
 
 // In trace mode each generator also draws its mechanism where its strip
-// stopped, in the mechanism colour. The mechanism's circles are loops of
+// stopped. The mechanism's circles are loops of
 // their own, not DrawCircle, whose calls the tests count; the marked points
 // (contact, base) are small rings, within half the radius of the circle they
 // sit on so that the gallery's small rolling circles stay clear of them.
@@ -39,15 +38,6 @@ static void Segment(double x0, double y0, float x1, float y1) {
     glEnd();
 }
 
-// The parameter where the strip drawn since the record held `before` strips
-// stopped; 0 when trace mode is off or the strip left no record (an empty
-// strip, or one past the record's end).
-static int StripStopped(int32_t before, double* parameter) {
-    if (!CurveTracing.on || TracedStripCount <= before) return 0;
-    *parameter = TracedStrips[TracedStripCount - 1].parameter;
-    return 1;
-}
-
 static CurvePoint TrochoidPoint(float r, float d, double theta) {
     return CurvePoint{static_cast<float>((theta - std::sin(theta) * d) * r),
                       static_cast<float>((1.0 - std::cos(theta) * d) * r)};
@@ -56,7 +46,7 @@ static CurvePoint TrochoidPoint(float r, float d, double theta) {
 void DrawCycloidMechanism(float r, float d, double theta) {
     const CurvePoint point = TrochoidPoint(r, d, theta);
     const double x = r * theta;  // the distance rolled
-    glColor3f(MechanismRed, MechanismGreen, MechanismBlue);
+    MechanismColour();
     MechanismCircle(x, r, std::fabs(r), MechanismCircleVertices);
     PointRing(x, 0.0, r);
     Segment(x, r, point.x, point.y);
@@ -67,8 +57,7 @@ void DrawCycloidMechanism(float r, float d, double theta) {
 // standing on the origin and the base line under as many of its arches.
 static void DrawTrochoid(float r, float d, int32_t arches, float circle, int32_t stepCount) {
     const NormalisedSteps steps = NormaliseSteps(stepCount);
-    const int32_t before = TracedStripCount;
-    TurnsStrip(steps, arches, [r, d](double theta) { return TrochoidPoint(r, d, theta); });
+    const TracedPoint traced = TurnsStrip(steps, arches, [r, d](double theta) { return TrochoidPoint(r, d, theta); });
     if (steps.construction) {
         ConstructionColour();
         glPushMatrix();
@@ -82,8 +71,7 @@ static void DrawTrochoid(float r, float d, int32_t arches, float circle, int32_t
         glEnd();
         CurveColourWhite();
     }
-    double theta = 0.0;
-    if (StripStopped(before, &theta)) DrawCycloidMechanism(r, d, theta);
+    if (traced.drawn) DrawCycloidMechanism(r, d, traced.parameter);
 }
 
 // A fixed figure: the unit circle fits the curve only for r = 1.
@@ -111,7 +99,7 @@ void DrawEpicycloidMechanism(float r, float R, float d, double theta) {
     const float S = CentreDistance(r, R);
     const CurvePoint point = EpicycloidPoint(r, d, S, theta);
     const double x = S * std::cos(theta), y = S * std::sin(theta);
-    glColor3f(MechanismRed, MechanismGreen, MechanismBlue);
+    MechanismColour();
     MechanismCircle(x, y, std::fabs(r), MechanismCircleVertices);
     PointRing(R * std::cos(theta), R * std::sin(theta), r);
     glBegin(GL_LINES);  // the arm from the fixed circle's centre to the rolling one's, and the spoke
@@ -126,8 +114,8 @@ void DrawEpicycloidMechanism(float r, float R, float d, double theta) {
 void DrawEpicycloidTurns(float r, float R, float d, int32_t turns, int32_t stepCount) {
     const NormalisedSteps steps = NormaliseSteps(stepCount);
     const float S = CentreDistance(r, R);
-    const int32_t before = TracedStripCount;
-    TurnsStrip(steps, turns, [r, d, S](double theta) { return EpicycloidPoint(r, d, S, theta); });
+    const TracedPoint traced =
+        TurnsStrip(steps, turns, [r, d, S](double theta) { return EpicycloidPoint(r, d, S, theta); });
     if (steps.construction) {
         ConstructionColour();
         DrawUntracedCircle(R, 50);
@@ -137,8 +125,7 @@ void DrawEpicycloidTurns(float r, float R, float d, int32_t turns, int32_t stepC
         glPopMatrix();
         CurveColourWhite();
     }
-    double theta = 0.0;
-    if (StripStopped(before, &theta)) DrawEpicycloidMechanism(r, R, d, theta);
+    if (traced.drawn) DrawEpicycloidMechanism(r, R, d, traced.parameter);
 }
 
 void DrawEpicycloid(float r, float R, float d, int32_t stepCount) {
@@ -158,7 +145,7 @@ static CurvePoint InvolutePoint(float a, double sign, double t) {
 static void DrawInvoluteMechanismWithSign(float a, double sign, double t) {
     const CurvePoint point = InvolutePoint(a, sign, t);
     const double x = a * std::cos(t), y = a * std::sin(t);
-    glColor3f(MechanismRed, MechanismGreen, MechanismBlue);
+    MechanismColour();
     PointRing(x, y, a);
     Segment(x, y, point.x, point.y);
     CurveColourWhite();
@@ -170,15 +157,14 @@ void DrawCircleInvoluteMechanism(float a, double t) { DrawInvoluteMechanismWithS
 
 static void DrawInvoluteWithSign(float a, float t0, float t1, double sign, int32_t stepCount) {
     const NormalisedSteps steps = NormaliseSteps(stepCount);
-    const int32_t before = TracedStripCount;
-    ParameterStrip(t0, ParameterWidth(t0, t1), steps, [a, sign](double t) { return InvolutePoint(a, sign, t); });
+    const TracedPoint traced =
+        ParameterStrip(t0, ParameterWidth(t0, t1), steps, [a, sign](double t) { return InvolutePoint(a, sign, t); });
     if (steps.construction) {
         ConstructionColour();
         DrawUntracedCircle(a, 50);
         CurveColourWhite();
     }
-    double t = 0.0;
-    if (StripStopped(before, &t)) DrawInvoluteMechanismWithSign(a, sign, t);
+    if (traced.drawn) DrawInvoluteMechanismWithSign(a, sign, traced.parameter);
 }
 
 // Plus in both coordinates: this is the curve the viewer shows as the involute.
