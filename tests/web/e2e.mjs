@@ -327,14 +327,15 @@ async function testDefaultActions({ browser, url }) {
         window.addEventListener('keydown', (event) => window.keyLog.push(
             (event.ctrlKey ? 'Control+' : '') + event.code + ':' + event.defaultPrevented));
     });
-    for (const key of ['ArrowDown', 'PageDown', 'Digit3', 'KeyW', 'NumpadAdd', 'F1', 'KeyB', 'F2', 'AltLeft'])
+    for (const key of ['ArrowDown', 'PageDown', 'Digit3', 'KeyW', 'NumpadAdd', 'F1', 'Space', 'Home', 'KeyB',
+                       'F2', 'AltLeft'])
         await page.keyboard.press(key);
     await page.keyboard.down('ControlLeft');
     await page.keyboard.press('Digit1');
     await page.keyboard.up('ControlLeft');
     const log = await page.evaluate(() => window.keyLog);
     const expected = ['ArrowDown:true', 'PageDown:true', 'Digit3:true', 'KeyW:true', 'NumpadAdd:true',
-                      'F1:true', 'KeyB:false', 'F2:false', 'AltLeft:false', 'Control+ControlLeft:false',
+                      'F1:true', 'Space:true', 'Home:true', 'KeyB:false', 'F2:false', 'AltLeft:false', 'Control+ControlLeft:false',
                       'Control+Digit1:false'];
     check(JSON.stringify(log) === JSON.stringify(expected), 'keydown default actions: ' + JSON.stringify(log));
 }

@@ -19,6 +19,8 @@ TEST(WebKeys, CodesMapToTheirVirtualKeys) {
         {"NumpadSubtract", V_VK_SUBTRACT}, {"F1", V_VK_F1}, {"F10", V_VK_F10}, {"F12", 123},
         {"AltLeft", 18}, {"AltRight", 18}, {"ControlLeft", 17}, {"Enter", 13},
         {"NumpadEnter", 13}, {"Space", 32}, {"Period", 190}, {"Comma", 188}, {"Backspace", 8},
+        {"Home", 36}, {"End", 35}, {"KeyT", 84}, {"KeyO", 79}, {"KeyP", 80}, {"KeyS", 83},
+        {"KeyF", 70}, {"KeyM", 77},
     };
     for (const auto& c : Cases) EXPECT_EQ(VirtualKeyOfCode(c.code), c.vk) << c.code;
 }
@@ -55,8 +57,9 @@ TEST(WebKeys, OnlyTheKeysTheProgramReadsLoseTheirBrowserAction) {
     UseSceneKeys();
     static const int Used[] = {'0', '5', '9', 'A', 'H', 'Q', 'R', 'W', V_VK_SHIFT, V_VK_ESCAPE, V_VK_PRIOR,
                                V_VK_NEXT, V_VK_LEFT, V_VK_UP, V_VK_RIGHT, V_VK_DOWN, V_VK_ADD, V_VK_SUBTRACT,
-                               V_VK_F1, V_VK_F12, 'E', 'N', 'C', 8, 188, 190};
-    static const int Free[] = {0, 'B', 'Z', 9, 13, 17, 18, 32, V_VK_NUMPAD0, 106, 113, 116, V_VK_F10, 122};
+                               V_VK_F1, V_VK_F12, 'E', 'N', 'C', 8, 188, 190,
+                               'T', 32, 36, 'O', 'P', 'S', 'F', 'M'};
+    static const int Free[] = {0, 'B', 'G', 'Z', 9, 13, 17, 18, 35, V_VK_NUMPAD0, 106, 113, 116, V_VK_F10, 122};
     for (int vk : Used) EXPECT_TRUE(KeyIsUsed(vk)) << vk;
     for (int vk : Free) EXPECT_FALSE(KeyIsUsed(vk)) << vk;
 }
