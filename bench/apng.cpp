@@ -122,7 +122,6 @@ static int Record(const char* folder, int frames, size_t* peak, long* size, uint
         unsigned char* pixels = ReadFrame(ScreenWidth, ScreenHeight);
         PlatformSwapBuffers(RenderDevice);
         if (!pixels || !AddApngFrame(pixels)) failure = pixels ? errno : ENOMEM;
-        std::free(pixels);
     }
     if (!failure && !FinishApng()) failure = errno;
     if (failure) {

@@ -87,7 +87,7 @@ uint64_t LargestApng(int width, int height, int frameCount, const PngText* texts
 int BeginApng(std::FILE* file, int width, int height, int frameCount, int delayNumerator,
               int delayDenominator, const PngText* texts, int textCount) {
     DropApng();
-    if (width <= 0 || height <= 0 || width > 0x7FFFFFFF / 3 / height || frameCount <= 0 ||
+    if (width <= 0 || height <= 0 || width > (1 << 28) / 3 / height || frameCount <= 0 ||
         delayNumerator < 0 || delayNumerator > 0xFFFF || delayDenominator <= 0 ||
         delayDenominator > 0xFFFF) {
         errno = EINVAL;
@@ -139,12 +139,21 @@ int BeginApng(std::FILE* file, int width, int height, int frameCount, int delayN
     return written;
 }
 
-int AddApngFrame(const unsigned char* pixels) {
+int AddApngFrame(unsigned char* pixels) {
     if (!Previous || FramesLeft == 0) {
+        std::free(pixels);
         errno = EINVAL;
         return 0;
     }
     const Rectangle changed = Added ? Changed(pixels) : Rectangle{0, 0, Width, Height};
+    // Compressed from the previous frame, brought up to date, with the new one
+    // already freed: one frame less in the heap while the compressor works.
+    const size_t stride = size_t(Width) * 3;
+    for (int row = changed.y; row < changed.y + changed.height; row++)
+        std::memcpy(Previous + stride * size_t(row) + size_t(changed.x) * 3,
+                    pixels + stride * size_t(row) + size_t(changed.x) * 3,
+                    size_t(changed.width) * 3);
+    std::free(pixels);
     unsigned char control[26];
     unsigned char* at = Put32(control, Sequence++);
     at = Put32(Put32(at, uint32_t(changed.width)), uint32_t(changed.height));
@@ -152,8 +161,7 @@ int AddApngFrame(const unsigned char* pixels) {
     at = Put16(Put16(at, DelayNumerator), DelayDenominator);
     at[0] = 0;  // dispose op: none, the frame stays under the next
     at[1] = 0;  // blend op: source, the rectangle replaces what was there
-    const size_t stride = size_t(Width) * 3;
-    const unsigned char* corner = pixels + stride * size_t(changed.y) + size_t(changed.x) * 3;
+    const unsigned char* corner = Previous + stride * size_t(changed.y) + size_t(changed.x) * 3;
     size_t size = 0;
     unsigned char* data = DeflateRows(corner, int(stride), changed.width, changed.height, &size);
     if (!data) {
@@ -170,10 +178,6 @@ int AddApngFrame(const unsigned char* pixels) {
     }
     const int failure = errno;
     std::free(data);
-    for (int row = changed.y; row < changed.y + changed.height; row++)
-        std::memcpy(Previous + stride * size_t(row) + size_t(changed.x) * 3,
-                    pixels + stride * size_t(row) + size_t(changed.x) * 3,
-                    size_t(changed.width) * 3);
     Added++;
     FramesLeft--;
     errno = failure;

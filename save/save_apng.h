@@ -16,13 +16,15 @@ uint64_t LargestApng(int width, int height, int frameCount, const PngText* texts
 // Start an animation of frameCount frames of width x height into file, each
 // shown delayNumerator / delayDenominator seconds (both at most 65535), looping
 // for ever, with the text chunks after the header; 1, or 0 with errno set
-// (EINVAL for sizes out of range, ENOMEM when the previous frame has no room).
+// (EINVAL for sizes out of range or a frame over 2^28 bytes, ENOMEM when the
+// previous frame has no room).
 int BeginApng(std::FILE* file, int width, int height, int frameCount, int delayNumerator,
               int delayDenominator, const PngText* texts, int textCount);
-// Write the next frame, top-down RGB pixels as ReadFrame gives them: the first
-// as the ordinary PNG image, each later one as the rectangle that changed; 1,
-// or 0 with errno set (EINVAL past the frame count).
-int AddApngFrame(const unsigned char* pixels);
+// Write the next frame, a malloc block of top-down RGB pixels as ReadFrame
+// gives it, taken over and freed: the first as the ordinary PNG image, each
+// later one as the rectangle that changed; 1, or 0 with errno set (EINVAL past
+// the frame count).
+int AddApngFrame(unsigned char* pixels);
 // After the last frame: the end chunk, and the encoder's memory freed; 1, or 0
 // with errno set (EINVAL when frames are missing).
 int FinishApng();

@@ -10,8 +10,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
-#include <vector>
 
 static const int Width = 64, Height = 48, Frames = 10;
 
@@ -22,8 +22,9 @@ static void SquareAt(int frame, int* x, int* y) {
     *y = 2 + 4 * moved;
 }
 
-static std::vector<unsigned char> Frame(int frame) {
-    std::vector<unsigned char> pixels(Width * Height * 3);
+// In a malloc block, as ReadFrame gives it.
+static unsigned char* Frame(int frame) {
+    unsigned char* pixels = static_cast<unsigned char*>(std::malloc(Width * Height * 3));
     int x, y;
     SquareAt(frame, &x, &y);
     for (int row = 0; row < Height; row++)
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
     std::FILE* file = OpenPictureFile(argv[1], LargestApng(Width, Height, Frames, texts, 1));
     if (!file || !BeginApng(file, Width, Height, Frames, 1, 10, texts, 1)) failure = errno;
     for (int frame = 0; !failure && frame < Frames; frame++)
-        if (!AddApngFrame(Frame(frame).data())) failure = errno;
+        if (!AddApngFrame(Frame(frame))) failure = errno;
     if (!failure && !FinishApng()) failure = errno;
     if (failure) {
         DropApng();

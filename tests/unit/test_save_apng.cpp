@@ -14,6 +14,7 @@
 #include <stb_image.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -41,6 +42,13 @@ std::vector<unsigned char> SquareFrame(int x, int y) {
             at[2] = inside ? 255 : 30;
         }
     return pixels;
+}
+
+// A malloc block of the pixels, as ReadFrame hands a frame to the encoder.
+unsigned char* Block(const std::vector<unsigned char>& pixels) {
+    unsigned char* block = static_cast<unsigned char*>(std::malloc(pixels.size()));
+    std::memcpy(block, pixels.data(), pixels.size());
+    return block;
 }
 
 uint32_t Word(const std::string& bytes, size_t at) {
@@ -113,7 +121,7 @@ TEST_F(Apng, ChangedRectanglesInSequenceAndTheFirstFrameAnOrdinaryImage) {
     ASSERT_NE(file, nullptr);
     ASSERT_EQ(BeginApng(file, Width, Height, 5, 1, 12, texts, 2), 1);
     for (const auto& corner : Corners)
-        ASSERT_EQ(AddApngFrame(SquareFrame(corner[0], corner[1]).data()), 1);
+        ASSERT_EQ(AddApngFrame(Block(SquareFrame(corner[0], corner[1]))), 1);
     ASSERT_EQ(FinishApng(), 1);
     char name[96] = "";
     ASSERT_EQ(CommitPictureFile(folder.string().c_str(), 6, SomeTime(), "png", name, sizeof name), 0);
@@ -204,14 +212,14 @@ TEST_F(Apng, RefusalsLeaveNothing) {
     // Frames missing at the end, or one too many: the save is abandoned.
     ASSERT_EQ(BeginApng(file, 4, 4, 2, 1, 10, nullptr, 0), 1);
     const std::vector<unsigned char> black(4 * 4 * 3);
-    ASSERT_EQ(AddApngFrame(black.data()), 1);
+    ASSERT_EQ(AddApngFrame(Block(black)), 1);
     errno = 0;
     EXPECT_EQ(FinishApng(), 0);
     EXPECT_EQ(errno, EINVAL);
     ASSERT_EQ(BeginApng(file, 4, 4, 1, 1, 10, nullptr, 0), 1);
-    ASSERT_EQ(AddApngFrame(black.data()), 1);
+    ASSERT_EQ(AddApngFrame(Block(black)), 1);
     errno = 0;
-    EXPECT_EQ(AddApngFrame(black.data()), 0);
+    EXPECT_EQ(AddApngFrame(Block(black)), 0);
     EXPECT_EQ(errno, EINVAL);
     AbortPictureFile();
     EXPECT_TRUE(FolderNames(folder).empty()) << "the cancelled file is gone";
