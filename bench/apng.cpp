@@ -118,7 +118,7 @@ static int Record(const char* folder, int frames, size_t* peak, long* size, uint
     if (!file) return errno;
     int failure = BeginApng(file, ScreenWidth, ScreenHeight, frames, 1, 10, texts, 2) ? 0 : errno;
     for (int frame = 0; !failure && frame < frames; frame++) {
-        DrawTrace(float(frame) / float(frames - 1));
+        DrawTrace(frames > 1 ? float(frame) / float(frames - 1) : 1.0f);  // one frame: the whole curves
         unsigned char* pixels = ReadFrame(ScreenWidth, ScreenHeight);
         PlatformSwapBuffers(RenderDevice);
         if (!pixels || !AddApngFrame(pixels)) failure = pixels ? errno : ENOMEM;
@@ -145,7 +145,7 @@ int main() {
     if (!mkdtemp(folder)) return 1;
     if (!OpenRenderWindow("Vendrasso", ScreenWidth, ScreenHeight, 16, 0)) return 1;
     std::printf("frames  peak-heap-while-writing(bytes)  file(bytes)  bound(bytes)  max-rss(KB)\n");
-    for (int frames : {36, 60, 120, 240}) {
+    for (int frames : {1, 36, 60, 120, 240}) {
         size_t peak = 0;
         long size = 0;
         uint64_t bound = 0;
