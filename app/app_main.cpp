@@ -7,6 +7,7 @@
 #include "app/render_window.h"
 #include "app/window_proc.h"
 #include "frame/explore.h"
+#include "frame/frame_state.h"
 #include "frame/key_table.h"
 #include "frame/render_frame.h"
 #include "platform/screen.h"
@@ -21,7 +22,8 @@ int AppMain() {
     if (PlatformMessageBox("Would You Like To Run In Fullscreen Mode?", "Start FullScreen?",
                            V_MB_YESNO | V_MB_ICONQUESTION) == V_IDNO)
         FullscreenFlag = 0;
-    OpenSharedExplore();  // a shared page's address (the browser's only)
+    const int32_t shared = OpenSharedExplore();  // a shared page's address (the browser's only)
+    if (shared >= 0) SceneId = shared;
     if (!OpenRenderWindow(Title, ScreenWidth, ScreenHeight, 16, FullscreenFlag)) return OpenFailed;
 
     PlatformMessage message = {};
@@ -33,9 +35,8 @@ int AppMain() {
             continue;
         }
         if (ActiveFlag) {
-            const float spinAngle = SpinAngle;
             RenderFrame();
-            SavePictureOnKey(spinAngle);
+            SavePictureOnKey();
         }
         if (KeyTable[V_VK_ESCAPE])
             quit = true;

@@ -22,10 +22,11 @@ intptr_t MainWindowProc(PlatformWindow* window, unsigned message, uintptr_t wPar
             PlatformPostQuitMessage(0);
             return 0;
         case V_WM_KEYDOWN:
-            // One save per press: F12's auto-repeats do not set its slot again
-            // (F1 and keypad + / - take every repeat as a press).
-            if (wParam == V_VK_F12 && (lParam & V_KEY_WAS_DOWN)) return 0;
+            // Every key-down sets the slot, repeats included (F1 and keypad
+            // + / - take each repeat as a press); the once-per-press readers
+            // take their presses from the count instead.
             SetKey(wParam, 1);
+            CountKeyDown(wParam, (lParam & V_KEY_WAS_DOWN) != 0);
             return 0;
         case V_WM_KEYUP: SetKey(wParam, 0); return 0;
         case V_WM_LBUTTONDOWN: KeyTable[V_VK_LBUTTON] = 1; return 0;

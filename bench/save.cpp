@@ -4,6 +4,7 @@
 // each timed; the pictures go to a fresh folder under /tmp, removed afterwards.
 #include "app/render_window.h"
 #include "app/window_proc.h"
+#include "frame/frame_state.h"
 #include "frame/key_table.h"
 #include "frame/render_frame.h"
 #include "platform/platform.h"
@@ -30,15 +31,14 @@ static void PumpMessages() {
 static int64_t Pass(bool save, bool svg, int64_t* saveNs) {
     PumpMessages();
     int64_t start = NowNs();
-    const float spinAngle = SpinAngle;
     RenderFrame();
     if (save) {
-        KeyTable[V_VK_F12] = 1;
         KeyTable[V_VK_SHIFT] = svg;
-        int64_t before = NowNs();
-        SavePictureOnKey(spinAngle);
-        *saveNs = NowNs() - before;
+        CountKeyDown(V_VK_F12, false);
         KeyTable[V_VK_SHIFT] = 0;
+        int64_t before = NowNs();
+        SavePictureOnKey();
+        *saveNs = NowNs() - before;
     }
     PlatformSwapBuffers(RenderDevice);
     return NowNs() - start;

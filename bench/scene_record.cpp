@@ -7,6 +7,7 @@
 
 #include "app/shell_state.h"
 #include "frame/frame_clock.h"
+#include "frame/frame_state.h"
 #include "frame/render_frame.h"
 #include "frame/scene_state.h"
 #include "text/font.h"

@@ -7,6 +7,7 @@
 // run in blocks of --frames frames, forward in even rounds and backward in
 // odd ones, as bench_frame does.
 #include "app/render_window.h"
+#include "frame/frame_state.h"
 #include "frame/key_table.h"
 #include "frame/render_frame.h"
 #include "platform/platform.h"

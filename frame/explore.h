@@ -3,7 +3,7 @@
 // at start; off, the scenes draw from their start values and nothing shows.
 #pragma once
 
-#include "frame/overlay.h"
+#include "frame/overlay_printer.h"
 #include "scene/scene_table.h"
 
 #include <cstddef>
@@ -21,18 +21,25 @@ void ResetExploreState();
 // ',', the wheel, C and Backspace, acting on scene.
 void ExploreOnKeys(int32_t scene);
 // At start, after the start question: a page address whose fragment names a
-// scene ("scene=3&b=0.9") turns the mode on in that scene with every value it
-// gives that is a known name, a finite number and within range; anything else
-// is left at its start.
-void OpenSharedExplore();
+// scene ("scene=3&b=0.9") turns the mode on with every value it gives that is
+// a known name and a decimal number the keys could give (in range, whole for
+// whole numbers and counts, the radii that never reach 0 at least half a
+// Shift step from it; judged as written, before rounding), the others at their
+// start. Returns that scene, or -1 (nothing changed) without one.
+int32_t OpenSharedExplore();
 // The fragment of scene's values: the scene and every value that differs from
-// its start, 9 significant digits each, spaces in names as '_'.
+// its start, each as FormatParameter writes it, spaces in names as '_'.
 void ExploreFragment(int32_t scene, char* text, size_t size);
 // How the frame draws scene: its current values with the mode on, else its start values.
 SceneDrawing FrameDrawing(int32_t scene, float spinAngle);
-// parameter's value one step (or, fine, a tenth of a step) up or down, clamped.
+// parameter's value at the next point of its grid up or down (start + k x
+// step, or with fine a tenth of the step, exactly, rounded to float once),
+// past 0 for a parameter that never reaches 0, clamped to the range; sets
+// ExploreStoppedAtEnd.
 float StepParameter(const SceneParameter& parameter, float value, int direction, bool fine);
-// value with the decimals of parameter's Shift step, into text.
+extern unsigned char ExploreStoppedAtEnd;  // 1 when the selected parameter's last step was stopped at an end of its range
+// value as the shortest decimal that reads back as the same float ("0.1",
+// "5"); a whole number or a count as an integer.
 void FormatParameter(const SceneParameter& parameter, float value, char* text, size_t size);
 
 // The panel of the current scene through print, unless the mode is off or H is held.
@@ -40,8 +47,8 @@ void DrawExplorePanel(OverlayPrinter print);
 
 // What a saved picture says about itself while the mode is on: a title
 // ("Vendrasso - " and the scene's caption), the scene's number and every
-// parameter with its value (9 significant digits, which read back as the same
-// float); 0 with the mode off or in a scene without parameters.
+// parameter with its value (as FormatParameter writes it, which reads back as
+// the same float); 0 with the mode off or in a scene without parameters.
 struct ExploreSummary {
     char title[96];
     char scene[16];

@@ -4,8 +4,8 @@
 // It keeps off the captions (rows 0 and 1) and the readout.
 #include "frame/explore.h"
 
+#include "frame/frame_state.h"
 #include "frame/key_table.h"
-#include "frame/render_frame.h"
 #include "platform/platform.h"
 
 #include <GL/gl.h>

@@ -12,6 +12,9 @@
 
 #include <cmath>
 
+FlyCameraState FlyCamera = FlyCameraStart;
+int32_t CursorPointX, CursorPointY;
+
 static const float LookSensitivity = 0.1f;
 
 static void Fly(double d, double sign) {

@@ -5,6 +5,9 @@
 
 #include "platform/platform.h"
 
+FrameClock ProgramClock;
+float FrameRate;
+
 void ClockStart(FrameClock& clock) {
     clock = FrameClock{};
     if (PlatformQueryPerformanceFrequency(&clock.frequency)) {

@@ -3,10 +3,11 @@
 // the float's exact decimal value, so it never depends on printf's rounding.
 #include "frame/overlay.h"
 
+#include "decimal/decimal.h"
 #include "frame/explore.h"
 #include "frame/frame_clock.h"
+#include "frame/frame_state.h"
 #include "frame/key_table.h"
-#include "frame/render_frame.h"
 #include "frame/save_message.h"
 #include "scene/scene_table.h"
 #include "text/font.h"
@@ -14,63 +15,15 @@
 #include <GL/gl.h>
 
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
+char RateText[20];
+
 namespace {
 
-// The exact value of a finite positive float as 0.d1 d2 ... dn x 10^point.
-struct ExactDecimal {
-    unsigned char digits[128];  // a float needs at most 113
-    int count;
-    int point;
-};
-
-// value = mantissa x 2^exponent, written out in full. The product is formed
-// in base 10^9 limbs, several factors of 2 or 5 at a time (this runs every
-// frame), then read out digit by digit.
-ExactDecimal ToExactDecimal(float value) {
-    int exponent = 0;
-    double fraction = std::frexp(double(value), &exponent);
-    uint32_t mantissa = uint32_t(std::ldexp(fraction, 24));
-    exponent -= 24;
-
-    // Little-endian limbs of mantissa x 2^exponent, or for a negative exponent
-    // of mantissa x 5^-exponent, which is the value x 10^-exponent. The largest,
-    // 2^24 x 5^149, has 112 digits: 13 limbs.
-    const uint32_t Base = 1000000000u;
-    uint32_t limbs[16] = {mantissa};
-    int used = 1;
-    const uint32_t factor = exponent >= 0 ? 2u : 5u;
-    const int perStep = exponent >= 0 ? 29 : 13;  // 2^29 and 5^13 fit in 32 bits
-    for (int left = std::abs(exponent); left > 0; left -= perStep) {
-        uint32_t multiplier = 1;
-        for (int i = 0; i < (left < perStep ? left : perStep); i++) multiplier *= factor;
-        uint64_t carry = 0;
-        for (int i = 0; i < used; i++) {
-            const uint64_t product = uint64_t(limbs[i]) * multiplier + carry;
-            limbs[i] = uint32_t(product % Base);
-            carry = product / Base;
-        }
-        for (; carry; carry /= Base) limbs[used++] = uint32_t(carry % Base);
-    }
-    ExactDecimal exact;
-    int count = 0;
-    char top[10];
-    int topCount = 0;
-    for (uint32_t rest = limbs[used - 1]; rest; rest /= 10) top[topCount++] = char(rest % 10);
-    while (topCount) exact.digits[count++] = static_cast<unsigned char>(top[--topCount]);
-    for (int i = used - 2; i >= 0; i--)
-        for (uint32_t place = Base / 10; place; place /= 10)
-            exact.digits[count++] = static_cast<unsigned char>(limbs[i] / place % 10);
-    exact.count = count;
-    exact.point = exponent >= 0 ? count : count + exponent;
-    return exact;
-}
-
 // The first four significant digits, rounded half up: 1000..10000.
-int FourDigits(const ExactDecimal& exact) {
+int FourDigits(const Decimal& exact) {
     int digits = 0;
     for (int i = 0; i < 4; i++) digits = digits * 10 + (i < exact.count ? exact.digits[i] : 0);
     if (exact.count > 4 && exact.digits[4] >= 5) digits++;
@@ -98,7 +51,7 @@ char* PutFraction(char* out, int value, int places) {
 
 // The readout of a finite positive rate; out holds at least 12 bytes.
 void FormatPositive(float rate, char* out) {
-    ExactDecimal exact = ToExactDecimal(rate);
+    const Decimal exact = ExactDecimal(rate);
     int e = exact.point - 1;
     int digits = FourDigits(exact);
     if (e >= -1 && e <= 3) {

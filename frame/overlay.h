@@ -1,6 +1,8 @@
 // Text layer of every frame: frame-rate readout, scene caption, help screen.
 #pragma once
 
+#include "frame/overlay_printer.h"
+
 extern char RateText[20];
 
 // Write the readout of a frame rate (four significant digits, "60.",
@@ -10,7 +12,6 @@ void FormatRate(float rate, char* text, int size);
 // H is held. Expects texturing on and white; leaves the colour white.
 void DrawOverlay();
 
-typedef void (*OverlayPrinter)(int column, int row, const char* text, int set);
 // The overlay's captions and help screen (everything but the readout) through
 // print, with the colours set as for PrintAt.
 void DrawOverlayText(OverlayPrinter print);

@@ -5,6 +5,7 @@
 #include "frame/explore.h"
 #include "frame/fly_camera.h"
 #include "frame/frame_clock.h"
+#include "frame/frame_state.h"
 #include "frame/key_table.h"
 #include "frame/overlay.h"
 #include "platform/platform.h"
@@ -57,7 +58,8 @@ void AdvanceSpin() {
 void DrawFrameScene() {
     SelectScene();
     ExploreOnKeys(SceneId);
-    DrawScene(SceneId, FrameDrawing(SceneId, SpinAngle));
+    DrawnFrame = FrameRecord{SceneId, FrameDrawing(SceneId, SpinAngle)};
+    DrawScene(DrawnFrame.scene, DrawnFrame.drawing);
     // After the drawing and before the rate update: the step divides by the
     // previous frame's rate, as the camera's does.
     AdvanceSpin();

@@ -1,11 +1,7 @@
 // One frame: clear, camera, scene selection and drawing, frame-rate update, overlay.
 #pragma once
 
-#include <cstdint>
-
-extern int32_t SceneId;  // 0 (gallery) .. SceneCount - 1
-extern float SpinAngle;  // degrees, rotation of the spinning scene before the next frame
-
+// Fills DrawnFrame for the save that may follow.
 void RenderFrame();
 // The frame's steps around the scene, so that a frame with other drawing in
 // its place (the benchmarks') costs the same as the program's:
@@ -13,7 +9,7 @@ void RenderFrame();
 void BeginFrame();
 // ... texturing on, frame-rate update, overlay, texturing off.
 void FinishFrame();
-// The frame's scene: selection, drawing with SpinAngle, the spin's step.
+// The frame's scene: selection, drawing with SpinAngle into DrawnFrame, the spin's step.
 void DrawFrameScene();
 // Turn the scene keys and numeric +/- into SceneId.
 void SelectScene();

@@ -1,36 +1,25 @@
-// Storage and start values of the scene subsystem's process-wide state: all
-// zero at program start except the camera, which starts at FlyCameraStart.
+// The frame subsystem's process-wide state back at its program-start values
+// (each part is stored beside the code that owns it): all zero except the
+// camera, which starts at FlyCameraStart.
 #include "frame/scene_state.h"
 
 #include "frame/explore.h"
 #include "frame/fly_camera.h"
 #include "frame/frame_clock.h"
+#include "frame/frame_state.h"
 #include "frame/key_table.h"
 #include "frame/overlay.h"
-#include "frame/render_frame.h"
 #include "frame/save_message.h"
 
 #include <cstring>
 
-unsigned char KeyTable[256];
-int32_t WheelDelta;
-FlyCameraState FlyCamera = FlyCameraStart;
-int32_t CursorPointX, CursorPointY;
-FrameClock ProgramClock;
-float FrameRate;
-int32_t SceneId;
-float SpinAngle;
-char RateText[20];
-
 void ResetSceneState() {
-    std::memset(KeyTable, 0, sizeof KeyTable);
-    WheelDelta = 0;
+    ClearKeys();
     FlyCamera = FlyCameraStart;
     CursorPointX = CursorPointY = 0;
     ProgramClock = FrameClock{};
     FrameRate = 0.0f;
-    SceneId = 0;
-    SpinAngle = 0.0f;
+    ResetFrameState();
     ClearSaveMessage();
     ResetExploreState();
     std::memset(RateText, 0, sizeof RateText);

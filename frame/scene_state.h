@@ -1,5 +1,6 @@
-// The scene subsystem's process-wide state (key table, camera, clock and
-// frame rate, scene and spin, rate readout, explore mode) back at its start values.
+// The frame subsystem's process-wide state (key table and presses, camera,
+// clock and frame rate, scene, spin and the drawn frame, rate readout, save
+// message, explore mode) back at its start values.
 #pragma once
 
 void ResetSceneState();

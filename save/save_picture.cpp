@@ -1,13 +1,13 @@
-// The two ways of saving the picture. The PNG is the back
-// buffer as read; the SVG is the scene drawn once more into the feedback
-// buffer, with the same camera and scene as the frame just drawn and the spin it drew with.
+// The two ways of saving the picture. The PNG is the back buffer as read; the
+// SVG is the scene drawn once more into the feedback buffer, with the same
+// camera as the frame just drawn and the drawing it recorded.
 #include "save/save_picture.h"
 
 #include "frame/explore.h"
 #include "frame/fly_camera.h"
+#include "frame/frame_state.h"
 #include "frame/key_table.h"
 #include "frame/overlay.h"
-#include "frame/render_frame.h"
 #include "frame/save_message.h"
 #include "platform/platform.h"
 #include "save/save_file.h"
@@ -61,30 +61,30 @@ void CollectText(int column, int row, const char* text, int set) {
     if (TextCount == MaxTexts) return;
     float colour[4];
     glGetFloatv(GL_CURRENT_COLOR, colour);
-    Texts[TextCount++] = SvgText{column, row, set, colour[0], colour[1], colour[2], text};
+    Texts[TextCount++] = MakeSvgText(column, row, set, colour, text);
 }
 
-void DrawSceneLines(float spinAngle) {
+void DrawSceneLines() {
     float width = 1.0f;
     glGetFloatv(GL_LINE_WIDTH, &width);
     glPassThrough(width);
     LoadCameraView();
     glColor3f(1.0f, 1.0f, 1.0f);
-    SceneDrawing drawing = FrameDrawing(SceneId, spinAngle);
+    SceneDrawing drawing = DrawnFrame.drawing;
     drawing.markLineWidths = 1;
-    DrawScene(SceneId, drawing);
+    DrawScene(DrawnFrame.scene, drawing);
 }
 
 // The scene's lines in window coordinates, in a new malloc block of *count
 // floats; null when memory runs out.
-float* CaptureLines(float spinAngle, int* count) {
+float* CaptureLines(int* count) {
     // Start small and grow, so ordinary scenes need one pass and none is cut.
     for (size_t size = size_t(1) << 16; size <= size_t(1) << 26; size *= 4) {
         float* buffer = static_cast<float*>(std::malloc(size * sizeof(float)));
         if (!buffer) return nullptr;
         glFeedbackBuffer(GLsizei(size), GL_3D_COLOR, buffer);
         glRenderMode(GL_FEEDBACK);
-        DrawSceneLines(spinAngle);
+        DrawSceneLines();
         int used = glRenderMode(GL_RENDER);
         if (used >= 0) {
             *count = used;
@@ -101,47 +101,53 @@ int SavePng(const char* folder, const std::tm& time, int width, int height, char
     if (!pixels) return ENOMEM;
     Frame frame = {pixels, width, height};
     int failure =
-        SavePictureFile(folder, SceneId, time, "png", WriteFramePng, &frame, name, nameSize);
+        SavePictureFile(folder, DrawnFrame.scene, time, "png", WriteFramePng, &frame, name, nameSize);
     std::free(pixels);
     return failure;
 }
 
-int SaveSvg(const char* folder, const std::tm& time, int width, int height, float spinAngle,
-            char* name, size_t nameSize) {
+int SaveSvg(const char* folder, const std::tm& time, int width, int height, char* name,
+            size_t nameSize) {
     int count = 0;
-    float* lines = CaptureLines(spinAngle, &count);
+    float* lines = CaptureLines(&count);
     if (!lines) return ENOMEM;
     TextCount = 0;
     glColor3f(1.0f, 1.0f, 1.0f);
     DrawOverlayText(CollectText);
     SvgPicture picture = {lines, count, width, height, Texts, TextCount};
     int failure =
-        SavePictureFile(folder, SceneId, time, "svg", WritePictureSvg, &picture, name, nameSize);
+        SavePictureFile(folder, DrawnFrame.scene, time, "svg", WritePictureSvg, &picture, name,
+                        nameSize);
     std::free(lines);
     return failure;
 }
 
-}  // namespace
-
-void SavePictureOnKey(float spinAngle) {
-    if (!KeyTable[V_VK_F12]) return;
-    KeyTable[V_VK_F12] = 0;
+// One picture of the frame just drawn, the SVG or the PNG; the outcome to the message.
+void SavePicture(bool svg) {
     int viewport[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_VIEWPORT, viewport);
     std::time_t now = std::time(nullptr);
     const std::tm* local = std::localtime(&now);
     std::tm time = local ? *local : std::tm{};
-    Summarised = SummariseExplore(SceneId, Summary);
+    Summarised = SummariseExplore(DrawnFrame.scene, Summary);
     char folder[4096];
     char name[128] = "";
     int failure = ENOENT;
     if (viewport[2] <= 0 || viewport[3] <= 0) {
         failure = EINVAL;
     } else if (PlatformPicturesFolder(folder, sizeof folder)) {
-        if (KeyTable[V_VK_SHIFT])
-            failure = SaveSvg(folder, time, viewport[2], viewport[3], spinAngle, name, sizeof name);
+        if (svg)
+            failure = SaveSvg(folder, time, viewport[2], viewport[3], name, sizeof name);
         else
             failure = SavePng(folder, time, viewport[2], viewport[3], name, sizeof name);
     }
     SetSaveMessage(failure, name);
+}
+
+}  // namespace
+
+void SavePictureOnKey() {
+    const KeyPresses presses = TakeKeyPresses(V_VK_F12);
+    if (presses.plain) SavePicture(false);
+    if (presses.shifted) SavePicture(true);
 }

@@ -2,6 +2,7 @@
 // the user's pictures folder; the outcome goes to the save message.
 #pragma once
 
-// On F12 (taken once), after the frame is drawn and before it is presented:
-// save it and set the message. spinAngle is the angle the frame drew with.
-void SavePictureOnKey(float spinAngle);
+// After the frame is drawn and before it is presented: for the F12 presses
+// since the last frame one PNG of it, for the Shift+F12 presses one SVG of
+// DrawnFrame, each setting the message.
+void SavePictureOnKey();

@@ -9,6 +9,7 @@
 #include <GL/gl.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -93,6 +94,12 @@ void Text(std::FILE* file, const SvgText& text, int width, int height) {
 }
 
 }  // namespace
+
+SvgText MakeSvgText(int column, int row, int set, const float colour[3], const char* text) {
+    SvgText made = {column, row, set, colour[0], colour[1], colour[2], {}};
+    std::snprintf(made.text, sizeof made.text, "%s", text);
+    return made;
+}
 
 int WriteSvg(std::FILE* file, const SvgPicture& picture) {
     return WriteDescribedSvg(file, picture, nullptr, nullptr);

@@ -5,11 +5,12 @@
 
 #include <cstdio>
 
-// One caption as the overlay prints it: cell, glyph set, colour.
+// One caption as the overlay prints it: cell, glyph set, colour, and its own
+// copy of the text (the grid is 72 cells wide; anything longer is cut).
 struct SvgText {
     int column, row, set;
     float red, green, blue;
-    const char* text;
+    char text[96];
 };
 
 struct SvgPicture {
@@ -19,6 +20,10 @@ struct SvgPicture {
     const SvgText* texts;
     int textCount;
 };
+
+// A caption printed at its cell with its set and colour (red, green, blue),
+// the text copied in at once: the printer's buffer may change right after.
+SvgText MakeSvgText(int column, int row, int set, const float colour[3], const char* text);
 
 // Write the picture as an SVG document; 1, or 0 with errno set.
 int WriteSvg(std::FILE* file, const SvgPicture& picture);

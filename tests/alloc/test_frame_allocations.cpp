@@ -13,8 +13,10 @@
 #include "support_scope.h"
 #include "system_state.h"
 
+#include "app/window_proc.h"
 #include "frame/explore.h"
 #include "frame/frame_clock.h"
+#include "frame/frame_state.h"
 #include "frame/key_table.h"
 #include "frame/render_frame.h"
 #include "scene/scene_table.h"
@@ -237,7 +239,7 @@ TEST_P(FrameAllocations, ExploreModeTakesNothingMoreFromTheHeap) {
     ExploreOn = 1;
     const std::vector<std::string> expected = BezierScratch(BezierCallsOfScene(scene));
     for (int frame = 0; frame < 3; frame++) {
-        KeyTable[V_VK_OEM_PERIOD] = frame == 1;
+        if (frame == 1) MainWindowProc(FakeWindow(), V_WM_KEYDOWN, V_VK_OEM_PERIOD, 0);
         GlLogClear();
         const std::vector<std::string> seen = CountedFrame();
         Fake.counter += 16667;

@@ -123,14 +123,14 @@ def check_explore(s, folder):
     texts = png_texts(png)
     check(texts.get("Scene") == "3" and texts.get("a") == "3" and texts.get("n") == "50",
           "PNG texts %r" % texts)
-    check(texts.get("b") == "0.799999952", "PNG b %r" % texts.get("b"))
+    check(texts.get("b") == "0.8", "PNG b %r" % texts.get("b"))
     s.key_down("Shift_L")
     s.key("F12", hold=0.3)
     s.key_up("Shift_L")
     svg = wait_file(folder, r"vendrasso-3-\d{8}-\d{6}(-\d+)?\.svg")
     with open(svg, encoding="utf-8") as f:
         text = f.read()
-    check("<desc>scene 3; a = 3; b = 0.799999952; n = 50</desc>" in text, "SVG desc")
+    check("<desc>scene 3; a = 3; b = 0.8; n = 50</desc>" in text, "SVG desc")
     check("<title>Vendrasso - Ellipse" in text, "SVG title")
 
     wheel(s, 4)

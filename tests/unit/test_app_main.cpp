@@ -212,24 +212,19 @@ TEST_F(AppTest, FailedReopenAfterF1EndsWithStatusOneAndNoFurtherClose) {
     EXPECT_EQ(Fake.boxes.back().text, "Chyba pri tvorbe okna.");
 }
 
-TEST_F(AppTest, AutoRepeatSetsEverySlotAgainButF12s) {
-    // A repeat (the key-was-down bit) after the reader took the key.
-    const struct {
-        int key;
-        unsigned char afterRepeat;
-    } rows[] = {
-        {V_VK_F1, 1}, {V_VK_ADD, 1}, {V_VK_SUBTRACT, 1}, {'W', 1}, {V_VK_F12, 0},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.key);
-        EXPECT_EQ(MainWindowProc(FakeWindow(), V_WM_KEYDOWN, uintptr_t(row.key), 0), 0);
-        EXPECT_EQ(KeyTable[row.key], 1) << "a press";
-        KeyTable[row.key] = 0;
-        EXPECT_EQ(MainWindowProc(FakeWindow(), V_WM_KEYDOWN, uintptr_t(row.key), V_KEY_WAS_DOWN),
+TEST_F(AppTest, AutoRepeatSetsEverySlotAgain) {
+    // A repeat (the key-was-down bit) after the reader took the key; F12's
+    // one save per press comes from its press count, not from its slot.
+    for (const int key : {int(V_VK_F1), int(V_VK_ADD), int(V_VK_SUBTRACT), int('W'), int(V_VK_F12)}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(MainWindowProc(FakeWindow(), V_WM_KEYDOWN, uintptr_t(key), 0), 0);
+        EXPECT_EQ(KeyTable[key], 1) << "a press";
+        KeyTable[key] = 0;
+        EXPECT_EQ(MainWindowProc(FakeWindow(), V_WM_KEYDOWN, uintptr_t(key), V_KEY_WAS_DOWN),
                   0);
-        EXPECT_EQ(KeyTable[row.key], row.afterRepeat) << "a repeat";
-        EXPECT_EQ(MainWindowProc(FakeWindow(), V_WM_KEYUP, uintptr_t(row.key), 0), 0);
-        EXPECT_EQ(KeyTable[row.key], 0);
+        EXPECT_EQ(KeyTable[key], 1) << "a repeat";
+        EXPECT_EQ(MainWindowProc(FakeWindow(), V_WM_KEYUP, uintptr_t(key), 0), 0);
+        EXPECT_EQ(KeyTable[key], 0);
     }
     EXPECT_EQ(Count("DefWindowProc " + std::to_string(V_WM_KEYDOWN)), 0);
 }

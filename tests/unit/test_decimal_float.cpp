@@ -1,6 +1,7 @@
-// The decimal reader of explore values: the float strtof gives, bit for bit,
-// also at the edges (ties to even, the denormals, overflow to infinity).
-#include "frame/decimal_float.h"
+// The decimal reader: the float strtof gives, bit for bit, also at the edges
+// (ties to even, the denormals, overflow to infinity); what is not a decimal
+// number, or longer than the reader takes, is refused.
+#include "decimal/decimal.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,12 @@ uint32_t Bits(float value) {
     uint32_t bits;
     std::memcpy(&bits, &value, sizeof bits);
     return bits;
+}
+
+// text read and rounded; NaN when refused (no decimal reads as NaN).
+float DecimalToFloat(const std::string& text) {
+    Decimal decimal;
+    return ReadDecimal(text.data(), text.size(), decimal) ? DecimalFloat(decimal) : NAN;
 }
 
 }  // namespace
@@ -47,7 +54,7 @@ TEST(DecimalToFloat, EdgesGiveTheCorrectlyRoundedFloat) {
 TEST(DecimalToFloat, AgreesWithStrtof) {
     std::mt19937_64 random(7);
     auto agree = [](const std::string& text) {
-        EXPECT_EQ(Bits(std::strtof(text.c_str(), nullptr)), Bits(DecimalToFloat(text.c_str()))) << text;
+        EXPECT_EQ(Bits(std::strtof(text.c_str(), nullptr)), Bits(DecimalToFloat(text))) << text;
     };
     for (int i = 0; i < 20000; i++) {
         // Up to 20 digits with a point somewhere or none, and an exponent or none.
@@ -67,4 +74,54 @@ TEST(DecimalToFloat, AgreesWithStrtof) {
         std::snprintf(buffer, sizeof buffer, "%.9g", f);
         agree(buffer);
     }
+}
+
+TEST(DecimalToFloat, RefusesWhatIsNotADecimalNumberAndWhatIsTooLong) {
+    const std::string refused[] = {
+        "", "-", "+", ".", "-.", "e5", ".e5", "5e", "5e+", "1..2", "1.2.3", "0x10", "1e5.5", "inf",
+        "nan", " 1", "1 ", "1,5", "--1", "+-1",
+        std::string(DecimalLength + 1, '1'),              // one character too many
+        "0." + std::string(298, '0') + "1",                // 300 characters
+        std::string(300, '9'),                             // 300 significant digits
+    };
+    for (const std::string& text : refused) {
+        SCOPED_TRACE(text.substr(0, 40));
+        Decimal decimal;
+        EXPECT_EQ(ReadDecimal(text.data(), text.size(), decimal), 0);
+    }
+    // The longest taken, whose last digit still decides: above the tie of 16777217.
+    const std::string longest = "16777217." + std::string(54, '0') + "1";
+    ASSERT_EQ(longest.size(), DecimalLength);
+    EXPECT_EQ(Bits(DecimalToFloat(longest)), Bits(16777218.0f));
+    // The length given counts, not the terminator: a longer text cut to a number.
+    Decimal decimal;
+    ASSERT_EQ(ReadDecimal("2.5junk", 3, decimal), 1);
+    EXPECT_EQ(DecimalFloat(decimal), 2.5f);
+}
+
+TEST(DecimalToFloat, ComparesExactly) {
+    auto read = [](const char* text) {
+        Decimal decimal;
+        EXPECT_EQ(ReadDecimal(text, std::strlen(text), decimal), 1) << text;
+        return decimal;
+    };
+    const struct {
+        const char* a;
+        const char* b;
+        int order;
+    } rows[] = {
+        {"0", "-0", 0}, {"0.0", "0e7", 0}, {"1", "1.000", 0}, {"100", "1e2", 0}, {"0.05", "5e-2", 0},
+        {"1", "1.0000000000000000000000001", -1}, {"-1", "-1.0000000000000000000000001", 1},
+        {"9", "10", -1}, {"0.099", "0.1", -1}, {"-0.1", "0", -1}, {"-5", "3", -1},
+        {"1e-38", "0.0005", -1}, {"4999.9999999", "5000", -1}, {"2.00000001", "2", 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.a) + " " + row.b);
+        EXPECT_EQ(CompareDecimals(read(row.a), read(row.b)), row.order);
+        EXPECT_EQ(CompareDecimals(read(row.b), read(row.a)), -row.order);
+    }
+    // Against a float's exact value: 0.1f is a little above 0.1.
+    EXPECT_EQ(CompareDecimals(read("0.1"), ExactDecimal(0.1f)), -1);
+    EXPECT_EQ(CompareDecimals(read("0.100000001490116119384765625"), ExactDecimal(0.1f)), 0);
+    EXPECT_EQ(CompareDecimals(read("0.1000000014901161193847656251"), ExactDecimal(0.1f)), 1);
 }

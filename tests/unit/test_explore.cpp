@@ -11,11 +11,13 @@
 #include "curves/polar_curves.h"
 #include "fake_platform.h"
 #include "gl_recorder.h"
+#include "key_presses.h"
 #include "platform/platform.h"
 #include "scene/draw_scene.h"
 #include "frame/explore.h"
 #include "scene/explore_texts.h"
 #include "frame/frame_clock.h"
+#include "frame/frame_state.h"
 #include "frame/key_table.h"
 #include "frame/overlay.h"
 #include "frame/render_frame.h"
@@ -27,6 +29,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -129,13 +133,13 @@ Values CurrentValues(int32_t scene) {
     return Values(ExploreValues[scene], ExploreValues[scene] + SceneTable[scene].parameterCount);
 }
 
-// One frame's key handling with key held (taken keys are set again, as an
-// auto-repeat key-down does).
+// One frame's key handling with keys pressed in turn before it and released
+// after it, the release seen by a frame.
 void Frame(int32_t scene, std::initializer_list<int> keys = {}) {
-    for (int key : keys) KeyTable[key] = 1;
+    for (int key : keys) KeyDown(key);
     ExploreOnKeys(scene);
-    for (int key : keys) KeyTable[key] = 0;
-    ExploreOnKeys(scene);  // the release, seen by a frame
+    for (int key : keys) KeyUp(key);
+    ExploreOnKeys(scene);
 }
 
 void TurnOn(int32_t scene) {
@@ -148,13 +152,24 @@ void Select(int32_t scene, int32_t parameter) {
     ASSERT_EQ(ExploreSelected[scene], parameter);
 }
 
-// A step as a user sees it: a real value by its step (a tenth with Shift),
-// a whole number by 1, a segment count by 10 (1 with Shift); clamped.
-float Stepped(const SceneParameter& p, float value, float sign, bool fine) {
+// The float nearest the decimal start + k x step, worked out in whole
+// ten-thousandths (no start or step of the table, nor a tenth of a step, has
+// more places) and read by strtof.
+float GridValue(float start, float step, long long k) {
+    const long long units = std::llround(double(start) * 1e4) + k * std::llround(double(step) * 1e4);
+    char text[40];
+    std::snprintf(text, sizeof text, "%llde-4", units);
+    return std::strtof(text, nullptr);
+}
+
+// A step from the start as a user sees it: a real value by its step (a tenth
+// with Shift), a whole number by 1, a segment count by 10 (1 with Shift), on
+// the grid from the start; clamped.
+float Stepped(const SceneParameter& p, float sign, bool fine) {
     float step = p.kind == WholeParameter ? 1.0f
                  : p.kind == SegmentParameter ? (fine ? 1.0f : 10.0f)
                  : (fine ? p.step / 10.0f : p.step);
-    return std::min(std::max(value + sign * step, p.low), p.high);
+    return std::min(std::max(GridValue(p.start, step, sign > 0 ? 1 : -1), p.low), p.high);
 }
 
 uint32_t Bits(float value) {
@@ -204,7 +219,7 @@ TEST_F(ExploreTest, EachStepChangesExactlyItsArgumentAndClampsAtBothEnds) {
             const std::string start = SceneLog(s.scene);
             for (bool fine : {false, true}) {
                 Values expected = StartValues(s.scene);
-                expected[k] = Stepped(p, expected[k], 1.0f, fine);
+                expected[k] = Stepped(p, 1.0f, fine);
                 ASSERT_NE(Bits(expected[k]), Bits(p.start));
                 if (fine)
                     Frame(s.scene, {V_VK_SHIFT, V_VK_OEM_PERIOD});
@@ -221,7 +236,7 @@ TEST_F(ExploreTest, EachStepChangesExactlyItsArgumentAndClampsAtBothEnds) {
             }
             // The step down is the step up's mirror.
             Frame(s.scene, {V_VK_OEM_COMMA});
-            EXPECT_EQ(ExploreValues[s.scene][k], Stepped(p, p.start, -1.0f, false));
+            EXPECT_EQ(ExploreValues[s.scene][k], Stepped(p, -1.0f, false));
             // At either end a step further stays there.
             ExploreValues[s.scene][k] = p.high;
             Frame(s.scene, {V_VK_OEM_PERIOD});
@@ -285,14 +300,16 @@ TEST_F(ExploreTest, EachSceneKeepsItsOwnValues) {
 }
 
 TEST_F(ExploreTest, KeysActAsTheyShould) {
-    // E acts once per press, however many frames it is held.
+    // E acts once per press, however many frames its auto-repeats go on.
+    KeyDown(V_VK_E);
     for (int frame = 0; frame < 3; frame++) {
-        KeyTable[V_VK_E] = 1;
         ExploreOnKeys(3);
+        KeyDown(V_VK_E, true);
     }
     EXPECT_EQ(ExploreOn, 1);
-    KeyTable[V_VK_E] = 0;
+    KeyUp(V_VK_E);
     ExploreOnKeys(3);
+    EXPECT_EQ(ExploreOn, 1);
     // N and Shift+N step through the parameters and wrap.
     Frame(3, {V_VK_N});
     EXPECT_EQ(ExploreSelected[3], 1);
@@ -301,23 +318,23 @@ TEST_F(ExploreTest, KeysActAsTheyShould) {
     EXPECT_EQ(ExploreSelected[3], 2) << "Shift+N from the first wraps to the last";
     Frame(3, {V_VK_N});
     EXPECT_EQ(ExploreSelected[3], 0);
-    // The value keys take one step per key-down: the slot is taken.
-    KeyTable[V_VK_OEM_PERIOD] = 1;
+    // The value keys take one step per key-down, held or not.
+    KeyDown(V_VK_OEM_PERIOD);
     ExploreOnKeys(3);
-    EXPECT_EQ(KeyTable[V_VK_OEM_PERIOD], 0);
     ExploreOnKeys(3);
     EXPECT_EQ(ExploreValues[3][0], 3.1f);
+    KeyUp(V_VK_OEM_PERIOD);
     // The wheel: 120 a notch, the rest kept for the next frame.
     WheelDelta = 240;
     ExploreOnKeys(3);
-    EXPECT_EQ(ExploreValues[3][0], float(float(3.1f + 0.1f) + 0.1f));
+    EXPECT_EQ(ExploreValues[3][0], 3.3f);
     WheelDelta = -60;
     ExploreOnKeys(3);
     EXPECT_EQ(WheelDelta, -60);
     WheelDelta -= 60;
     ExploreOnKeys(3);
     EXPECT_EQ(WheelDelta, 0);
-    EXPECT_EQ(ExploreValues[3][0], float(3.1f + 0.1f));
+    EXPECT_EQ(ExploreValues[3][0], 3.2f);
     // C: as specified, on for every curve, off for every curve, as specified.
     const std::vector<Construction> cycle = {ConstructionOn, ConstructionOff, ConstructionAsSpecified};
     for (Construction next : cycle) {
@@ -417,18 +434,129 @@ TEST_F(ExploreTest, EveryValueInRangeDrawsFiniteVerticesWithinTheCaps) {
     }
 }
 
+// ---- The grid ----
+
+TEST_F(ExploreTest, StepsLandOnTheGridOfTheStartAndTheStep) {
+    // Ten steps down from 1 by 0.1: 0 exactly (float sums give -7.45e-08).
+    const SceneParameter& a = SceneTable[4].parameters[0];
+    ASSERT_EQ(a.start, 1.0f);
+    ASSERT_EQ(a.step, 0.1f);
+    float value = a.start;
+    for (int i = 0; i < 10; i++) value = StepParameter(a, value, -1, false);
+    EXPECT_EQ(Bits(value), Bits(0.0f));
+    // Every real parameter, up to 40 steps (or Shift steps) out either way,
+    // as far as the range has points, and as many back: each on the grid, and
+    // back at the start bits.
+    for (const auto& s : Scenes) {
+        const SceneEntry& row = SceneTable[s.scene];
+        for (int32_t k = 0; k < row.parameterCount; k++) {
+            const SceneParameter& p = row.parameters[k];
+            if (p.kind != RealParameter || p.notZero) continue;
+            for (bool fine : {false, true}) {
+                for (int direction : {1, -1}) {
+                    SCOPED_TRACE(testing::Message() << "scene " << s.scene << " " << p.name
+                                                    << (fine ? " Shift" : "") << (direction > 0 ? " up" : " down"));
+                    const float step = fine ? p.step / 10.0f : p.step;
+                    int points = 0;
+                    for (float next; points < 40; points++) {
+                        next = GridValue(p.start, step, direction * (points + 1));
+                        if (next > p.high || next < p.low) break;
+                    }
+                    ASSERT_GT(points, 0);
+                    value = p.start;
+                    for (int i = 1; i <= points; i++) {
+                        value = StepParameter(p, value, direction, fine);
+                        ASSERT_EQ(Bits(value), Bits(GridValue(p.start, step, direction * i))) << i;
+                    }
+                    for (int i = points - 1; i >= 0; i--) {
+                        value = StepParameter(p, value, -direction, fine);
+                        ASSERT_EQ(Bits(value), Bits(GridValue(p.start, step, direction * i))) << i;
+                    }
+                    EXPECT_EQ(Bits(value), Bits(p.start));
+                }
+            }
+        }
+    }
+}
+
+TEST_F(ExploreTest, AValueOffTheGridStepsOntoIt) {
+    const SceneParameter& b = SceneTable[3].parameters[1];  // 1, steps of 0.1
+    const SceneParameter& d = SceneTable[6].parameters[1];  // 1 in 0 to 3
+    const struct {
+        const SceneParameter& p;
+        float value;
+        int direction;
+        bool fine;
+        float next;
+    } cases[] = {
+        {b, 0.95f, 1, false, 1.0f},   {b, 0.95f, -1, false, 0.9f},
+        {b, 0.955f, 1, true, 0.96f},  {b, 0.955f, -1, true, 0.95f},
+        {b, 0.9f, 1, false, 1.0f},    {b, 0.9f, -1, false, 0.8f},   // on it: the next point
+        {b, 4.95f, 1, false, 5.0f},   {b, 0.15f, -1, false, 0.1f},
+        {d, 0.0f, 1, false, 0.1f},    {d, 2.999f, 1, false, 3.0f},
+        // A value nearer a point than that point's own float: still the next point.
+        {b, std::nextafter(0.9f, 1.0f), -1, false, 0.9f},
+        {b, std::nextafter(0.9f, 0.0f), 1, false, 0.9f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.p.name << " " << c.value << (c.direction > 0 ? " up" : " down"));
+        EXPECT_EQ(Bits(StepParameter(c.p, c.value, c.direction, c.fine)), Bits(c.next));
+    }
+}
+
 TEST_F(ExploreTest, ANonZeroParameterStepsPastZero) {
-    const SceneParameter& r = SceneTable[7].parameters[0];
+    const SceneParameter& r = SceneTable[7].parameters[0];  // -0.1, steps of 0.01, never 0
     ASSERT_TRUE(r.notZero);
     float value = -0.03f;
     std::vector<float> seen;
-    for (int i = 0; i < 6; i++) {
-        value = StepParameter(r, value, 1, false);
-        seen.push_back(value);
-        EXPECT_GE(std::fabs(value), r.step / 2) << value;
+    for (int i = 0; i < 5; i++) seen.push_back(value = StepParameter(r, value, 1, false));
+    EXPECT_EQ(seen, (std::vector<float>{-0.02f, -0.01f, 0.01f, 0.02f, 0.03f}));
+    seen.clear();
+    value = 0.002f;
+    for (int i = 0; i < 4; i++) seen.push_back(value = StepParameter(r, value, -1, true));
+    EXPECT_EQ(seen, (std::vector<float>{0.001f, -0.001f, -0.002f, -0.003f})) << "Shift";
+    // From a link's value half a Shift step from 0, either way past it.
+    EXPECT_EQ(StepParameter(r, 0.0005f, -1, false), -0.01f);
+    EXPECT_EQ(StepParameter(r, 0.0005f, 1, false), 0.01f);
+    EXPECT_EQ(StepParameter(r, -0.0005f, 1, true), 0.001f);
+}
+
+TEST_F(ExploreTest, AStepStoppedAtAnEndIsSaidUntilTheNextThatMoves) {
+    const SceneParameter& n = SceneTable[1].parameters[24];  // 50, 3 to 300, steps of 10
+    ASSERT_EQ(n.low, 3.0f);
+    TurnOn(1);
+    Select(1, 24);
+    auto press = [](std::initializer_list<int> keys) { Frame(1, keys); };
+    for (int i = 0; i < 4; i++) press({V_VK_OEM_COMMA});
+    EXPECT_EQ(ExploreValues[1][24], 10.0f);
+    EXPECT_EQ(ExploreStoppedAtEnd, 0) << "moved freely";
+    press({V_VK_OEM_COMMA});
+    EXPECT_EQ(ExploreValues[1][24], 3.0f);
+    EXPECT_EQ(ExploreStoppedAtEnd, 1) << "0 is below the range: clamped";
+    press({V_VK_OEM_COMMA});
+    EXPECT_EQ(ExploreValues[1][24], 3.0f);
+    EXPECT_EQ(ExploreStoppedAtEnd, 1) << "already at the end";
+    press({V_VK_OEM_PERIOD});
+    EXPECT_EQ(ExploreValues[1][24], 10.0f) << "off the grid at the end, back onto it";
+    EXPECT_EQ(ExploreStoppedAtEnd, 0);
+    // Each of N, Backspace, E and another scene forgets it.
+    for (int key : {V_VK_N, V_VK_BACK, V_VK_E}) {
+        ExploreOn = 1;
+        ExploreSelected[1] = 24;
+        ExploreValues[1][24] = 3.0f;
+        press({V_VK_OEM_COMMA});
+        ASSERT_EQ(ExploreStoppedAtEnd, 1);
+        Frame(1, {key});
+        EXPECT_EQ(ExploreStoppedAtEnd, 0) << key;
     }
-    EXPECT_LT(seen.front(), 0.0f);
-    EXPECT_GT(seen.back(), 0.0f);
+    ExploreOn = 1;
+    ExploreSelected[1] = 24;
+    press({V_VK_OEM_COMMA});
+    ExploreValues[1][24] = 300.0f;
+    press({V_VK_OEM_PERIOD});
+    ASSERT_EQ(ExploreStoppedAtEnd, 1) << "the top end too";
+    Frame(2);
+    EXPECT_EQ(ExploreStoppedAtEnd, 0) << "another scene";
 }
 
 // ---- The panel ----
@@ -481,8 +609,8 @@ TEST_F(ExploreTest, ThePanelShowsTheEquationTheValuesTheirMeaningAndTheKeys) {
     EXPECT_EQ(OverlayNow(),
               (std::vector<std::string>{
                   "print 0 0 0 60.", "print 6 0 1 Ellipse - x = a.cos (t), y = b.sin (t)",
-                  "print 0 2 0 x = 3.00.cos (t), y = 1.00.sin (t)", "print 0 3 0 a = 3.00",
-                  "colour 1 1 0", "print 0 4 1 b = 1.00", "colour 1 1 1", "print 0 5 0 n = 50",
+                  "print 0 2 0 x = 3.00.cos (t), y = 1.00.sin (t)", "print 0 3 0 a = 3",
+                  "colour 1 1 0", "print 0 4 1 b = 1", "colour 1 1 1", "print 0 5 0 n = 50",
                   "print 0 34 0 eccentricity e = 0.943, foci 2.828 from the centre on the x axis",
                   "print 0 35 0 N next  . , or wheel step  Shift fine  C lines  Backspace start  E off"}));
     // Hidden while H is held: the help screen shows as it always does.
@@ -584,7 +712,7 @@ TEST_F(ExploreTest, TheFragmentFollowsTheValuesAndReadsBackTheSameFloats) {
     Frame(5, {V_VK_SHIFT, V_VK_OEM_PERIOD});
     Frame(5, {V_VK_N});
     Frame(5, {V_VK_OEM_COMMA});
-    EXPECT_EQ(Fake.urlFragment, "scene=5&x_from=-2.49000001&x_to=2.4000001");
+    EXPECT_EQ(Fake.urlFragment, "scene=5&x_from=-2.49&x_to=2.4");
     const Values edited = CurrentValues(5);
     const std::string fragment = Fake.urlFragment;
     Frame(5, {V_VK_E});
@@ -592,12 +720,55 @@ TEST_F(ExploreTest, TheFragmentFollowsTheValuesAndReadsBackTheSameFloats) {
 
     ResetSystemState();
     Fake.urlFragment = fragment;
-    OpenSharedExplore();
+    EXPECT_EQ(OpenSharedExplore(), 5);
     EXPECT_EQ(ExploreOn, 1);
-    EXPECT_EQ(SceneId, 5);
     const Values read = CurrentValues(5);
     ASSERT_EQ(read.size(), edited.size());
     for (size_t k = 0; k < read.size(); k++) EXPECT_EQ(Bits(read[k]), Bits(edited[k])) << k;
+}
+
+// The keys' rules on the decimal as written, before it is rounded to float.
+TEST_F(ExploreTest, ALinkGivesOnlyWhatTheKeysCanGive) {
+    const struct {
+        std::string fragment;
+        int32_t scene;      // OpenSharedExplore's result
+        int32_t parameter;  // of that scene
+        float value;        // afterwards, bit for bit (the start where the value is refused)
+    } cases[] = {
+        {"scene=2.00000001&r=2", -1, 0, 0.0f},       // rounds to 2, but is not whole
+        {"scene=2.0&r=2", 2, 0, 2.0f},
+        {"scene=-0&r=2", 0, 0, 0.0f},                // the gallery: no parameters
+        {"scene=12.5", -1, 0, 0.0f},
+        {"scene=7&r1=1e-38", 7, 0, -0.1f},            // r never reaches 0 ...
+        {"scene=7&r1=0", 7, 0, -0.1f},
+        {"scene=7&r1=-0", 7, 0, -0.1f},
+        {"scene=7&r1=0.00049999999", 7, 0, -0.1f},    // ... nor within half a Shift step of it
+        {"scene=7&r1=0.0005", 7, 0, 0.0005f},
+        {"scene=7&r1=-0.0005", 7, 0, -0.0005f},
+        {"scene=7&r1=1.0000000001", 7, 0, -0.1f},     // above the range, though its float is 1
+        {"scene=7&r1=1", 7, 0, 1.0f},
+        {"scene=7&r1=-1.00", 7, 0, -1.0f},
+        {"scene=7&n1=4999.9999999", 7, 3, 100.0f},    // a count is whole, as written
+        {"scene=7&n1=2000.0000001", 7, 3, 100.0f},
+        {"scene=7&n1=2e3", 7, 3, 2000.0f},
+        {"scene=7&n1=3", 7, 3, 3.0f},
+        {"scene=7&d1=-0", 7, 2, 0.0f},                // -0 is 0
+        {"scene=7&d1=-0.0e5", 7, 2, 0.0f},
+        {"scene=7&d1=-1e-99999", 7, 2, 3.0f},         // below 0: out of range, though it rounds to -0
+        {"scene=7&d1=2.55", 7, 2, 2.55f},             // off the grid, in range: kept
+        {"scene=7&d1=" + std::string(300, '1'), 7, 2, 3.0f},           // longer than the reader takes
+        {"scene=7&d1=0." + std::string(298, '0') + "1", 7, 2, 3.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fragment.substr(0, 60));
+        ResetSystemState();
+        Fake.urlFragment = c.fragment;
+        EXPECT_EQ(OpenSharedExplore(), c.scene);
+        EXPECT_EQ(ExploreOn, c.scene >= 0 ? 1 : 0);
+        if (c.scene > 0) {
+            EXPECT_EQ(Bits(ExploreValues[c.scene][c.parameter]), Bits(c.value));
+        }
+    }
 }
 
 TEST_F(ExploreTest, AHostileFragmentLeavesEveryValueItCannotUseAtItsStart) {
@@ -630,9 +801,8 @@ TEST_F(ExploreTest, AHostileFragmentLeavesEveryValueItCannotUseAtItsStart) {
         SCOPED_TRACE(c.fragment.substr(0, 60));
         ResetSystemState();
         Fake.urlFragment = c.fragment;
-        OpenSharedExplore();
+        EXPECT_EQ(OpenSharedExplore(), c.on ? 3 : -1);
         EXPECT_EQ(ExploreOn, c.on ? 1 : 0);
-        EXPECT_EQ(SceneId, c.on ? 3 : 0);
         EXPECT_EQ(ExploreValues[3][1], c.b);
         EXPECT_EQ(ExploreValues[3][0], c.fragment.find("a=4") != std::string::npos ? 4.0f : 3.0f);
         EXPECT_EQ(ExploreValues[3][2], 50.0f);

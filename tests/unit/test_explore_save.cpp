@@ -5,8 +5,10 @@
 #include "curves/circle_ellipse.h"
 #include "fake_platform.h"
 #include "gl_recorder.h"
+#include "key_presses.h"
 #include "platform/platform.h"
 #include "frame/explore.h"
+#include "frame/frame_state.h"
 #include "frame/key_table.h"
 #include "frame/render_frame.h"
 #include "save/save_picture.h"
@@ -82,11 +84,10 @@ protected:
     }
     // Saves and returns the file's bytes, the folder emptied again.
     std::string Save(bool svg) {
-        KeyTable[V_VK_SHIFT] = svg;
-        KeyTable[V_VK_F12] = 1;
+        Tap(V_VK_F12, svg);
+        DrawFrameScene();
         GlLogClear();
-        SavePictureOnKey(0.0f);
-        KeyTable[V_VK_SHIFT] = 0;
+        SavePictureOnKey();
         std::string bytes;
         for (const auto& entry : fs::directory_iterator(folder)) {
             bytes = ReadBytes(entry.path());
@@ -97,9 +98,7 @@ protected:
     // Explore mode on, b one step down: 0.9.
     void Edit() {
         for (int key : {V_VK_E, V_VK_N, V_VK_OEM_COMMA}) {
-            KeyTable[key] = 1;
-            ExploreOnKeys(3);
-            KeyTable[key] = 0;
+            Tap(key);
             ExploreOnKeys(3);
         }
         ASSERT_EQ(ExploreValues[3][1], 0.9f);
@@ -125,7 +124,7 @@ TEST_F(ExploreSave, ThePngCarriesTheSceneAndEveryParameterAfterItsHeader) {
         }
     using namespace std::string_literals;
     EXPECT_EQ(texts, (std::vector<std::string>{"Title\0Vendrasso - Ellipse - x = a.cos (t), y = b.sin (t)"s,
-                                               "Scene\0"s "3"s, "a\0"s "3"s, "b\0"s "0.899999976"s,
+                                               "Scene\0"s "3"s, "a\0"s "3"s, "b\0"s "0.9"s,
                                                "n\0"s "50"s}));
     ASSERT_GE(chunks.size(), 2u);
     EXPECT_EQ(chunks[0].type, "IHDR");
@@ -142,7 +141,7 @@ TEST_F(ExploreSave, TheSvgHasATitleADescriptionAndTheCurvesAsEdited) {
     Edit();
     const std::string on = Save(true);
     EXPECT_NE(on.find("<title>Vendrasso - Ellipse - x = a.cos (t), y = b.sin (t)</title>\n"
-                      "<desc>scene 3; a = 3; b = 0.899999976; n = 50</desc>\n"),
+                      "<desc>scene 3; a = 3; b = 0.9; n = 50</desc>\n"),
               std::string::npos)
         << on;
     // The feedback pass drew the edited ellipse, and the panel is among the texts.
@@ -152,5 +151,5 @@ TEST_F(ExploreSave, TheSvgHasATitleADescriptionAndTheCurvesAsEdited) {
     DrawEllipse(3.0f, 0.9f, -50);
     for (const GlCall& call : GlCallsNamed("glVertex3fv")) expected.insert(expected.end(), call.args.begin(), call.args.end());
     EXPECT_EQ(vertices, expected);
-    EXPECT_NE(on.find(">b = 0.90</text>"), std::string::npos);
+    EXPECT_NE(on.find(">b = 0.9</text>"), std::string::npos);
 }

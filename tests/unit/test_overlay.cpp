@@ -3,6 +3,7 @@
 // with the colour changes in between.
 #include "gl_recorder.h"
 #include "frame/frame_clock.h"
+#include "frame/frame_state.h"
 #include "frame/key_table.h"
 #include "frame/overlay.h"
 #include "frame/render_frame.h"

@@ -4,6 +4,9 @@
 // the no-overwrite suffix, and failures that leave nothing behind.
 #include "fake_platform.h"
 #include "gl_recorder.h"
+#include "key_presses.h"
+#include "frame/frame_clock.h"
+#include "frame/frame_state.h"
 #include "frame/key_table.h"
 #include "frame/overlay.h"
 #include "frame/render_frame.h"
@@ -114,13 +117,16 @@ protected:
         fs::remove_all(folder);
         ResetSystemState();
     }
-    // Press F12 (with Shift for the SVG) after a frame of this viewport.
-    void PressSave(bool shift, int width, int height, float spinAngle = 0.0f) {
+    // F12 (with Shift for the SVG) pressed and released before a frame of
+    // this viewport, whose calls are kept in frameLog; then the save.
+    void PressSave(bool shift, int width, int height) {
         glViewport(0, 0, width, height);
-        KeyTable[V_VK_SHIFT] = shift;
-        KeyTable[V_VK_F12] = 1;
+        Tap(V_VK_F12, shift);
         GlLogClear();
-        SavePictureOnKey(spinAngle);
+        DrawFrameScene();
+        frameLog = GlLog;
+        GlLogClear();
+        SavePictureOnKey();
     }
     std::string OnlyFile() {
         std::vector<std::string> names = FolderNames(folder);
@@ -128,6 +134,7 @@ protected:
         return names.empty() ? "" : names[0];
     }
     fs::path folder;
+    std::vector<GlCall> frameLog;
 };
 
 TEST_F(Save, PngDecodesToTheBackBufferTopRowFirst) {
@@ -138,8 +145,7 @@ TEST_F(Save, PngDecodesToTheBackBufferTopRowFirst) {
     GlSetReadPixels(width, height, bottomFirst);
     SceneId = 4;
     PressSave(false, width, height);
-
-    EXPECT_EQ(KeyTable[V_VK_F12], 0) << "the key is taken once";
+    SavePictureOnKey();  // the press is taken: no second picture
     ASSERT_EQ(GlCallsNamed("glPixelStorei").size(), 1u);
     EXPECT_EQ(GlCallText(GlCallsNamed("glPixelStorei")[0]),
               "glPixelStorei(" + std::to_string(GL_PACK_ALIGNMENT) + ", 1)");
@@ -306,6 +312,23 @@ TEST(SaveSvg, CaptionsAtTheirCellsScaledToTheClientSize) {
     }
 }
 
+TEST(SaveSvg, ATextIsCopiedAtOnceAndCutToItsRecord) {
+    // Printed from a buffer that is used again before the file is written, as
+    // a line formatted on the stack would be.
+    const float white[3] = {1.0f, 1.0f, 1.0f};
+    char line[120];
+    std::snprintf(line, sizeof line, "a = %d", 3);
+    SvgText texts[2] = {MakeSvgText(0, 3, 0, white, line)};
+    std::snprintf(line, sizeof line, "%s", std::string(100, 'x').c_str());
+    texts[1] = MakeSvgText(0, 4, 1, white, line);
+    std::snprintf(line, sizeof line, "b = %d", 7);
+    SvgPicture picture = {nullptr, 0, 800, 600, texts, 2};
+    std::vector<std::string> written;
+    for (const auto& element : Elements(SvgOf(picture), "text"))
+        written.push_back(Attribute(element.first, "textLength") + " " + element.second);
+    EXPECT_EQ(written, (std::vector<std::string>{"55 a = 3", "1045 " + std::string(95, 'x')}));
+}
+
 TEST_F(Save, SvgGrowsTheFeedbackBufferAndKeepsTheFrameState) {
     // More floats than the first buffer holds: the first pass overflows.
     std::vector<float> tokens = FixtureTokens();
@@ -313,9 +336,14 @@ TEST_F(Save, SvgGrowsTheFeedbackBufferAndKeepsTheFrameState) {
     while (tokens.size() <= 65536) tokens.insert(tokens.begin(), padding.begin(), padding.end());
     GlSetFeedback(tokens);
     SceneId = 12;
-    SpinAngle = 48.0f;  // the frame drew with 36 and has stepped on since
+    SpinAngle = 36.0f;
+    FrameRate = 60.0f;  // the frame draws with 36, then steps on by 720 / 60
     KeyTable[V_VK_H] = 1;
-    PressSave(true, 800, 600, 36.0f);
+    PressSave(true, 800, 600);
+    std::vector<double> drawn;
+    for (const GlCall& call : frameLog)
+        if (call.name == "glRotatef") drawn.push_back(call.args[0]);
+    EXPECT_EQ(drawn, std::vector<double>{36.0}) << "the frame's spin";
 
     std::vector<GlCall> buffers = GlCallsNamed("glFeedbackBuffer");
     ASSERT_EQ(buffers.size(), 2u) << "one overflow, one retry";
@@ -330,6 +358,7 @@ TEST_F(Save, SvgGrowsTheFeedbackBufferAndKeepsTheFrameState) {
     std::vector<GlCall> spins = GlCallsNamed("glRotatef");
     ASSERT_EQ(spins.size(), 2u * 3u) << "camera pitch, yaw and the spin, per pass";
     EXPECT_EQ(spins[2].args[0], 36.0) << "the spin as the frame drew it";
+    EXPECT_EQ(spins[5].args[0], 36.0);
     EXPECT_EQ(SpinAngle, 48.0f) << "the frame's spin goes on from where it was";
     EXPECT_TRUE(GlCallsNamed("glCallLists").empty()) << "no glyphs drawn";
 

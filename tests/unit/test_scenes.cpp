@@ -8,6 +8,7 @@
 #include "curves/polar_curves.h"
 #include "frame/explore.h"
 #include "frame/frame_clock.h"
+#include "frame/frame_state.h"
 #include "frame/render_frame.h"
 #include "scene/draw_scene.h"
 #include "scene/scene_draws.h"

@@ -3,6 +3,7 @@
 #include "gl_recorder.h"
 #include "platform/platform.h"
 #include "frame/frame_clock.h"
+#include "frame/frame_state.h"
 #include "frame/key_table.h"
 #include "frame/render_frame.h"
 #include "system_state.h"

@@ -4,6 +4,7 @@
 #include "app/window_proc.h"
 #include "frame/fly_camera.h"
 #include "frame/frame_clock.h"
+#include "frame/frame_state.h"
 #include "frame/key_table.h"
 #include "frame/overlay.h"
 #include "frame/render_frame.h"

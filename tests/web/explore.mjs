@@ -48,11 +48,11 @@ async function open(browser, url, address) {
 
 const hash = (page) => page.evaluate(() => location.hash);
 
-// Steps of 0.1 added in float from 3, written with 9 significant digits as %.9g writes them.
+// a after steps of 0.1 from 3: the grid point 3 + k/10, written as its decimal
+// (the shortest that reads back as the float nearest it).
 function stepped(steps) {
-    let value = Math.fround(3);
-    for (const sign of steps) value = Math.fround(value + sign * Math.fround(0.1));
-    return value.toPrecision(9).replace(/0+$/, '').replace(/\.$/, '');
+    const tenths = 30 + steps.reduce((sum, sign) => sum + sign, 0);
+    return String(tenths / 10);
 }
 
 // The tEXt chunks of a PNG file as { keyword: text }.

@@ -6,6 +6,7 @@
 #include "fake_platform.h"
 #include "gl_subset.h"
 #include "frame/frame_clock.h"
+#include "frame/frame_state.h"
 #include "frame/key_table.h"
 #include "frame/render_frame.h"
 #include "text/font.h"

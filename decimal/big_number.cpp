@@ -1,0 +1,94 @@
+#include "decimal/big_number.h"
+
+namespace {
+
+void Trim(BigNumber& big) {
+    while (big.used && !big.limb[big.used - 1]) big.used--;
+}
+
+}  // namespace
+
+BigNumber BigSmall(uint32_t value) {
+    BigNumber big = {};
+    big.limb[0] = value;
+    big.used = value ? 1 : 0;
+    return big;
+}
+
+void BigMultiplyAdd(BigNumber& big, uint32_t factor, uint32_t add) {
+    uint64_t carry = add;
+    for (int i = 0; i < big.used; i++) {
+        const uint64_t product = uint64_t(big.limb[i]) * factor + carry;
+        big.limb[i] = uint32_t(product);
+        carry = product >> 32;
+    }
+    if (carry) big.limb[big.used++] = uint32_t(carry);
+}
+
+void BigShiftLeft(BigNumber& big, int bits) {
+    if (!big.used || bits <= 0) return;
+    const int words = bits / 32, rest = bits % 32;
+    BigNumber out = {};
+    for (int i = 0; i < big.used; i++) {
+        const uint64_t moved = uint64_t(big.limb[i]) << rest;
+        out.limb[i + words] |= uint32_t(moved);
+        out.limb[i + words + 1] |= uint32_t(moved >> 32);
+    }
+    out.used = big.used + words + 1;
+    Trim(out);
+    big = out;
+}
+
+void BigShiftRightOne(BigNumber& big) {
+    for (int i = 0; i < big.used; i++)
+        big.limb[i] = (big.limb[i] >> 1) | (i + 1 < big.used ? big.limb[i + 1] << 31 : 0);
+    Trim(big);
+}
+
+int BigCompare(const BigNumber& a, const BigNumber& b) {
+    if (a.used != b.used) return a.used < b.used ? -1 : 1;
+    for (int i = a.used - 1; i >= 0; i--)
+        if (a.limb[i] != b.limb[i]) return a.limb[i] < b.limb[i] ? -1 : 1;
+    return 0;
+}
+
+void BigSubtract(BigNumber& a, const BigNumber& b) {
+    int64_t borrow = 0;
+    for (int i = 0; i < a.used; i++) {
+        const int64_t difference = int64_t(a.limb[i]) - (i < b.used ? b.limb[i] : 0) - borrow;
+        borrow = difference < 0;
+        a.limb[i] = uint32_t(difference + (borrow << 32));
+    }
+    Trim(a);
+}
+
+int BigBitLength(const BigNumber& big) {
+    if (!big.used) return 0;
+    int bits = (big.used - 1) * 32;
+    for (uint32_t top = big.limb[big.used - 1]; top; top >>= 1) bits++;
+    return bits;
+}
+
+uint32_t BigDivide(BigNumber& n, BigNumber m, int bits) {
+    BigShiftLeft(m, bits - 1);
+    uint32_t quotient = 0;
+    for (int i = bits - 1; i >= 0; i--, BigShiftRightOne(m)) {
+        quotient <<= 1;
+        if (BigCompare(n, m) >= 0) {
+            BigSubtract(n, m);
+            quotient |= 1;
+        }
+    }
+    return quotient;
+}
+
+uint32_t BigDivideSmall(BigNumber& big, uint32_t divisor) {
+    uint64_t rest = 0;
+    for (int i = big.used - 1; i >= 0; i--) {
+        const uint64_t part = rest << 32 | big.limb[i];
+        big.limb[i] = uint32_t(part / divisor);
+        rest = part % divisor;
+    }
+    Trim(big);
+    return uint32_t(rest);
+}

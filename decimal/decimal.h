@@ -1,0 +1,39 @@
+// Exact decimals: a decimal number read into the float nearest it (to
+// nearest, ties to even, as strtof rounds), a float's exact decimal value,
+// and the shortest decimal that reads back as the same float. All of it is
+// integer arithmetic of our own, so every build gives the same digits.
+#pragma once
+
+#include <cstddef>
+
+// The longest decimal number ReadDecimal takes, in characters: longer is refused.
+constexpr size_t DecimalLength = 64;
+
+// The exact value -0.d1 d2 ... dn x 10^point (negative) or +0.d1 ... dn x
+// 10^point, with neither leading nor trailing zeros: 0 has no digits.
+struct Decimal {
+    unsigned char digits[128];  // 0 to 9; a float's exact value has at most 112
+    int count;
+    int point;
+    unsigned char negative;
+};
+
+// The length characters of text as a decimal number: a sign, digits with at
+// most one point (a digit on at least one side), an optional exponent (e or E,
+// a sign, digits), nothing else and at most DecimalLength characters; 0 for
+// anything else.
+int ReadDecimal(const char* text, size_t length, Decimal& decimal);
+// The float nearest decimal (infinity beyond the largest float).
+float DecimalFloat(const Decimal& decimal);
+// -1, 0 or 1 as a is below, equal to or above b (-0 equals 0).
+int CompareDecimals(const Decimal& a, const Decimal& b);
+
+// The exact value of a finite float.
+Decimal ExactDecimal(float value);
+// The decimal of fewest digits that reads back as value (finite), and of those
+// the nearest to it.
+Decimal ShortestDecimal(float value);
+// ShortestDecimal(value) into text, cut to size as snprintf does:
+// positional from 1e-6 up to 1e21 ("0.1", "-5", "16777216", "0.000001"), else with an
+// exponent ("1e-45", "3.4028235e38"); "inf", "-inf" and "nan" for the others.
+void WriteShortestDecimal(float value, char* text, size_t size);

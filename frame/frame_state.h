@@ -1,0 +1,21 @@
+// The frame's own state: the scene, the spin, and what the last frame drew,
+// which the save after it reads.
+#pragma once
+
+#include "scene/scene_table.h"
+
+#include <cstdint>
+
+extern int32_t SceneId;  // 0 (gallery) .. SceneCount - 1
+extern float SpinAngle;  // degrees, rotation of the spinning scene before the next frame
+
+// The scene the last frame drew and how: values (explore mode's, which only
+// the next frame's keys change), spin angle, construction.
+struct FrameRecord {
+    int32_t scene;
+    SceneDrawing drawing;
+};
+extern FrameRecord DrawnFrame;
+
+// Scene 0, no spin, no frame drawn yet.
+void ResetFrameState();

@@ -1,0 +1,43 @@
+// The key table's storage and the press counts beside it.
+#include "frame/key_table.h"
+
+#include "platform/platform.h"
+
+#include <cstring>
+
+unsigned char KeyTable[256];
+int32_t WheelDelta;
+
+namespace {
+
+KeyPresses Presses[256];
+
+// Explore mode's N and value keys step on every auto-repeat, as a held key
+// steps in a text field.
+bool ActsOnRepeat(uintptr_t key) {
+    return key == V_VK_N || key == V_VK_OEM_PERIOD || key == V_VK_OEM_COMMA;
+}
+
+}  // namespace
+
+void CountKeyDown(uintptr_t key, bool repeat) {
+    if (key >= 256 || (repeat && !ActsOnRepeat(key))) return;
+    KeyPresses& presses = Presses[key];
+    if (KeyTable[V_VK_SHIFT])
+        presses.shifted++;
+    else
+        presses.plain++;
+}
+
+KeyPresses TakeKeyPresses(int key) {
+    if (key < 0 || key >= 256) return KeyPresses{};
+    const KeyPresses taken = Presses[key];
+    Presses[key] = KeyPresses{};
+    return taken;
+}
+
+void ClearKeys() {
+    std::memset(KeyTable, 0, sizeof KeyTable);
+    std::memset(Presses, 0, sizeof Presses);
+    WheelDelta = 0;
+}
