@@ -25,6 +25,7 @@ static void SquareAt(int frame, int* x, int* y) {
 // In a malloc block, as ReadFrame gives it.
 static unsigned char* Frame(int frame) {
     unsigned char* pixels = static_cast<unsigned char*>(std::malloc(Width * Height * 3));
+    if (!pixels) return nullptr;
     int x, y;
     SquareAt(frame, &x, &y);
     for (int row = 0; row < Height; row++)
@@ -49,8 +50,10 @@ int main(int argc, char** argv) {
     int failure = 0;
     std::FILE* file = OpenPictureFile(argv[1], LargestApng(Width, Height, Frames, texts, 1));
     if (!file || !BeginApng(file, Width, Height, Frames, 1, 10, texts, 1)) failure = errno;
-    for (int frame = 0; !failure && frame < Frames; frame++)
-        if (!AddApngFrame(Frame(frame))) failure = errno;
+    for (int frame = 0; !failure && frame < Frames; frame++) {
+        unsigned char* pixels = Frame(frame);
+        if (!pixels || !AddApngFrame(pixels)) failure = pixels ? errno : ENOMEM;
+    }
     if (!failure && !FinishApng()) failure = errno;
     if (failure) {
         DropApng();

@@ -95,7 +95,7 @@ def main():
         with Image.open(io.BytesIO(plain)) as image:
             check(not getattr(image, "is_animated", False), "still animated")
             check(image.convert("RGB").tobytes() == frame_pixels(0), "plain image is not frame 0")
-        # Every chunk's CRC holds (Pillow checks only some).
+        # Every chunk's CRC holds.
         for kind, chunk in chunks(data):
             check(struct.unpack(">I", chunk[-4:])[0] == zlib.crc32(chunk[4:-4]),
                   "CRC of %r" % kind)
