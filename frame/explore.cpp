@@ -5,6 +5,7 @@
 #include "frame/explore.h"
 
 #include "frame/key_table.h"
+#include "frame/trace.h"
 #include "platform/platform.h"
 
 #include <cstring>
@@ -37,10 +38,11 @@ int32_t AllPresses(int key) {
     return presses.plain + presses.shifted;
 }
 
-// The page's address follows the values while the mode is on and loses them when it goes off.
+// The page's address follows the values while explore or trace mode is on
+// and loses them when both go off.
 void Share(int32_t scene) {
     char fragment[sizeof SharedFragment] = "";
-    if (ExploreOn) ExploreFragment(scene, fragment, sizeof fragment);
+    if (ExploreOn || TraceOn) ExploreFragment(scene, fragment, sizeof fragment);
     if (std::strcmp(fragment, SharedFragment) == 0) return;
     std::strcpy(SharedFragment, fragment);
     PlatformSetUrlFragment(fragment);
@@ -106,9 +108,8 @@ void ResetExploreState() {
 
 void ExploreOnKeys(int32_t scene) {
     if (!ValuesReady) ResetExploreState();
-    const bool wasOn = ExploreOn;
     TakeKeys(scene);
-    if (ExploreOn || wasOn) Share(scene);
+    if (ExploreOn || TraceOn || SharedFragment[0]) Share(scene);
 }
 
 SceneDrawing FrameDrawing(int32_t scene, float spinAngle) {

@@ -25,10 +25,13 @@ void ExploreOnKeys(int32_t scene);
 // a known name and a decimal number the keys could give (in range, whole for
 // whole numbers and counts, the radii that never reach 0 at least half a
 // Shift step from it; judged as written, before rounding), the others at their
-// start. Returns that scene, or -1 (nothing changed) without one.
+// start. With "trace=1" (exactly) it turns trace mode on, and explore mode
+// only when one of its values is taken. Returns that scene, or -1 (nothing
+// changed) without one.
 int32_t OpenSharedExplore();
-// The fragment of scene's values: the scene and every value that differs from
-// its start, each as FormatParameter writes it, spaces in names as '_'.
+// The page's fragment of scene: the scene, with explore mode on every value
+// that differs from its start (each as FormatParameter writes it, spaces in
+// names as '_'), and "trace=1" in trace mode.
 void ExploreFragment(int32_t scene, char* text, size_t size);
 // How the frame draws scene: its current values with the mode on, else its start values.
 SceneDrawing FrameDrawing(int32_t scene, float spinAngle);

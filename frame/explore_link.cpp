@@ -1,8 +1,9 @@
-// The page's address in explore mode: the fragment written from the values
+// The page's address in explore and trace mode: the fragment written from the values
 // and read back from a shared link. A link gives only what the keys can give:
 // every rule is applied to the decimal as written, before it is rounded.
 #include "frame/explore.h"
 #include "frame/explore_values.h"
+#include "frame/trace.h"
 #include "platform/platform.h"
 
 #include <cstdio>
@@ -54,7 +55,7 @@ void ExploreFragment(int32_t scene, char* text, size_t size) {
     if (scene < 0 || scene >= SceneCount) return;
     int used = std::snprintf(text, size, "scene=%d", int(scene));
     const SceneEntry& row = SceneTable[scene];
-    for (int32_t i = 0; i < row.parameterCount && used > 0 && size_t(used) < size; i++) {
+    for (int32_t i = 0; ExploreOn && i < row.parameterCount && used > 0 && size_t(used) < size; i++) {
         const float value = ExploreValues[scene][i];
         if (std::memcmp(&value, &row.parameters[i].start, sizeof value) == 0) continue;
         char name[40], number[32];
@@ -62,6 +63,7 @@ void ExploreFragment(int32_t scene, char* text, size_t size) {
         FormatParameter(row.parameters[i], value, number, sizeof number);
         used += std::snprintf(text + used, size - size_t(used), "&%s=%s", name, number);
     }
+    if (TraceOn && used > 0 && size_t(used) < size) std::snprintf(text + used, size - size_t(used), "&trace=1");
 }
 
 int32_t OpenSharedExplore() {
@@ -76,15 +78,21 @@ int32_t OpenSharedExplore() {
     if (scene < 0) return -1;
     ResetExploreState();  // every value the link does not give at its start
     const SceneEntry& row = SceneTable[scene];
+    int32_t taken = 0;
+    bool trace = false;
     EachPair(fragment, [&](const char* key, size_t keyLength, const char* value, size_t valueLength) {
+        if (Named(key, keyLength, "trace") && Named(value, valueLength, "1")) trace = true;
         for (int32_t i = 0; i < row.parameterCount; i++) {
             char name[40];
             FragmentName(row.parameters[i].name, name, sizeof name);
             float number = 0.0f;
-            if (Named(key, keyLength, name) && ReadNumber(row.parameters[i], value, valueLength, &number))
+            if (Named(key, keyLength, name) && ReadNumber(row.parameters[i], value, valueLength, &number)) {
                 ExploreValues[scene][i] = number;
+                taken++;
+            }
         }
     });
-    ExploreOn = 1;
+    ExploreOn = !trace || taken > 0;
+    if (trace) TraceOn = 1;
     return scene;
 }

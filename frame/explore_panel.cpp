@@ -6,6 +6,7 @@
 
 #include "frame/frame_state.h"
 #include "frame/key_table.h"
+#include "frame/trace_readout.h"
 #include "platform/platform.h"
 
 #include <GL/gl.h>
@@ -50,4 +51,5 @@ void DrawExplorePanel(OverlayPrinter print) {
     for (int i = 0; i < Texts.meaningCount; i++)
         print(0, KeysRow - Texts.meaningCount + i, Texts.meaning[i], 0);
     print(0, KeysRow, KeysLine, 0);
+    if (const char* trace = TraceReadout()) print(0, TracePanelRow, trace, 0);
 }

@@ -2,6 +2,7 @@
 // which the save after it reads.
 #pragma once
 
+#include "curves/curve_trace.h"
 #include "scene/scene_table.h"
 
 #include <cstdint>
@@ -10,10 +11,12 @@ extern int32_t SceneId;  // 0 (gallery) .. SceneCount - 1
 extern float SpinAngle;  // degrees, rotation of the spinning scene before the next frame
 
 // The scene the last frame drew and how: values (explore mode's, which only
-// the next frame's keys change), spin angle, construction.
+// the next frame's keys change), spin angle, construction, and where trace
+// mode had the curves stop.
 struct FrameRecord {
     int32_t scene;
     SceneDrawing drawing;
+    CurveTrace trace;
 };
 extern FrameRecord DrawnFrame;
 

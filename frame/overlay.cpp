@@ -9,6 +9,7 @@
 #include "frame/frame_state.h"
 #include "frame/key_table.h"
 #include "frame/save_message.h"
+#include "frame/trace_readout.h"
 #include "scene/scene_table.h"
 #include "text/font.h"
 
@@ -136,4 +137,5 @@ void DrawOverlayText(OverlayPrinter print) {
             if (const char* caption = SceneTable[SceneId].captions[row]) print(6, row, caption, 1);
     if (KeyTable[V_VK_H]) DrawHelp(print);
     DrawExplorePanel(print);
+    PrintTraceLines(print);
 }

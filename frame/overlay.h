@@ -12,6 +12,7 @@ void FormatRate(float rate, char* text, int size);
 // H is held. Expects texturing on and white; leaves the colour white.
 void DrawOverlay();
 
-// The overlay's captions and help screen (everything but the readout) through
-// print, with the colours set as for PrintAt.
+// The overlay's captions, help screen, explore panel and trace lines
+// (everything but the frame-rate readout) through print, with the colours set
+// as for PrintAt.
 void DrawOverlayText(OverlayPrinter print);

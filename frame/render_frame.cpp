@@ -8,6 +8,7 @@
 #include "frame/frame_state.h"
 #include "frame/key_table.h"
 #include "frame/overlay.h"
+#include "frame/trace.h"
 #include "platform/platform.h"
 #include "scene/draw_scene.h"
 #include "scene/scene_table.h"
@@ -55,14 +56,25 @@ void AdvanceSpin() {
         SpinAngle = static_cast<float>(SpinAngle + static_cast<double>(rate) / FrameRate);
 }
 
+void DrawRecordedScene(const FrameRecord& record) {
+    CurveTracing = record.trace;
+    TracedStripCount = 0;
+    DrawScene(record.scene, record.drawing);
+    CurveTracing.on = 0;
+}
+
 void DrawFrameScene() {
     SelectScene();
+    // Trace keys first: the page's address, written with explore mode's
+    // keys, then knows whether the trace is on.
+    TraceOnKeys();
     ExploreOnKeys(SceneId);
-    DrawnFrame = FrameRecord{SceneId, FrameDrawing(SceneId, SpinAngle)};
-    DrawScene(DrawnFrame.scene, DrawnFrame.drawing);
-    // After the drawing and before the rate update: the step divides by the
+    DrawnFrame = FrameRecord{SceneId, FrameDrawing(SceneId, SpinAngle), CurveTrace{TraceOn, TraceProgress}};
+    DrawRecordedScene(DrawnFrame);
+    // After the drawing and before the rate update: the steps divide by the
     // previous frame's rate, as the camera's does.
     AdvanceSpin();
+    AdvanceTrace();
 }
 
 void RenderFrame() {

@@ -1,6 +1,8 @@
 // One frame: clear, camera, scene selection and drawing, frame-rate update, overlay.
 #pragma once
 
+#include "frame/frame_state.h"
+
 // Fills DrawnFrame for the save that may follow.
 void RenderFrame();
 // The frame's steps around the scene, so that a frame with other drawing in
@@ -9,8 +11,12 @@ void RenderFrame();
 void BeginFrame();
 // ... texturing on, frame-rate update, overlay, texturing off.
 void FinishFrame();
-// The frame's scene: selection, drawing with SpinAngle into DrawnFrame, the spin's step.
+// The frame's scene: selection, the explore and trace keys, drawing with
+// SpinAngle into DrawnFrame, the spin's and the trace's steps.
 void DrawFrameScene();
+// record's scene as recorded, cut where its trace stopped; only this drawing
+// sees the cut.
+void DrawRecordedScene(const FrameRecord& record);
 // Turn the scene keys and numeric +/- into SceneId.
 void SelectScene();
 // Turn the spin on by the scene's rate over the last measured frame rate.

@@ -10,6 +10,7 @@
 #include "frame/key_table.h"
 #include "frame/overlay.h"
 #include "frame/save_message.h"
+#include "frame/trace.h"
 
 #include <cstring>
 
@@ -22,5 +23,6 @@ void ResetSceneState() {
     ResetFrameState();
     ClearSaveMessage();
     ResetExploreState();
+    ResetTraceState();
     std::memset(RateText, 0, sizeof RateText);
 }

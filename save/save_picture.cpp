@@ -8,7 +8,9 @@
 #include "frame/frame_state.h"
 #include "frame/key_table.h"
 #include "frame/overlay.h"
+#include "frame/render_frame.h"
 #include "frame/save_message.h"
+#include "frame/trace_readout.h"
 #include "platform/platform.h"
 #include "save/save_file.h"
 #include "save/save_png.h"
@@ -21,6 +23,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 namespace {
@@ -30,27 +33,42 @@ struct Frame {
     int width, height;
 };
 
-// In explore mode the picture says what it shows; otherwise it carries nothing more.
+// In explore mode the picture says what it shows, in trace mode where the
+// trace stopped; otherwise it carries nothing more.
 ExploreSummary Summary;
 int Summarised;
+char TracedLine[96];
+const char* Traced;  // TracedLine, or null without a trace to tell
 
 int WriteFramePng(std::FILE* file, void* content) {
     const Frame* frame = static_cast<const Frame*>(content);
-    if (!Summarised) return WritePng(file, frame->pixels, frame->width, frame->height);
-    PngText texts[2 + MaxSceneParameters] = {{"Title", Summary.title}, {"Scene", Summary.scene}};
-    for (int32_t i = 0; i < Summary.count; i++) texts[2 + i] = PngText{Summary.names[i], Summary.values[i]};
-    return WritePngWithText(file, frame->pixels, frame->width, frame->height, texts, 2 + Summary.count);
+    if (!Summarised && !Traced) return WritePng(file, frame->pixels, frame->width, frame->height);
+    PngText texts[3 + MaxSceneParameters];
+    int count = 0;
+    if (Summarised) {
+        texts[count++] = PngText{"Title", Summary.title};
+        texts[count++] = PngText{"Scene", Summary.scene};
+        for (int32_t i = 0; i < Summary.count; i++) texts[count++] = PngText{Summary.names[i], Summary.values[i]};
+    }
+    if (Traced) texts[count++] = PngText{"Trace", Traced};
+    return WritePngWithText(file, frame->pixels, frame->width, frame->height, texts, count);
 }
 
 int WritePictureSvg(std::FILE* file, void* content) {
     const SvgPicture& picture = *static_cast<const SvgPicture*>(content);
-    if (!Summarised) return WriteSvg(file, picture);
-    char description[MaxSceneParameters * 48 + 32];
-    int used = std::snprintf(description, sizeof description, "scene %s", Summary.scene);
-    for (int32_t i = 0; i < Summary.count && used > 0 && size_t(used) < sizeof description; i++)
-        used += std::snprintf(description + used, sizeof description - size_t(used), "; %s = %s",
-                              Summary.names[i], Summary.values[i]);
-    return WriteDescribedSvg(file, picture, Summary.title, description);
+    if (!Summarised && !Traced) return WriteSvg(file, picture);
+    char description[MaxSceneParameters * 48 + 160] = "";
+    int used = 0;
+    if (Summarised) {
+        used = std::snprintf(description, sizeof description, "scene %s", Summary.scene);
+        for (int32_t i = 0; i < Summary.count && used > 0 && size_t(used) < sizeof description; i++)
+            used += std::snprintf(description + used, sizeof description - size_t(used), "; %s = %s",
+                                  Summary.names[i], Summary.values[i]);
+    }
+    if (Traced && used >= 0 && size_t(used) < sizeof description)
+        std::snprintf(description + used, sizeof description - size_t(used), "%strace: %s",
+                      used ? "; " : "", Traced);
+    return WriteDescribedSvg(file, picture, Summarised ? Summary.title : nullptr, description);
 }
 
 const int MaxTexts = 64;  // the captions, the help screen and the explore panel
@@ -70,9 +88,9 @@ void DrawSceneLines() {
     glPassThrough(width);
     LoadCameraView();
     glColor3f(1.0f, 1.0f, 1.0f);
-    SceneDrawing drawing = DrawnFrame.drawing;
-    drawing.markLineWidths = 1;
-    DrawScene(DrawnFrame.scene, drawing);
+    FrameRecord record = DrawnFrame;
+    record.drawing.markLineWidths = 1;
+    DrawRecordedScene(record);
 }
 
 // The scene's lines in window coordinates, in a new malloc block of *count
@@ -130,6 +148,8 @@ void SavePicture(bool svg) {
     const std::tm* local = std::localtime(&now);
     std::tm time = local ? *local : std::tm{};
     Summarised = SummariseExplore(DrawnFrame.scene, Summary);
+    const char* traced = TraceReadout();
+    Traced = traced ? std::strncpy(TracedLine, traced, sizeof TracedLine - 1) : nullptr;
     char folder[4096];
     char name[128] = "";
     int failure = ENOENT;

@@ -1,0 +1,88 @@
+// Trace mode's state, its keys and the point's motion. The motion takes the
+// previous frame's rate, as the spin does, so a second of it is the same on
+// a fast and a slow machine.
+#include "frame/trace.h"
+
+#include "frame/frame_clock.h"
+#include "frame/key_table.h"
+#include "platform/platform.h"
+
+unsigned char TraceOn;
+unsigned char TracePaused;
+double TraceProgress;
+double TraceHeld;
+float TracePeriod = 6.0f;  // the program has no reset before its first frame
+
+namespace {
+
+const float StartPeriod = 6.0f, ShortestPeriod = 1.5f, LongestPeriod = 48.0f;
+const double HoldSeconds = 0.5;
+const double Step = 0.01, FineStep = 0.001;
+// A period's steps (or the hold's) summed in doubles can end a hair short of
+// the whole: this close counts as there, so a period takes its frames.
+const double Slack = 1e-9;
+
+int32_t AllPresses(int key) {
+    const KeyPresses presses = TakeKeyPresses(key);
+    return presses.plain + presses.shifted;
+}
+
+double Clamped(double progress) { return progress < 0.0 ? 0.0 : progress > 1.0 ? 1.0 : progress; }
+
+}  // namespace
+
+void ResetTraceState() {
+    TraceOn = 0;
+    TracePaused = 0;
+    TraceProgress = 0.0;
+    TraceHeld = 0.0;
+    TracePeriod = StartPeriod;
+}
+
+// Every key is taken each frame, so presses while the mode is off never act
+// later. T on starts a fresh run at the chosen speed.
+void TraceOnKeys() {
+    const int32_t toggles = AllPresses(V_VK_T);
+    const int32_t pauses = AllPresses(V_VK_SPACE);
+    const int32_t starts = AllPresses(V_VK_HOME);
+    const KeyPresses back = TakeKeyPresses(V_VK_O);
+    const KeyPresses forward = TakeKeyPresses(V_VK_P);
+    const int32_t slower = AllPresses(V_VK_S);
+    const int32_t faster = AllPresses(V_VK_F);
+    if (toggles % 2) {
+        TraceOn = !TraceOn;
+        TracePaused = 0;
+        TraceProgress = 0.0;
+        TraceHeld = 0.0;
+    }
+    if (!TraceOn) return;
+    if (pauses % 2) TracePaused = !TracePaused;
+    if (starts) {
+        TraceProgress = 0.0;
+        TraceHeld = 0.0;
+    }
+    if (TracePaused) {
+        const double steps = (forward.plain - back.plain) * Step + (forward.shifted - back.shifted) * FineStep;
+        if (steps != 0.0) {
+            TraceProgress = Clamped(TraceProgress + steps);
+            TraceHeld = 0.0;
+        }
+    }
+    for (int32_t i = 0; i < slower && TracePeriod < LongestPeriod; i++) TracePeriod *= 2.0f;
+    for (int32_t i = 0; i < faster && TracePeriod > ShortestPeriod; i++) TracePeriod *= 0.5f;
+}
+
+void AdvanceTrace() {
+    // Before the first measured frame the rate is 0: no step rather than a division by zero.
+    if (!TraceOn || TracePaused || FrameRate == 0.0f) return;
+    if (TraceProgress >= 1.0) {
+        TraceHeld += 1.0 / FrameRate;
+        if (TraceHeld >= HoldSeconds - Slack) {
+            TraceProgress = 0.0;
+            TraceHeld = 0.0;
+        }
+        return;
+    }
+    TraceProgress += (1.0 / TracePeriod) / FrameRate;
+    if (TraceProgress >= 1.0 - Slack) TraceProgress = 1.0;
+}
