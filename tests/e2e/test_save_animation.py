@@ -87,7 +87,7 @@ def wait_message(s, glyphs, text):
     """The first picture whose message row begins with text."""
     def problem(image):
         shown = message(image, glyphs, len(text))
-        return None if shown == text else "message row: %r" % message(image, glyphs)
+        return None if shown == text else "message row: %r" % shown
     return s.wait_picture(problem, timeout=60)
 
 
@@ -192,8 +192,9 @@ def check_cancelled(s, folder, glyphs):
 
 def check_full_disk(s, folder, glyphs):
     start_trace(s, glyphs)
-    s.hold_until(["m"], lambda image: None if message(image, glyphs) ==
-                 "Not saved: " + os.strerror(errno.EFBIG) else "message row: %r" % message(image, glyphs))
+    refused = "Not saved: " + os.strerror(errno.EFBIG)
+    s.hold_until(["m"], lambda image: None if message(image, glyphs, len(refused)) == refused
+                 else "message row: %r" % message(image, glyphs, len(refused)))
     check(os.listdir(folder) == [], "files: %s" % os.listdir(folder))
     s.hold_keys_until(["Escape"], lambda: not s.running(), "end of the program")
     check(s.wait_exit() == 0, "Esc exit status")
