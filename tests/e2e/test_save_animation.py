@@ -6,8 +6,8 @@ frame 0 is the window as it showed the start and frame 30 is F12's picture
 of half the way, below the frame-rate readout's row (and above the message
 row), and the readout's cells are black. Then a save of a 48-s period
 cancelled by a resize and another by Esc, and one onto a full disk (a
-file-size limit): no file, the reason on the message row, the program draws
-on. The pictures folder comes from xdg-user-dir, pointed at the test's own."""
+file-size limit): no file, the program draws on, and for the full disk the
+reason on the message row. The pictures folder comes from xdg-user-dir, pointed at the test's own."""
 
 import errno
 import json
@@ -87,7 +87,7 @@ def wait_message(s, glyphs, text):
     """The first picture whose message row begins with text."""
     def problem(image):
         shown = message(image, glyphs, len(text))
-        return None if shown == text else "message row: %r" % shown
+        return None if shown == text else "message row: %r, not %r" % (shown, text)
     return s.wait_picture(problem, timeout=60)
 
 
@@ -157,34 +157,35 @@ def check_saved(s, folder, glyphs):
     check(s.wait_exit() == 0, "Esc exit status")
 
 
-def start_save(s, folder):
-    """Tap M and wait until the program holds the save's file open in folder
-    (a file without a name, seen among its open files)."""
-    s.tap("m", 0.02)
+def save_open(s, folder):
+    """Whether the program holds a file open in folder (the save's file, which
+    has no name until it is complete)."""
     fds = "/proc/%d/fd" % s.program.pid
-
-    def open_in_folder():
-        for fd in os.listdir(fds):
-            try:
-                if os.readlink(os.path.join(fds, fd)).startswith(folder + "/"):
-                    return True
-            except OSError:
-                pass
-        return False
-    s.hold_keys_until([], open_in_folder, "save's file open in %s" % folder)
+    for fd in os.listdir(fds):
+        try:
+            if os.readlink(os.path.join(fds, fd)).startswith(folder + "/"):
+                return True
+        except OSError:
+            pass
+    return False
 
 
 def check_cancelled(s, folder, glyphs):
+    """A save of 486 frames (a 48-s period) cancelled by a resize as soon as
+    its file is open: the file is closed and nothing is left (the message,
+    shown for three seconds, is the unit tests'); the program draws on. Then
+    one cancelled by Esc."""
     start_trace(s, glyphs)
-    press(s, "s", 3)  # 48 s a period: 486 frames
-    start_save(s, folder)
+    press(s, "s", 3)
+    s.tap("m", 0.02)
+    s.hold_keys_until([], lambda: save_open(s, folder), "the save's file open")
     window = s.window("Vendrasso")
     s.x("xdotool", "windowsize", window["id"], "640", "480")
-    # Back to 800 x 600 at once, where the message row reads glyph for glyph.
-    s.x("xdotool", "windowsize", window["id"], "800", "600")
-    wait_message(s, glyphs, "Not saved: cancelled")
+    s.hold_keys_until([], lambda: not save_open(s, folder), "the save's file closed", timeout=60)
     check(os.listdir(folder) == [], "files: %s" % os.listdir(folder))
-    start_save(s, folder)
+    s.wait_frame()
+    s.tap("m", 0.02)
+    s.hold_keys_until([], lambda: save_open(s, folder), "the second save's file open")
     s.hold_keys_until(["Escape"], lambda: not s.running(), "end of the program")
     check(s.wait_exit() == 0, "Esc exit status")
     check(os.listdir(folder) == [], "files after Esc: %s" % os.listdir(folder))
