@@ -17,6 +17,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 from glyph_reader import load_glyphs, read_text
 from harness import Session, check, run
@@ -105,9 +106,16 @@ def start_trace(s, glyphs):
     s.hold_until(["t"], keys_line)
 
 
-def press(s, key, times=1):
-    for _ in range(times):
+def taps(s, keys):
+    """Each key pressed and released, 30 ms before the next: SDL takes a press
+    that follows a release of the same key within 2 ms for its auto-repeat."""
+    for key in keys:
         s.tap(key, 0.02)
+        time.sleep(0.03)
+
+
+def press(s, key, times=1):
+    taps(s, [key] * times)
     s.wait_frame()
 
 
@@ -115,8 +123,7 @@ def save_still(s, folder, glyphs, keys):
     """Tap keys, then F12 until its picture is saved (a frame after the keys
     has drawn it): its name."""
     before = pngs(folder)
-    for key in keys:
-        s.tap(key, 0.02)
+    taps(s, keys)
     s.hold_keys_until(["F12"], lambda: len(pngs(folder)) > len(before), "F12's picture")
     name, = [n for n in pngs(folder) if n not in before]
     wait_message(s, glyphs, "Saved " + name)
