@@ -9,6 +9,7 @@
 #include "app/render_window.h"
 #include "app/window_proc.h"
 #include "frame/explore.h"
+#include "frame/trace.h"
 #include "frame/fly_camera.h"
 #include "frame/frame_clock.h"
 #include "frame/frame_state.h"
@@ -52,6 +53,9 @@ enum FrameKind {
     NullFrame,     // nothing: what every frame costs whatever it shows
     ExploreStartFrame,     // RenderFrame in explore mode at the start values, with its panel
     ExploreHeaviestFrame,  // ... with every segment count and whole number at its cap
+    TraceFrame,            // RenderFrame in trace mode, paused at the end: every strip whole, cut
+                           // and measured, every mechanism, the readout
+    ExploreHeaviestTraceFrame,  // both: explore mode at the caps, traced
 };
 
 // The scene's values in explore mode: the start values, or with heaviest
@@ -77,18 +81,24 @@ static void SetExploreValues(int scene, bool heaviest) {
 static bool Pass(FrameKind kind, int scene) {
     if (!PumpMessages()) return false;
     SceneId = scene;
-    if (kind == ExploreStartFrame || kind == ExploreHeaviestFrame) {
+    if (kind == TraceFrame || kind == ExploreHeaviestTraceFrame) {
+        TraceOn = 1;
+        TracePaused = 1;
+        TraceProgress = 1.0;
+    }
+    if (kind == ExploreStartFrame || kind == ExploreHeaviestFrame || kind == ExploreHeaviestTraceFrame) {
         ExploreOn = 1;
-        SetExploreValues(scene, kind == ExploreHeaviestFrame);
+        SetExploreValues(scene, kind != ExploreStartFrame);
         RenderFrame();
         ExploreOn = 0;
-    } else if (kind == ProgramFrame) {
+    } else if (kind == ProgramFrame || kind == TraceFrame) {
         RenderFrame();
     } else {
         BeginFrame();
         if (kind == ReplayFrame) ReplaySceneCalls(scene);
         FinishFrame();
     }
+    TraceOn = 0;
     PlatformSwapBuffers(RenderDevice);
     return true;
 }
@@ -303,32 +313,42 @@ static int RunFrameRates(int frames, int rounds, int only) {
     return 0;
 }
 
-// Explore mode's cost: each scene off, on at its start values and on with its
-// segment counts and whole numbers at their caps, against the slowest scene off.
-static int RunExploreRates(int frames, int rounds) {
+// Each scene's frames of kinds, side by side, forward and backward in turn;
+// their rates into items.
+static bool MeasureKinds(std::vector<Measured>& items, std::initializer_list<FrameKind> kinds,
+                         int frames, int rounds) {
     EnterDataDirectory();
     FullscreenFlag = 0;
-    if (!OpenRenderWindow("Vendrasso", ScreenWidth, ScreenHeight, 16, FullscreenFlag)) return 1;
-    std::vector<Measured> items;
+    if (!OpenRenderWindow("Vendrasso", ScreenWidth, ScreenHeight, 16, FullscreenFlag)) return false;
     for (int scene = 0; scene < SceneCount; scene++)
-        for (FrameKind kind : {ProgramFrame, ExploreStartFrame, ExploreHeaviestFrame})
-            items.push_back(Measured{kind, scene});
+        for (FrameKind kind : kinds) items.push_back(Measured{kind, scene});
     for (const Measured& item : items)
         for (int i = 0; i < 20; i++)
-            if (!Pass(item.kind, item.scene)) return 1;
+            if (!Pass(item.kind, item.scene)) return false;
     for (int round = 0; round < rounds; round++)
         for (size_t k = 0; k < items.size(); k++) {
             Measured& item = items[round % 2 == 0 ? k : items.size() - 1 - k];
             glFinish();
             const int64_t start = NowNs();
             for (int i = 0; i < frames; i++)
-                if (!Pass(item.kind, item.scene)) return 1;
+                if (!Pass(item.kind, item.scene)) return false;
             glFinish();
             item.ns += NowNs() - start;
             item.frames += frames;
         }
     CloseRenderWindow();
-    auto rate = [](const Measured& item) { return item.frames / (item.ns * 1e-9); };
+    return true;
+}
+
+static double Rate(const Measured& item) { return item.frames / (item.ns * 1e-9); }
+
+// Explore mode's cost: each scene off, on at its start values and on with its
+// segment counts and whole numbers at their caps, against the slowest scene off.
+static int RunExploreRates(int frames, int rounds) {
+    std::vector<Measured> items;
+    if (!MeasureKinds(items, {ProgramFrame, ExploreStartFrame, ExploreHeaviestFrame}, frames, rounds))
+        return 1;
+    auto rate = Rate;
     double slowest = 0;
     for (const Measured& item : items)
         if (item.kind == ProgramFrame && (slowest == 0 || rate(item) < slowest)) slowest = rate(item);
@@ -341,26 +361,44 @@ static int RunExploreRates(int frames, int rounds) {
     return 0;
 }
 
+// Trace mode's cost: each scene without and with it, and explore mode's
+// heaviest values without and with it.
+static int RunTraceRates(int frames, int rounds) {
+    std::vector<Measured> items;
+    if (!MeasureKinds(items, {ProgramFrame, TraceFrame, ExploreHeaviestFrame, ExploreHeaviestTraceFrame},
+                      frames, rounds))
+        return 1;
+    std::printf("| scene | off, frames/s | traced, frames/s | traced / off | explore at the caps, frames/s "
+                "| traced, frames/s | traced / off |\n|---|---:|---:|---:|---:|---:|---:|\n");
+    for (size_t k = 0; k + 3 < items.size(); k += 4)
+        std::printf("| %d | %.1f | %.1f | %.3f | %.1f | %.1f | %.3f |\n", items[k].scene, Rate(items[k]),
+                    Rate(items[k + 1]), Rate(items[k + 1]) / Rate(items[k]), Rate(items[k + 2]),
+                    Rate(items[k + 3]), Rate(items[k + 3]) / Rate(items[k + 2]));
+    return 0;
+}
+
 int main(int argc, char** argv) {
     int frames = 200, rounds = 4, framesAfter = 60;
     int only = -2;  // -2: every scene; 0 to SceneCount - 1: that scene alone beside the null frames (for profiles)
-    bool startup = false, explore = false;
+    bool startup = false, explore = false, trace = false;
     for (int i = 1; i < argc; i++) {
         const std::string arg = argv[i];
         if (arg == "--startup") startup = true;
         else if (arg == "--explore") explore = true;
+        else if (arg == "--trace") trace = true;
         else if (arg == "--frames" && i + 1 < argc) frames = std::atoi(argv[++i]);
         else if (arg == "--rounds" && i + 1 < argc) rounds = std::atoi(argv[++i]);
         else if (arg == "--frames-after" && i + 1 < argc) framesAfter = std::atoi(argv[++i]);
         else if (arg == "--only" && i + 1 < argc) only = std::atoi(argv[++i]);
         else {
             std::fprintf(stderr,
-                         "usage: %s [--frames N] [--rounds R] [--only SCENE | --explore] | --startup [--frames-after N]\n",
+                         "usage: %s [--frames N] [--rounds R] [--only SCENE | --explore | --trace] | --startup [--frames-after N]\n",
                          argv[0]);
             return 2;
         }
     }
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     if (explore) return RunExploreRates(frames, rounds);
+    if (trace) return RunTraceRates(frames, rounds);
     return startup ? RunStartup(framesAfter) : RunFrameRates(frames, rounds, only);
 }

@@ -5,7 +5,7 @@
 add_executable(bench_web_frame web_frame.cpp)
 set_target_properties(bench_web_frame PROPERTIES SUFFIX ".html")
 target_include_directories(bench_web_frame PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(bench_web_frame PRIVATE app ${VENDRASSO_PROGRAM_LIBS})
+target_link_libraries(bench_web_frame PRIVATE ${VENDRASSO_PROGRAM_LIBS})
 set(BENCH_WEB_SHELL ${CMAKE_CURRENT_SOURCE_DIR}/web_frame.html)
 target_link_options(bench_web_frame PRIVATE ${WEB_PAGE_LINK_OPTIONS} -sMINIFY_HTML=0
   "-sASYNCIFY_ONLY=@${CMAKE_CURRENT_SOURCE_DIR}/web_frame_asyncify.txt"

@@ -5,9 +5,10 @@
 #    (platform/win32/win32_entry.cpp) can limit the DLL search to System32
 #    before any of them loads;
 #  - the resources: icon (packaging/windows/vendrasso.ico, made by
-#    tools/make_icon.sh), version and manifest.
-# VENDRASSO_WIN32_LIBS is what a program of the backend links for them.
-set(VENDRASSO_WIN32_LIBS)
+#    tools/make_icon.sh), version and manifest, beside the entry source.
+# The delay-load libraries are the program's real GL.
+set(VENDRASSO_BACKEND_LIBS platform_win32)
+set(VENDRASSO_GL_LIBS)
 # dlltool names a library's descriptor after the output path it is given:
 # made in delay/ as libNAME_delay.a, it is __DELAY_IMPORT_DESCRIPTOR_libNAME_delay_a,
 # the name the entry binds it by.
@@ -19,9 +20,9 @@ foreach(dll opengl32 glu32 winmm)
     COMMAND ${CMAKE_DLLTOOL} --input-def ${def} --output-delaylib lib${dll}_delay.a
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/delay
     DEPENDS ${def} VERBATIM)
-  list(APPEND VENDRASSO_WIN32_LIBS ${library})
+  list(APPEND VENDRASSO_GL_LIBS ${library})
 endforeach()
-add_custom_target(win32_delay_libraries DEPENDS ${VENDRASSO_WIN32_LIBS})
+add_custom_target(win32_delay_libraries DEPENDS ${VENDRASSO_GL_LIBS})
 add_dependencies(platform_win32 win32_delay_libraries)
 
 set(VENDRASSO_FILE_VERSION
@@ -34,6 +35,11 @@ configure_file(${CMAKE_SOURCE_DIR}/platform/win32/vendrasso.rc.in
 set(VENDRASSO_WIN32_RESOURCES ${CMAKE_BINARY_DIR}/resources/vendrasso.rc)
 set_source_files_properties(${VENDRASSO_WIN32_RESOURCES} PROPERTIES
   OBJECT_DEPENDS "${VENDRASSO_ICON};${VENDRASSO_MANIFEST}")
+set(VENDRASSO_ENTRY_SOURCES ${CMAKE_SOURCE_DIR}/app/main.cpp ${VENDRASSO_WIN32_RESOURCES})
 
-# The entry that comes before the C runtime's (WinMainCRTStartup, for a GUI program).
-set(VENDRASSO_WIN32_ENTRY LINKER:--entry=Win32Entry)
+# A GUI program: no console window opens beside it. Our entry (Win32Entry)
+# comes before the C runtime's (WinMainCRTStartup), which still enters through main.
+function(vendrasso_win32_program target)
+  set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
+  target_link_options(${target} PRIVATE LINKER:--entry=Win32Entry)
+endfunction()

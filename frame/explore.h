@@ -45,8 +45,12 @@ extern unsigned char ExploreStoppedAtEnd;  // 1 when the selected parameter's la
 // "5"); a whole number or a count as an integer.
 void FormatParameter(const SceneParameter& parameter, float value, char* text, size_t size);
 
-// The panel of the current scene through print, unless the mode is off or H is held.
-void DrawExplorePanel(OverlayPrinter print);
+// The panel of the current scene on its dark backing, unless the mode is off
+// or H is held. Expects texturing on and white; leaves them so.
+void DrawExplorePanel();
+// The same panel through back (when not null: every line's backing first)
+// and print, for a picture that takes the texts rather than the glyphs.
+void PrintExplorePanel(OverlayPrinter print, OverlayBacking back);
 
 // What a saved picture says about itself while the mode is on: a title
 // ("Vendrasso - " and the scene's caption), the scene's number and every

@@ -108,6 +108,13 @@ void DrawHelp(OverlayPrinter print) {
     for (const HelpLine& line : KeyLines) print(line.column, line.row, line.text, line.set);
 }
 
+void DrawCaptionsAndHelp(OverlayPrinter print) {
+    if (SceneId >= 0 && SceneId < SceneCount)
+        for (int row = 0; row < 2; row++)
+            if (const char* caption = SceneTable[SceneId].captions[row]) print(6, row, caption, 1);
+    if (KeyTable[V_VK_H]) DrawHelp(print);
+}
+
 }  // namespace
 
 void FormatRate(float rate, char* text, int size) {
@@ -127,15 +134,14 @@ void FormatRate(float rate, char* text, int size) {
 void DrawOverlay() {
     FormatRate(FrameRate, RateText, sizeof RateText);
     PrintAt(0, 0, RateText, 0);
-    DrawOverlayText(PrintAt);
+    DrawCaptionsAndHelp(PrintAt);
+    DrawExplorePanel();
+    PrintTraceLines(PrintAt);
     DrawSaveMessage();
 }
 
-void DrawOverlayText(OverlayPrinter print) {
-    if (SceneId >= 0 && SceneId < SceneCount)
-        for (int row = 0; row < 2; row++)
-            if (const char* caption = SceneTable[SceneId].captions[row]) print(6, row, caption, 1);
-    if (KeyTable[V_VK_H]) DrawHelp(print);
-    DrawExplorePanel(print);
+void DrawOverlayText(OverlayPrinter print, OverlayBacking back) {
+    DrawCaptionsAndHelp(print);
+    PrintExplorePanel(print, back);
     PrintTraceLines(print);
 }

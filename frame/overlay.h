@@ -14,5 +14,5 @@ void DrawOverlay();
 
 // The overlay's captions, help screen, explore panel and trace lines
 // (everything but the frame-rate readout) through print, with the colours set
-// as for PrintAt.
-void DrawOverlayText(OverlayPrinter print);
+// as for PrintAt, and the panel's backings through back when it is not null.
+void DrawOverlayText(OverlayPrinter print, OverlayBacking back = nullptr);

@@ -82,6 +82,13 @@ void CollectText(int column, int row, const char* text, int set) {
     Texts[TextCount++] = MakeSvgText(column, row, set, colour, text);
 }
 
+SvgBacking Backings[MaxTexts];
+int BackingCount;
+
+void CollectBacking(int column, int row, int cells) {
+    if (BackingCount < MaxTexts) Backings[BackingCount++] = SvgBacking{column, row, cells};
+}
+
 void DrawSceneLines() {
     float width = 1.0f;
     glGetFloatv(GL_LINE_WIDTH, &width);
@@ -130,9 +137,10 @@ int SaveSvg(const char* folder, const std::tm& time, int width, int height, char
     float* lines = CaptureLines(&count);
     if (!lines) return ENOMEM;
     TextCount = 0;
+    BackingCount = 0;
     glColor3f(1.0f, 1.0f, 1.0f);
-    DrawOverlayText(CollectText);
-    SvgPicture picture = {lines, count, width, height, Texts, TextCount};
+    DrawOverlayText(CollectText, CollectBacking);
+    SvgPicture picture = {lines, count, width, height, Texts, TextCount, Backings, BackingCount};
     int failure =
         SavePictureFile(folder, DrawnFrame.scene, time, "svg", WritePictureSvg, &picture, name,
                         nameSize);

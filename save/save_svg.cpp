@@ -93,6 +93,17 @@ void Text(std::FILE* file, const SvgText& text, int width, int height) {
     std::fputs("</text>\n", file);
 }
 
+// Black at 0.8 opacity over the picture's black: what the frame's backing,
+// a fifth of what is under it, shows.
+void Backing(std::FILE* file, const SvgBacking& backing, int width, int height) {
+    double sx = width / GridWidth, sy = height / GridHeight;
+    std::fprintf(file,
+                 "<rect x=\"%g\" y=\"%g\" width=\"%g\" height=\"%g\" fill=\"rgb(0,0,0)\" "
+                 "fill-opacity=\"0.8\"/>\n",
+                 CellWidth * backing.column * sx, CellHeight * backing.row * sy,
+                 (CellWidth * backing.cells + (GlyphQuadSize - CellWidth)) * sx, CellHeight * sy);
+}
+
 }  // namespace
 
 SvgText MakeSvgText(int column, int row, int set, const float colour[3], const char* text) {
@@ -150,6 +161,7 @@ int WriteDescribedSvg(std::FILE* file, const SvgPicture& picture, const char* ti
         }
     }
     ClosePolyline(file, line);
+    for (int i = 0; i < picture.backingCount; i++) Backing(file, picture.backings[i], w, h);
     for (int i = 0; i < picture.textCount; i++) Text(file, picture.texts[i], w, h);
     std::fputs("</svg>\n", file);
     if (std::ferror(file)) {

@@ -1,6 +1,6 @@
 // The scene as SVG: the lines of a GL_3D_COLOR feedback buffer, in window
 // coordinates, as polylines with their colour and width, and the overlay's
-// captions as text at their cells.
+// captions as text at their cells, over their backings.
 #pragma once
 
 #include <cstdio>
@@ -13,12 +13,19 @@ struct SvgText {
     char text[96];
 };
 
+// A dark backing behind cells of a row, under the texts (the explore panel's).
+struct SvgBacking {
+    int column, row, cells;
+};
+
 struct SvgPicture {
     const float* feedback;  // GL_3D_COLOR tokens; GL_PASS_THROUGH_TOKEN carries a line width
     int count;              // floats in feedback
     int width, height;      // the window's client size
     const SvgText* texts;
     int textCount;
+    const SvgBacking* backings;
+    int backingCount;
 };
 
 // A caption printed at its cell with its set and colour (red, green, blue),

@@ -1,6 +1,6 @@
-// The rows of the scene table: keys in the order of the scenes, the captions,
-// and each scene's parameters with their start values (the scene's own
-// arguments), ranges and steps. The ranges show each family's shapes and keep
+// The scene table made of its rows (scene_rows.h), and each scene's
+// parameters with their start values (the scene's own arguments), ranges and
+// steps. The ranges show each family's shapes and keep
 // every value a generator can be given finite and every frame short: the
 // segment caps keep the heaviest scene at a third or more of the frame rate
 // of the slowest scene at its start values (bench/README.md).
@@ -10,6 +10,8 @@
 #include "scene/explore_texts.h"
 #include "scene/scene_draws.h"
 #include "scene/scene_parameters.h"
+
+#include <cstddef>
 
 namespace {
 
@@ -96,36 +98,14 @@ const SceneParameter SpinningSpiralParameters[] = {
     REAL("spin", 720.0f, -3600.0f, 3600.0f, 30.0f),
 };
 
-#define PARAMETERS(array) array, int32_t(sizeof array / sizeof array[0])
+constexpr int32_t CountOf(std::nullptr_t) { return 0; }
+template <int32_t N>
+constexpr int32_t CountOf(const SceneParameter (&)[N]) {
+    return N;
+}
 
 }  // namespace
 
-const SceneEntry SceneTable[] = {
-    {V_VK_A, {nullptr, nullptr}, DrawGallery, nullptr, 0, -1, nullptr},
-    {V_VK_1, {"Bezier curves", nullptr}, DrawBezierScene, PARAMETERS(BezierParameters), -1,
-     DescribeBezier},
-    {V_VK_2, {"Circle - x = r.cos (t), y = r.sin (t)", nullptr}, DrawCircleScene,
-     PARAMETERS(CircleParameters), -1, DescribeCircle},
-    {V_VK_3, {"Ellipse - x = a.cos (t), y = b.sin (t)", nullptr}, DrawEllipseScene,
-     PARAMETERS(EllipseParameters), -1, DescribeEllipse},
-    {V_VK_4, {"Parabole - x = t, y = a.t.t", nullptr}, DrawParabolaScene,
-     PARAMETERS(ParabolaParameters), -1, DescribeParabola},
-    {V_VK_5, {"Hyperbola - x = a/cos(t), y = b.tg(t)", nullptr}, DrawHyperbolaScene,
-     PARAMETERS(HyperbolaParameters), -1, DescribeHyperbola},
-    {V_VK_6, {"Ortocykloida - track point at trundle circle on straight line.", nullptr},
-     DrawCycloidScene, PARAMETERS(CycloidParameters), -1, DescribeCycloids},
-    {V_VK_7,
-     {"Epicykloida - trundle circle on circle from outside",
-      "Hypocykloida - trundle circle on circle from inside"},
-     DrawEpicycloidScene, PARAMETERS(EpicycloidParameters), -1, DescribeEpicycloids},
-    {V_VK_8, {"Evolvent of circle", nullptr}, DrawInvoluteScene, PARAMETERS(InvoluteParameters),
-     -1, DescribeInvolute},
-    {V_VK_9, {"Lemniskat of Bernoulli", nullptr}, DrawLemniscateScene,
-     PARAMETERS(LemniscateParameters), -1, DescribeLemniscate},
-    {V_VK_0, {"Descartes list", nullptr}, DrawFoliumScene, PARAMETERS(FoliumParameters), -1,
-     DescribeFolium},
-    {V_VK_Q, {"Archimedes spiral", nullptr}, DrawSpiralScene, PARAMETERS(SpiralParameters), -1,
-     DescribeSpiral},
-    {V_VK_W, {"Archimedes spiral is rotating", nullptr}, DrawSpinningSpiralScene,
-     PARAMETERS(SpinningSpiralParameters), SpiralSpin, DescribeSpinningSpiral},
-};
+#define SCENE_ENTRY(key, caption0, caption1, draw, parameters, spin, describe) \
+    {key, {caption0, caption1}, draw, parameters, CountOf(parameters), spin, describe},
+const SceneEntry SceneTable[] = {SCENE_ROWS(SCENE_ENTRY)};

@@ -1,8 +1,11 @@
 // The table of scenes: for each scene its key, its caption rows, its drawing
 // and its parameters. Everything that loops over the scenes (selection,
-// captions, explore mode, the benchmarks, the tests) takes the count and the
-// rows from here, so a new scene is one row and its generator calls.
+// captions, explore mode, the page's scene keys, the benchmarks, the tests)
+// takes the count and the rows from here, so a new scene is one row
+// (scene_rows.h) and its generator calls; README.md has the steps.
 #pragma once
+
+#include "scene/scene_rows.h"
 
 #include <cstdint>
 
@@ -48,11 +51,13 @@ struct SceneEntry {
     const SceneParameter* parameters;
     int32_t parameterCount;
     int32_t spinParameter;    // the parameter of the frame's spin in degrees per second, or -1
-    // The panel's texts at values with parameter selected chosen; null without parameters.
+    // The panel's texts at values with parameter selected chosen; null for none.
     void (*describe)(const float* values, int32_t selected, SceneTexts& texts);
 };
 
-constexpr int32_t SceneCount = 13;
+#define SCENE_COUNT_ROW(...) +1
+constexpr int32_t SceneCount = 0 SCENE_ROWS(SCENE_COUNT_ROW);
+#undef SCENE_COUNT_ROW
 constexpr int32_t MaxSceneParameters = 25;
 extern const SceneEntry SceneTable[SceneCount];
 

@@ -44,27 +44,48 @@ int LoadFontTexture() {
     return 1;
 }
 
+// Glyph code g's square with its pen at (x, y): the four corners, each a
+// texture coordinate and a vertex, counter-clockwise from the lower left.
+static void GlyphSquare(unsigned g, int x, int y) {
+    float left = float(g % 16) * 0.0625f;
+    float top = 1.0f - float(g / 16) * 0.0625f;
+    float bottom = top - 0.0625f;
+    float right = left + 0.0625f;
+    glTexCoord2f(left, bottom);
+    glVertex2i(x, y);
+    glTexCoord2f(right, bottom);
+    glVertex2i(x + GlyphQuadSize, y);
+    glTexCoord2f(right, top);
+    glVertex2i(x + GlyphQuadSize, y + GlyphQuadSize);
+    glTexCoord2f(left, top);
+    glVertex2i(x, y + GlyphQuadSize);
+}
+
 void BuildGlyphLists() {
     GlyphFont.listBase = glGenLists(256);
     glBindTexture(GL_TEXTURE_2D, GlyphFont.texture);
     for (unsigned g = 0; g < 256; g++) {
-        float left = float(g % 16) * 0.0625f;
-        float top = 1.0f - float(g / 16) * 0.0625f;
-        float bottom = top - 0.0625f;
-        float right = left + 0.0625f;
         glNewList(GlyphFont.listBase + g, GL_COMPILE);
         glBegin(GL_QUADS);
-        glTexCoord2f(left, bottom);
-        glVertex2i(0, 0);
-        glTexCoord2f(right, bottom);
-        glVertex2i(GlyphQuadSize, 0);
-        glTexCoord2f(right, top);
-        glVertex2i(GlyphQuadSize, GlyphQuadSize);
-        glTexCoord2f(left, top);
-        glVertex2i(0, GlyphQuadSize);
+        GlyphSquare(g, 0, 0);
         glEnd();
         glTranslatef(float(FontCellWidth), 0.0f, 0.0f);
         glEndList();
+    }
+}
+
+void PutGlyphQuads(int x, int y, const char* text, int set) {
+    if (set > 1) set = 1;
+    if (set < 0) set = 0;
+    for (; *text; text++) {
+        // The code PrintAt's list base and signed byte name; a name outside
+        // the 256 lists draws nothing and moves no pen.
+        const int g = set * 128 + int(static_cast<signed char>(*text)) - 32;
+        if (g < 0 || g > 255) continue;
+        // A space's cell is black in data/font.bmp, and black adds nothing
+        // under the glyphs' blending: its square would leave the picture as it is.
+        if (g % 128 != 0) GlyphSquare(unsigned(g), x, y);
+        x += FontCellWidth;
     }
 }
 

@@ -28,6 +28,12 @@ constexpr int GlyphQuadSize = 16;
 // Compile the 256 glyph lists: a glyph square, then one cell width right.
 void BuildGlyphLists();
 void FreeGlyphLists();
+// The glyph squares of text in set 0 or 1 with the first pen at (x, y) on the
+// 800 x 600 grid, as PrintAt draws them, for a caller that has opened
+// glBegin(GL_QUADS) under that grid with the font texture bound: a whole
+// block of text then reaches GL as one run of quads. Spaces move the pen
+// and draw nothing (their cells are blank).
+void PutGlyphQuads(int x, int y, const char* text, int set);
 // Print text at a grid cell (row 0 at the top) in set 0 or 1.
 // Leaves depth testing on, blending off and GL_MODELVIEW current.
 void PrintAt(int column, int row, const char* text, int set);

@@ -4,12 +4,19 @@ include(${CMAKE_SOURCE_DIR}/platform/web/gl/gl_subset.cmake)
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
 # The program's own sources: its entry, and what the page calls (no code of the
 # program refers to that, so it would stay in the library, not linked).
-list(REMOVE_ITEM WEB_SOURCES ${CMAKE_SOURCE_DIR}/platform/web/web_main.cpp
-     ${CMAKE_SOURCE_DIR}/platform/web/web_page_calls.cpp)
+set(VENDRASSO_ENTRY_SOURCES ${CMAKE_SOURCE_DIR}/platform/web/web_main.cpp
+    ${CMAKE_SOURCE_DIR}/platform/web/web_page_calls.cpp ${CMAKE_SOURCE_DIR}/platform/web/page/scene_keys_page.cpp)
+list(REMOVE_ITEM WEB_SOURCES ${VENDRASSO_ENTRY_SOURCES})
 add_library(platform_web STATIC ${WEB_SOURCES})
 target_include_directories(platform_web PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(platform_web PUBLIC platform_queue gl_subset)
-set(VENDRASSO_PROGRAM_LIBS platform_web gl_subset)
+# The backend links the subset itself.
+set(VENDRASSO_BACKEND_LIBS platform_web)
+set(VENDRASSO_GL_LIBS)
+# wasm-ld finds a symbol in an archive wherever the archive stands: to it the
+# program's group is a list, and the group's flags are its no-ops.
+set(CMAKE_LINK_GROUP_USING_RESCAN "LINKER:--start-group" "LINKER:--end-group")
+set(CMAKE_LINK_GROUP_USING_RESCAN_SUPPORTED TRUE)
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
   # The generators run every frame: speed over the page's size, as for the subset's vertices.
   target_compile_options(curves PRIVATE -O2)
@@ -37,6 +44,21 @@ endif()
 # and the page itself, its style and script by html-minifier-terser from there
 # (whitespace collapsed conservatively: one space stays where there was some).
 find_package(Python3 REQUIRED COMPONENTS Interpreter)  # pack_font.py
+
+# The page's rows of scene keys come from the scene table: a program of the
+# table, run under Node, writes them into the page's shell (page/).
+include(${CMAKE_SOURCE_DIR}/cmake/node_program.cmake)
+set(WEB_PAGE_DIR ${CMAKE_SOURCE_DIR}/platform/web/page)
+add_executable(write_scene_key_rows ${WEB_PAGE_DIR}/write_scene_key_rows.cpp ${WEB_PAGE_DIR}/scene_keys_page.cpp)
+target_link_libraries(write_scene_key_rows PRIVATE scene platform_web)
+vendrasso_node_program(write_scene_key_rows)
+set(WEB_SHELL ${CMAKE_BINARY_DIR}/shell.html)
+add_custom_command(OUTPUT ${WEB_SHELL}
+  COMMAND ${CMAKE_COMMAND} -DNODE=${CMAKE_CROSSCOMPILING_EMULATOR} -DWRITER=$<TARGET_FILE:write_scene_key_rows>
+          -DIN=${CMAKE_SOURCE_DIR}/platform/web/shell.html -DOUT=${WEB_SHELL} -P ${WEB_PAGE_DIR}/scene_key_rows.cmake
+  DEPENDS write_scene_key_rows ${CMAKE_SOURCE_DIR}/platform/web/shell.html ${WEB_PAGE_DIR}/scene_key_rows.cmake
+  VERBATIM)
+add_custom_target(web_shell DEPENDS ${WEB_SHELL})
 find_program(VENDRASSO_CLOSURE_COMPILER google-closure-compiler
              PATHS ${CMAKE_BINARY_DIR}/closure/node_modules/.bin NO_DEFAULT_PATH)
 find_program(VENDRASSO_HTML_MINIFIER html-minifier-terser
@@ -57,9 +79,9 @@ set(WEB_PROGRAM_LINK_OPTIONS ${WEB_PAGE_LINK_OPTIONS} -sFILESYSTEM=0 -Wl,--wrap=
 
 function(vendrasso_web_program target)
   set(web ${CMAKE_SOURCE_DIR}/platform/web)
-  set_property(TARGET ${target} PROPERTY SOURCES ${web}/web_main.cpp ${web}/web_page_calls.cpp)
   set_target_properties(${target} PROPERTIES SUFFIX ".html")
-  set(shell ${web}/shell.html)
+  set(shell ${WEB_SHELL})
+  add_dependencies(${target} web_shell)
   target_link_options(${target} PRIVATE ${WEB_PROGRAM_LINK_OPTIONS} -sMINIFY_HTML=0
     -sEXPORTED_RUNTIME_METHODS=stringToUTF8,stackSave,stackAlloc,stackRestore,addRunDependency,removeRunDependency
     "SHELL:--shell-file ${shell}")

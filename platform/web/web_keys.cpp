@@ -6,6 +6,7 @@
 
 #include "platform/platform.h"
 
+#include <cstdio>
 #include <cstring>
 
 static const struct {
@@ -78,14 +79,29 @@ int VirtualKeyOfCode(const char* code) {
     return -1;
 }
 
+const char* CodeOfVirtualKey(int vk, char* code) {
+    if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) {
+        std::snprintf(code, 7, "%s%c", vk <= '9' ? "Digit" : "Key", vk);
+        return code;
+    }
+    for (const auto& entry : KeyMap)
+        if (entry.vk == vk) return entry.code;
+    return nullptr;
+}
+
+static unsigned char SceneKeys[256];
+
+void UseKey(int vk) {
+    if (vk > 0 && vk < 256) SceneKeys[vk] = 1;
+}
+
 int KeyIsUsed(int vk) {
-    // The slots the program reads; every other key keeps its browser meaning.
-    static const int Used[] = {V_VK_SHIFT, V_VK_ESCAPE, V_VK_PRIOR, V_VK_NEXT, V_VK_LEFT,
-                               V_VK_UP,    V_VK_RIGHT,  V_VK_DOWN,  V_VK_A,    V_VK_H,
-                               V_VK_Q,     V_VK_R,      V_VK_W,     V_VK_ADD,  V_VK_SUBTRACT,
-                               V_VK_F1,    V_VK_F12,    V_VK_E,     V_VK_N,    V_VK_C,
-                               V_VK_BACK,  V_VK_OEM_PERIOD, V_VK_OEM_COMMA};
-    if (vk >= V_VK_0 && vk <= V_VK_9) return 1;
+    // The slots the program reads besides the scene keys; every other key keeps its browser meaning.
+    static const int Used[] = {V_VK_SHIFT, V_VK_ESCAPE, V_VK_PRIOR, V_VK_NEXT,  V_VK_LEFT,
+                               V_VK_UP,    V_VK_RIGHT,  V_VK_DOWN,  V_VK_H,     V_VK_R,
+                               V_VK_ADD,   V_VK_SUBTRACT, V_VK_F1,  V_VK_F12,   V_VK_E,
+                               V_VK_N,     V_VK_C,      V_VK_BACK,  V_VK_OEM_PERIOD, V_VK_OEM_COMMA};
+    if (vk > 0 && vk < 256 && SceneKeys[vk]) return 1;
     for (int used : Used)
         if (used == vk) return 1;
     return 0;

@@ -226,6 +226,7 @@ TEST_P(FrameAllocations, OnlyTheBezierScratchArraysAreTakenFromTheHeap) {
         EXPECT_EQ(CallsNamed("glClear"), 1u);
         EXPECT_GT(CallsNamed("glVertex3fv"), 0u);
         EXPECT_GT(CallsNamed("glCallLists"), 0u);
+        EXPECT_EQ(CallsNamed("glVertex2i"), 0u) << "no panel with the mode off";
     }
 }
 
@@ -244,7 +245,8 @@ TEST_P(FrameAllocations, ExploreModeTakesNothingMoreFromTheHeap) {
         const std::vector<std::string> seen = CountedFrame();
         Fake.counter += 16667;
         EXPECT_EQ(seen, expected) << "scene " << scene << ", frame " << frame;
-        EXPECT_GE(CallsNamed("glCallLists"), 2u) << "the panel was drawn beside the readout";
+        EXPECT_GT(CallsNamed("glTexCoord2f"), 0u) << "the panel's glyphs were drawn";
+        EXPECT_GT(CallsNamed("glVertex2i"), CallsNamed("glTexCoord2f")) << "and its backing";
     }
 }
 

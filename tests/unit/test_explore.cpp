@@ -506,25 +506,64 @@ namespace {
 
 const unsigned ListBase = 2000;
 
-// "print column row set text" per PrintAt, "colour r g b" per glColor3f.
+// The overlay as the call stream draws it: "print column row set text" per
+// PrintAt and per run of glyph squares along a row (the panel's), "back
+// column row cells" per untextured quad over whole cells and the glyphs'
+// overhang, "colour r g b" per change of the current colour.
 std::vector<std::string> PanelLines() {
     std::vector<std::string> lines;
     double x = 0, y = 0, base = 0;
+    double colour[3] = {1, 1, 1};
+    bool texturing = true, quads = false;
+    double s = 0, t = 0;
+    std::vector<std::vector<double>> corners;  // x, y, s, t of the open quad
+    double penX = 0, penY = 0;                 // where the next glyph of the run would go
+    auto line = [&](const char* format, auto... args) {
+        char text[200];
+        std::snprintf(text, sizeof text, format, args...);
+        lines.push_back(text);
+    };
     for (const GlCall& call : GlLog) {
-        char line[200];
         if (call.name == "glTranslatef") {
             x = call.args[0];
             y = call.args[1];
         } else if (call.name == "glListBase") {
             base = call.args[0];
         } else if (call.name == "glCallLists") {
-            std::snprintf(line, sizeof line, "print %g %g %g %s", x / 11, (584 - y) / 16,
-                          (base - ListBase + 32) / 128,
-                          std::string(call.data.begin(), call.data.end()).c_str());
-            lines.push_back(line);
+            line("print %g %g %g %s", x / 11, (584 - y) / 16, (base - ListBase + 32) / 128,
+                 std::string(call.data.begin(), call.data.end()).c_str());
         } else if (call.name == "glColor3f") {
-            std::snprintf(line, sizeof line, "colour %g %g %g", call.args[0], call.args[1], call.args[2]);
-            lines.push_back(line);
+            if (call.args[0] == colour[0] && call.args[1] == colour[1] && call.args[2] == colour[2])
+                continue;
+            std::copy(call.args.begin(), call.args.end(), colour);
+            line("colour %g %g %g", colour[0], colour[1], colour[2]);
+            penX = -1;  // a new colour starts a new run
+        } else if (call.name == "glEnable" || call.name == "glDisable") {
+            if (call.args[0] == GL_TEXTURE_2D) texturing = call.name == "glEnable";
+        } else if (call.name == "glBegin") {
+            quads = call.args[0] == GL_QUADS;
+            corners.clear();
+            penX = -1;
+        } else if (call.name == "glTexCoord2f") {
+            s = call.args[0];
+            t = call.args[1];
+        } else if (call.name == "glVertex2i" && quads) {
+            corners.push_back({call.args[0], call.args[1], s, t});
+            if (corners.size() < 4) continue;
+            const double x0 = corners[0][0], y0 = corners[0][1];
+            if (!texturing) {
+                line("back %g %g %g", x0 / 11, (584 - y0) / 16, (corners[1][0] - x0 - 5) / 11);
+            } else {
+                const int code = int(corners[0][2] * 16) + 16 * (int((1 - corners[0][3]) * 16 + 0.5) - 1);
+                const char c = char(code >= 128 ? code - 96 : code + 32);
+                if (y0 == penY && x0 >= penX && penX >= 0 && std::fmod(x0 - penX, 11) == 0)
+                    lines.back() += std::string(size_t((x0 - penX) / 11), ' ') + c;  // spaces draw nothing
+                else
+                    line("print %g %g %d %c", x0 / 11, (584 - y0) / 16, code >= 128 ? 1 : 0, c);
+                penX = x0 + 11;
+                penY = y0;
+            }
+            corners.clear();
         }
     }
     return lines;
@@ -550,9 +589,13 @@ TEST_F(ExploreTest, ThePanelShowsTheEquationTheValuesTheirMeaningAndTheKeys) {
     EXPECT_EQ(OverlayNow(),
               (std::vector<std::string>{
                   "print 0 0 0 60.", "print 6 0 1 Ellipse - x = a.cos (t), y = b.sin (t)",
+                  // The backings first, each over its line's cells, then the lines.
+                  "colour 0.2 0.2 0.2", "back 0 2 26", "back 0 3 5", "back 0 4 5", "back 0 5 6",
+                  "back 0 6 21", "back 0 32 29", "back 0 33 37", "back 0 35 70", "colour 1 1 1",
                   "print 0 2 0 x = 3*cos(t), y = 1*sin(t)", "print 0 3 0 a = 3",
                   "colour 1 1 0", "print 0 4 1 b = 1", "colour 1 1 1", "print 0 5 0 n = 50",
-                  "print 0 33 0 e = sqrt(1 - (1/3)^2) = 0.943", "print 0 34 0 foci (+-2.828, 0), on the longer axis",
+                  "print 0 6 0 b: 0.1 to 5, step 0.1",
+                  "print 0 32 0 e = sqrt(1 - (1/3)^2) = 0.943", "print 0 33 0 foci (+-2.828, 0), on the longer axis",
                   "print 0 35 0 N next  . , or wheel step  Shift fine  C lines  Backspace start  E off"}));
     // Hidden while H is held: the help screen shows as it always does.
     KeyTable[V_VK_H] = 1;
@@ -563,12 +606,67 @@ TEST_F(ExploreTest, ThePanelShowsTheEquationTheValuesTheirMeaningAndTheKeys) {
     // The gallery says in one line that it has none.
     SceneId = 0;
     EXPECT_EQ(OverlayNow(), (std::vector<std::string>{
-                                "print 0 0 0 60.",
+                                "print 0 0 0 60.", "colour 0.2 0.2 0.2", "back 0 2 69", "colour 1 1 1",
                                 "print 0 2 0 Explore: the gallery has no parameters; choose a scene (1-9, 0, Q, W)"}));
     // Off again: no trace of it.
     SceneId = 3;
     Frame(3, {V_VK_E});
     EXPECT_EQ(OverlayNow(), off);
+}
+
+TEST_F(ExploreTest, TheRangeLineGivesTheSelectedParametersLimitsAndAStepStoppedAtOne) {
+    GlyphFont = GlyphFontState{9, ListBase};
+    TurnOn(0);
+    const struct {
+        int32_t scene, selected;
+        float value;      // given to the selected parameter
+        bool stopped;
+        const char* line;  // "print column row set text"
+    } cases[] = {
+        // A real, its range and step as the shortest decimals of their floats.
+        {2, 0, 1.0f, false, "print 0 5 0 r: 0.1 to 5, step 0.1"},
+        {11, 0, 0.03f, false, "print 0 6 0 a: 0.005 to 0.2, step 0.005"},
+        {12, 3, 720.0f, false, "print 0 7 0 spin: -3600 to 3600, step 30"},
+        // A whole number steps by one, a segment count by ten.
+        {11, 1, 15.0f, false, "print 0 6 0 turns: 1 to 50, step 1"},
+        {2, 1, 50.0f, false, "print 0 5 0 n: 3 to 5000, step 10"},
+        // Below a full column of 13 (Bezier's 25 in two, the rolling circles' 16).
+        {1, 24, 50.0f, false, "print 0 16 0 n: 3 to 300, step 10"},
+        {7, 0, -0.1f, false, "print 0 16 0 r1: -1 to 1, step 0.01, never 0"},
+        // A step held at an end says which.
+        {2, 0, 5.0f, true, "print 0 5 0 r: 0.1 to 5, step 0.1; stopped at the upper end"},
+        {4, 1, -5.0f, true, "print 0 7 0 x from: -5 to 5, step 0.1; stopped at the lower end"},
+        {7, 0, 1.0f, true, "print 0 16 0 r1: -1 to 1, step 0.01, never 0; stopped at the upper end"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        SceneId = c.scene;
+        ExploreSelected[c.scene] = c.selected;
+        ExploreValues[c.scene][c.selected] = c.value;
+        ExploreStoppedAtEnd = c.stopped;
+        const std::vector<std::string> lines = OverlayNow();
+        const std::string row = std::string(c.line).substr(0, std::string(c.line).find(' ', 8) + 1);
+        std::vector<std::string> onRow;
+        for (const std::string& line : lines)
+            if (line.compare(0, row.size(), row) == 0) onRow.push_back(line);
+        EXPECT_EQ(onRow, std::vector<std::string>{c.line});
+    }
+    ExploreStoppedAtEnd = 0;
+    // Through the keys: a step up from r's top is held there and says so;
+    // the next step down is not.
+    auto rangeLine = [] {
+        for (const std::string& line : OverlayNow())
+            if (line.compare(0, 10, "print 0 5 ") == 0) return line;
+        return std::string();
+    };
+    SceneId = 2;
+    ExploreSelected[2] = 0;
+    ExploreValues[2][0] = 5.0f;
+    Frame(2, {V_VK_OEM_PERIOD});
+    EXPECT_EQ(ExploreValues[2][0], 5.0f);
+    EXPECT_EQ(rangeLine(), "print 0 5 0 r: 0.1 to 5, step 0.1; stopped at the upper end");
+    Frame(2, {V_VK_OEM_COMMA});
+    EXPECT_EQ(rangeLine(), "print 0 5 0 r: 0.1 to 5, step 0.1");
 }
 
 TEST_F(ExploreTest, ThePanelKeepsOffTheCaptionsTheReadoutAndTheSaveRowAndFitsTheScreen) {
@@ -580,16 +678,23 @@ TEST_F(ExploreTest, ThePanelKeepsOffTheCaptionsTheReadoutAndTheSaveRowAndFitsThe
         for (int32_t k = 0; k < std::max(1, SceneTable[scene].parameterCount); k++) {
             ExploreSelected[scene] = k;
             std::vector<std::string> lines = OverlayNow();
+            int printed = 0;
             for (const std::string& line : lines) {
                 int column = 0, row = 0, set = 0, used = 0;
                 if (std::sscanf(line.c_str(), "print %d %d %d %n", &column, &row, &set, &used) != 3) continue;
                 const std::string text = line.substr(size_t(used));
                 if (row < 2 && (column == 0 || column == 6)) continue;  // the readout and the captions
                 SCOPED_TRACE(line);
+                printed++;
                 EXPECT_GE(row, 2);
                 EXPECT_LE(row, 35);
+                EXPECT_NE(row, 34) << "trace mode's row";
                 EXPECT_LE(column + int(text.size()), 72) << "past the right edge";
+                const std::string back = "back " + std::to_string(column) + " " + std::to_string(row) +
+                                         " " + std::to_string(text.size());
+                EXPECT_NE(std::find(lines.begin(), lines.end(), back), lines.end()) << "its backing";
             }
+            EXPECT_GE(printed, SceneTable[scene].parameterCount ? 3 : 1) << "the panel was drawn";
         }
     }
 }

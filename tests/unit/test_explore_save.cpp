@@ -1,7 +1,8 @@
 // Saved pictures in explore mode say what they show: the PNG carries text
 // chunks (title, scene, every parameter) right after its header and is
 // otherwise the file the mode off writes; the SVG has a <title> and a <desc>
-// and draws the curves as edited. With the mode off nothing is added.
+// and draws the curves as edited. In trace mode both add where the trace
+// stopped (the readout's line). With the modes off nothing is added.
 #include "curves/circle_ellipse.h"
 #include "fake_platform.h"
 #include "gl_recorder.h"
@@ -11,6 +12,8 @@
 #include "frame/frame_state.h"
 #include "frame/key_table.h"
 #include "frame/render_frame.h"
+#include "frame/trace.h"
+#include "frame/trace_readout.h"
 #include "save/save_picture.h"
 #include "system_state.h"
 
@@ -152,4 +155,47 @@ TEST_F(ExploreSave, TheSvgHasATitleADescriptionAndTheCurvesAsEdited) {
     for (const GlCall& call : GlCallsNamed("glVertex3fv")) expected.insert(expected.end(), call.args.begin(), call.args.end());
     EXPECT_EQ(vertices, expected);
     EXPECT_NE(on.find(">b = 0.9</text>"), std::string::npos);
+    // Every text of the panel has its backing, all of them before the first
+    // text; the captions have none, and the mode off none at all.
+    size_t backings = 0, texts = 0;
+    for (size_t at = on.find("fill-opacity"); at != std::string::npos; at = on.find("fill-opacity", at + 1)) {
+        backings++;
+        EXPECT_LT(at, on.find("<text"));
+    }
+    for (size_t at = on.find("<text"); at != std::string::npos; at = on.find("<text", at + 1)) texts++;
+    EXPECT_EQ(backings + 1, texts) << "the caption is the one text without";
+    EXPECT_GE(backings, 6u);
+    EXPECT_EQ(off.find("fill-opacity"), std::string::npos);
+}
+
+TEST_F(ExploreSave, InTraceModeBothSayWhereTheTraceStopped) {
+    const std::string plain = Save(false);
+    Tap(V_VK_T);
+    DrawFrameScene();
+    ASSERT_EQ(TraceOn, 1);
+    TraceProgress = 0.25;
+    const std::string traced = Save(false);
+    ASSERT_NE(TraceReadout(), nullptr);
+    const std::string line = TraceReadout();
+    using namespace std::string_literals;
+    std::vector<std::string> texts;
+    for (const Chunk& chunk : Chunks(traced))
+        if (chunk.type == "tEXt") texts.push_back(chunk.data);
+    EXPECT_EQ(texts, std::vector<std::string>{"Trace\0"s + line});
+    EXPECT_EQ(traced.size(), plain.size() + 12 + 6 + line.size());
+    Edit();
+    texts.clear();
+    for (const Chunk& chunk : Chunks(Save(false)))
+        if (chunk.type == "tEXt") texts.push_back(chunk.data);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Title\0Vendrasso - Ellipse - x = a.cos (t), y = b.sin (t)"s,
+                                               "Scene\0"s "3"s, "a\0"s "3"s, "b\0"s "0.9"s,
+                                               "n\0"s "50"s, "Trace\0"s + line}));
+    const std::string svg = Save(true);
+    EXPECT_NE(svg.find("<desc>scene 3; a = 3; b = 0.9; n = 50; trace: " + line + "</desc>\n"), std::string::npos) << svg;
+    EXPECT_EQ(CurveTracing.on, 0) << "the SVG's drawing leaves the cut off";
+    EXPECT_EQ(DrawnFrame.trace.progress, 0.25);
+    Tap(V_VK_E);
+    const std::string traceOnly = Save(true);
+    EXPECT_EQ(traceOnly.find("<title>"), std::string::npos);
+    EXPECT_NE(traceOnly.find("<desc>trace: " + line + "</desc>\n"), std::string::npos) << traceOnly;
 }

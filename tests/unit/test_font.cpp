@@ -295,3 +295,39 @@ TEST_F(FontTest, SkippedBytesTakeNoSpaceAndNothingWraps) {
     EXPECT_EQ(drawn[72].penX, 792);  // its square spans 792 to 808, half on screen
     EXPECT_EQ(drawn[79].penX, 869);
 }
+
+TEST_F(FontTest, GlyphQuadsAreTheSquaresPrintAtsListsDrawWithoutTheBlankSpace) {
+    // Every byte between two letters, in both sets: the glyphs PrintAt's
+    // lists draw, at the same pens, as squares of their own cells; a space
+    // only moves the pen.
+    const unsigned listBase = 5000;
+    for (int set = 0; set <= 1; set++) {
+        for (int b = 1; b <= 255; b++) {
+            SCOPED_TRACE(testing::Message() << "set " << set << " byte " << b);
+            const char text[] = {'A', static_cast<char>(b), 'B', 0};
+            GlLogClear();
+            GlyphFont = GlyphFontState{9, listBase};
+            PrintAt(0, 0, text, set);
+            std::vector<Glyph> expected;
+            for (const Glyph& glyph : GlyphsDrawn(listBase))
+                if (glyph.code % 128 != 0) expected.push_back(glyph);
+            GlLogClear();
+            PutGlyphQuads(33, 200, text, set);
+            ASSERT_EQ(GlLog.size(), 8 * expected.size());
+            for (size_t k = 0; k < expected.size(); k++) {
+                const int g = expected[k].code;
+                const double x = 33 + expected[k].penX, y = 200;
+                double left = (g % 16) / 16.0, right = (g % 16 + 1) / 16.0;
+                double top = 1.0 - (g / 16) / 16.0, bottom = 1.0 - (g / 16 + 1) / 16.0;
+                const std::vector<GlCall> square = {
+                    {"glTexCoord2f", {left, bottom}, {}},  {"glVertex2i", {x, y}, {}},
+                    {"glTexCoord2f", {right, bottom}, {}}, {"glVertex2i", {x + 16, y}, {}},
+                    {"glTexCoord2f", {right, top}, {}},    {"glVertex2i", {x + 16, y + 16}, {}},
+                    {"glTexCoord2f", {left, top}, {}},     {"glVertex2i", {x, y + 16}, {}},
+                };
+                for (size_t i = 0; i < square.size(); i++)
+                    EXPECT_EQ(GlCallText(GlLog[8 * k + i]), GlCallText(square[i])) << "glyph " << k;
+            }
+        }
+    }
+}

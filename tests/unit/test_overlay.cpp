@@ -7,6 +7,7 @@
 #include "frame/key_table.h"
 #include "frame/overlay.h"
 #include "frame/render_frame.h"
+#include "scene/scene_table.h"
 #include "system_state.h"
 #include "text/font.h"
 
@@ -14,6 +15,8 @@
 
 #include <cstdio>
 #include <limits>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -47,7 +50,7 @@ std::vector<std::string> OverlayLines() {
     return lines;
 }
 
-const char* const Captions[13] = {
+const char* const Captions[] = {
     nullptr,
     "Bezier curves",
     "Circle - x = r.cos (t), y = r.sin (t)",
@@ -112,8 +115,31 @@ TEST_F(OverlayTest, PrintsReadoutCaptionAndHelpInEveryScene) {
     }
 }
 
+// The help's lines stay as written; whatever the table's scene keys, each is
+// one of the keys a line names before its " - ", separated by commas.
+TEST_F(OverlayTest, TheHelpNamesEverySceneKeyOfTheTable) {
+    SceneId = 0;
+    KeyTable[V_VK_H] = 1;
+    DrawOverlay();
+    std::set<std::string> named;
+    for (const std::string& line : OverlayLines()) {
+        if (line.rfind("print ", 0) != 0) continue;
+        std::istringstream words(line);
+        std::string word, text;
+        for (int i = 0; i < 4; i++) words >> word;  // print, column, row, set
+        std::getline(words >> std::ws, text);
+        std::istringstream keys(text.substr(0, text.find(" - ")));
+        while (std::getline(keys, word, ',')) named.insert(word);
+    }
+    ASSERT_TRUE(named.count("R")) << "the help is drawn";
+    for (const SceneEntry& row : SceneTable) {
+        if (!row.key) continue;
+        EXPECT_TRUE(named.count(std::string(1, char(row.key)))) << char(row.key);
+    }
+}
+
 TEST_F(OverlayTest, ASceneIdOutsideTheTableGetsNoCaption) {
-    for (int scene : {-1, 13, 1000}) {
+    for (int scene : {-1, SceneCount, 1000}) {
         SCOPED_TRACE(scene);
         GlLogClear();
         SceneId = scene;

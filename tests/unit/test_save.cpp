@@ -265,7 +265,7 @@ std::string SvgOf(const SvgPicture& picture) {
 
 TEST(SaveSvg, FeedbackTokensBecomePolylinesWithColourAndWidth) {
     std::vector<float> tokens = FixtureTokens();
-    SvgPicture picture = {tokens.data(), int(tokens.size()), 800, 600, nullptr, 0};
+    SvgPicture picture = {tokens.data(), int(tokens.size()), 800, 600, nullptr, 0, nullptr, 0};
     std::string svg = SvgOf(picture);
     EXPECT_EQ(Polylines(svg), FixturePolylines) << svg;
     EXPECT_NE(svg.find("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" height=\"600\" "
@@ -303,12 +303,41 @@ TEST(SaveSvg, CaptionsAtTheirCellsScaledToTheClientSize) {
          "fill=\"rgb(230,230,255)\">Programer</text>"},
     };
     for (const Case& c : cases) {
-        SvgPicture picture = {nullptr, 0, c.width, c.height, texts, 2};
+        SvgPicture picture = {nullptr, 0, c.width, c.height, texts, 2, nullptr, 0};
         std::string svg = SvgOf(picture);
         size_t first = svg.find(c.first), second = svg.find(c.second);
         EXPECT_NE(first, std::string::npos) << svg;
         EXPECT_NE(second, std::string::npos) << svg;
         EXPECT_LT(first, second);
+        EXPECT_EQ(svg.find("fill-opacity"), std::string::npos) << "no backing unless one is given";
+    }
+}
+
+TEST(SaveSvg, BackingsLieUnderTheTextsOverTheirCellsAndTheLastGlyphsOverhang) {
+    const SvgText text = {18, 4, 1, 1.0f, 1.0f, 0.0f, "A2 y = 1"};
+    const SvgBacking backings[] = {{18, 4, 8}, {0, 35, 70}};
+    struct Case {
+        int width, height;
+        const char* first;
+        const char* second;
+    } cases[] = {
+        // Cells 11 x 16 units: column 18 at x 198, row 4 at y 64, 8 cells and
+        // 5 units of the last glyph's square 93 wide.
+        {800, 600,
+         "<rect x=\"198\" y=\"64\" width=\"93\" height=\"16\" fill=\"rgb(0,0,0)\" fill-opacity=\"0.8\"/>",
+         "<rect x=\"0\" y=\"560\" width=\"775\" height=\"16\" fill=\"rgb(0,0,0)\" fill-opacity=\"0.8\"/>"},
+        {400, 300,
+         "<rect x=\"99\" y=\"32\" width=\"46.5\" height=\"8\" fill=\"rgb(0,0,0)\" fill-opacity=\"0.8\"/>",
+         "<rect x=\"0\" y=\"280\" width=\"387.5\" height=\"8\" fill=\"rgb(0,0,0)\" fill-opacity=\"0.8\"/>"},
+    };
+    for (const Case& c : cases) {
+        SvgPicture picture = {nullptr, 0, c.width, c.height, &text, 1, backings, 2};
+        std::string svg = SvgOf(picture);
+        size_t first = svg.find(c.first), second = svg.find(c.second), words = svg.find("<text");
+        EXPECT_NE(first, std::string::npos) << svg;
+        EXPECT_LT(first, second);
+        EXPECT_LT(second, words) << "under the text";
+        EXPECT_NE(words, std::string::npos);
     }
 }
 
@@ -322,7 +351,7 @@ TEST(SaveSvg, ATextIsCopiedAtOnceAndCutToItsRecord) {
     std::snprintf(line, sizeof line, "%s", std::string(100, 'x').c_str());
     texts[1] = MakeSvgText(0, 4, 1, white, line);
     std::snprintf(line, sizeof line, "b = %d", 7);
-    SvgPicture picture = {nullptr, 0, 800, 600, texts, 2};
+    SvgPicture picture = {nullptr, 0, 800, 600, texts, 2, nullptr, 0};
     std::vector<std::string> written;
     for (const auto& element : Elements(SvgOf(picture), "text"))
         written.push_back(Attribute(element.first, "textLength") + " " + element.second);

@@ -75,7 +75,7 @@ TEST(SceneDispatch, BezierSceneDrawsTheSamePictureEveryFrame) {
 }
 
 TEST(SceneDispatch, UnknownSceneDrawsNothing) {
-    for (int32_t sceneId : {-1, 13, 1000}) EXPECT_EQ(SceneLog(sceneId), "") << sceneId;
+    for (int32_t sceneId : {-1, SceneCount, 1000}) EXPECT_EQ(SceneLog(sceneId), "") << sceneId;
 }
 
 TEST(SceneSpin, AngleStepsBy720DegreesPerSecondOfTheLastFrame) {

@@ -1,6 +1,7 @@
 // The browser's key table: KeyboardEvent.code names to the virtual-key codes
 // the key table is indexed by, and which keys keep their browser action.
 #include "platform/platform.h"
+#include "platform/web/page/scene_keys_page.h"
 #include "platform/web/web_keys.h"
 
 #include <gtest/gtest.h>
@@ -28,11 +29,45 @@ TEST(WebKeys, NamesOutsideTheTableHaveNoCode) {
         EXPECT_EQ(VirtualKeyOfCode(code), -1) << '"' << code << '"';
 }
 
+TEST(WebKeys, EveryCodedKeyHasItsFirstName) {
+    char code[8];
+    for (int vk = 0; vk < 256; vk++) {
+        const char* name = CodeOfVirtualKey(vk, code);
+        if (name) {
+            EXPECT_EQ(VirtualKeyOfCode(name), vk) << name;
+        }
+    }
+    static const struct {
+        int vk;
+        const char* code;
+    } Cases[] = {{'A', "KeyA"}, {'Z', "KeyZ"}, {'0', "Digit0"}, {'9', "Digit9"},
+                 {V_VK_SHIFT, "ShiftLeft"}, {V_VK_RETURN, "Enter"}, {V_VK_ADD, "NumpadAdd"},
+                 {V_VK_F12, "F12"}, {V_VK_OEM_COMMA, "Comma"}};
+    for (const auto& c : Cases) EXPECT_STREQ(CodeOfVirtualKey(c.vk, code), c.code) << c.vk;
+    for (int vk : {0, int(V_VK_LBUTTON), 7, 255}) EXPECT_EQ(CodeOfVirtualKey(vk, code), nullptr) << vk;
+}
+
+// The scene keys are the table's, told by the program before it starts
+// (UseSceneKeys); no other test tells them.
 TEST(WebKeys, OnlyTheKeysTheProgramReadsLoseTheirBrowserAction) {
+    static const int Scene[] = {'0', '1', '5', '9', 'A', 'Q', 'W'};
+    for (int vk : Scene) EXPECT_FALSE(KeyIsUsed(vk)) << vk << " before the program told its scene keys";
+    UseSceneKeys();
     static const int Used[] = {'0', '5', '9', 'A', 'H', 'Q', 'R', 'W', V_VK_SHIFT, V_VK_ESCAPE, V_VK_PRIOR,
                                V_VK_NEXT, V_VK_LEFT, V_VK_UP, V_VK_RIGHT, V_VK_DOWN, V_VK_ADD, V_VK_SUBTRACT,
                                V_VK_F1, V_VK_F12, 'E', 'N', 'C', 8, 188, 190};
-    static const int Free[] = {'B', 'Z', 9, 13, 17, 18, 32, V_VK_NUMPAD0, 106, 113, 116, V_VK_F10, 122};
+    static const int Free[] = {0, 'B', 'Z', 9, 13, 17, 18, 32, V_VK_NUMPAD0, 106, 113, 116, V_VK_F10, 122};
     for (int vk : Used) EXPECT_TRUE(KeyIsUsed(vk)) << vk;
     for (int vk : Free) EXPECT_FALSE(KeyIsUsed(vk)) << vk;
+}
+
+// The rows the build writes into the page's key list: today's rows, as the
+// page's script had them written out.
+TEST(WebKeys, ThePageListsTheSceneKeysOfTheTable) {
+    EXPECT_EQ(SceneKeyRows(),
+              "[\"scenes 1 \\u2026 12\", [\"1\", \"Digit1\"], [\"2\", \"Digit2\"], [\"3\", \"Digit3\"], "
+              "[\"4\", \"Digit4\"], [\"5\", \"Digit5\"], [\"6\", \"Digit6\"], [\"7\", \"Digit7\"], "
+              "[\"8\", \"Digit8\"], [\"9\", \"Digit9\"], [\"0\", \"Digit0\"], [\"Q\", \"KeyQ\"], "
+              "[\"W\", \"KeyW\"]],\n"
+              "[\"the gallery (scene 0)\", [\"A\", \"KeyA\"]],\n");
 }

@@ -63,6 +63,25 @@ TEST(GsFeedback, SegmentsInWindowCoordinatesAsTokens) {
     EXPECT_EQ(buffer[size_t(count)], -9.0f) << "nothing written past the count";
 }
 
+TEST(GsFeedback, ALoopIsReportedWithItsClosingSegment) {
+    auto state = NewState();
+    std::vector<float> buffer(100, -9.0f);
+    GsFeedbackBuffer(state.get(), int(buffer.size()), GS_3D_COLOR, buffer.data());
+    GsRenderMode(state.get(), GS_FEEDBACK);
+    Primitive(state.get(), GS_LINE_LOOP, {0.0f, 0.0f, 0.5f, 0.0f, 0.5f, 0.5f});
+    const std::vector<float> expected = Join({
+        {Reset}, V(400, 300), V(600, 300),
+        {Line}, V(600, 300), V(600, 450),
+        {Line}, V(600, 450), V(400, 300),
+    });
+    const int count = GsRenderMode(state.get(), GS_RENDER);
+    ASSERT_EQ(count, int(expected.size()));
+    for (int i = 0; i < count; i++) {
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_BITS(expected[size_t(i)], buffer[size_t(i)]);
+    }
+}
+
 TEST(GsFeedback, OverflowGivesMinusOneAndDrawingResumes) {
     auto state = NewState();
     std::vector<float> buffer(30, -9.0f);  // one segment takes 15 floats: 20 hold one

@@ -20,6 +20,7 @@ TEST(GsVertices, PrimitivesBecomeLinesOrTriangles) {
         {GS_LINE_STRIP, 1, 0, 0}, {GS_LINE_STRIP, 2, 2, 0}, {GS_LINE_STRIP, 5, 8, 0},
         {GS_LINES, 3, 2, 0},      {GS_LINES, 4, 4, 0},      {GS_QUADS, 3, 0, 0},
         {GS_QUADS, 4, 0, 6},      {GS_QUADS, 9, 0, 12},     {0x0009 /* GL_POLYGON */, 4, 0, 0},
+        {GS_LINE_LOOP, 1, 0, 0},  {GS_LINE_LOOP, 2, 4, 0},  {GS_LINE_LOOP, 4, 8, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", " << c.vertices << " vertices");
@@ -44,6 +45,59 @@ TEST(GsVertices, StripSegmentsShareTheirEnds) {
         EXPECT_FLOAT_BITS(expected[i][0], state->batch[i].x);
         EXPECT_FLOAT_BITS(expected[i][1], state->batch[i].y);
     }
+}
+
+TEST(GsVertices, LoopClosesBackToItsFirstVertexThinAndWide) {
+    // The Bezier scene's mark: a square loop; wide, each side is its own quad.
+    const float square[4][2] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    for (float width : {1.0f, 3.0f}) {
+        SCOPED_TRACE(width);
+        auto state = NewState();
+        GsLineWidth(state.get(), width);
+        Strip(state.get(), GS_LINE_LOOP, {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f});
+        const size_t perSide = width == 1.0f ? 2 : 6;
+        ASSERT_EQ(4 * perSide, state->batch.size());
+        for (int side = 0; side < 4; side++) {
+            SCOPED_TRACE(side);
+            const float* from = square[side];
+            const float* to = square[(side + 1) % 4];
+            // Thin: the two ends; wide: the quad's first and third corners lie
+            // on them, offset only along the minor axis.
+            const GsVertex& a = state->batch[side * perSide];
+            const GsVertex& b = state->batch[side * perSide + (perSide == 2 ? 1 : 2)];
+            const bool xMajor = from[1] == to[1];
+            EXPECT_FLOAT_BITS(from[xMajor ? 0 : 1], xMajor ? a.x : a.y);
+            EXPECT_FLOAT_BITS(to[xMajor ? 0 : 1], xMajor ? b.x : b.y);
+        }
+    }
+}
+
+TEST(GsVertices, UntexturedBackingQuadsAndGlyphsAreTwoDrawsUnderTheirOwnState) {
+    // The explore panel: dark quads that scale what is under them (GL_ZERO,
+    // GL_SRC_COLOR) with texturing off, then the glyphs' textured quads.
+    auto state = NewState();
+    GsOrtho(state.get(), 0, 800, 0, 600, -1, 1);
+    state->drawState = GsDrawState{0, 0, 1, 0 /* GL_ZERO */, 0x0300 /* GL_SRC_COLOR */, 7};
+    GsColor(state.get(), 0.2f, 0.2f, 0.2f);
+    Strip(state.get(), GS_QUADS, {0, 568, 27, 568, 27, 584, 0, 584, 0, 552, 49, 552, 49, 568, 0, 568});
+    state->drawState = GsDrawState{1, 0, 1, 0x0302 /* GL_SRC_ALPHA */, 0x0301, 7};
+    GsColor(state.get(), 1.0f, 1.0f, 0.0f);
+    Strip(state.get(), GS_QUADS, {0, 568, 16, 568, 16, 584, 0, 584});
+    ASSERT_EQ(2u, state->draws.size());
+    const GsDraw& backing = state->draws[0];
+    EXPECT_EQ(GS_DRAW_TRIANGLES, backing.kind);
+    EXPECT_EQ(12, backing.count);
+    EXPECT_EQ(0, backing.under.texturing);
+    EXPECT_EQ(0u, backing.under.blendSource);
+    EXPECT_EQ(0x0300u, backing.under.blendDestination);
+    EXPECT_EQ(1, state->draws[1].under.texturing);
+    EXPECT_EQ(6, state->draws[1].count);
+    // The second backing quad's corners: x 0 and 49, y 552 and 568 on the grid.
+    const GsVertex& corner = state->batch[6 + 2];
+    EXPECT_NEAR(49.0 / 400.0 - 1.0, corner.x, 1e-6);
+    EXPECT_NEAR(568.0 / 300.0 - 1.0, corner.y, 1e-6);
+    EXPECT_FLOAT_BITS(0.2f, corner.r);
+    EXPECT_FLOAT_BITS(0.0f, state->batch[12].b) << "the glyph keeps its own colour";
 }
 
 TEST(GsVertices, QuadIsTwoTrianglesWithItsTextureCoordinates) {
@@ -74,6 +128,9 @@ TEST(GsVertices, FlatShadingTakesTheProvokingVertexColour) {
     const Case cases[] = {
         {GS_FLAT, GS_LINE_STRIP, 3, {0.1f, 0.1f, 0.2f, 0.2f}},
         {GS_FLAT, GS_LINES, 4, {0.1f, 0.1f, 0.3f, 0.3f}},
+        // GL: the closing segment of a loop takes its first vertex's colour.
+        {GS_FLAT, GS_LINE_LOOP, 3, {0.1f, 0.1f, 0.2f, 0.2f, 0.0f, 0.0f}},
+        {GS_SMOOTH, GS_LINE_LOOP, 3, {0.0f, 0.1f, 0.1f, 0.2f, 0.2f, 0.0f}},
         {GS_FLAT, GS_QUADS, 4, {0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f}},
         {GS_SMOOTH, GS_LINE_STRIP, 3, {0.0f, 0.1f, 0.1f, 0.2f}},
         {GS_SMOOTH, GS_QUADS, 4, {0.0f, 0.1f, 0.2f, 0.0f, 0.2f, 0.3f}},

@@ -4,7 +4,9 @@
 // points (gl_entry.cpp) feed it and hand its batch to WebGL (webgl_draw.cpp).
 //
 // What it emulates and what it cannot do:
-// - Primitives: GL_LINES, GL_LINE_STRIP, GL_QUADS; any other mode draws nothing.
+// - Primitives: GL_LINES, GL_LINE_STRIP, GL_LINE_LOOP (a strip back to its
+//   first vertex, which provokes the closing segment), GL_QUADS; any other
+//   mode draws nothing.
 // - Vertices are transformed on the CPU in float, clip = (P x MV) x v, so the
 //   batch holds clip coordinates and the arithmetic is the one tested here.
 // - Lines wider than one pixel (width rounded to the nearest integer, as GL
@@ -27,6 +29,7 @@
 
 enum {
     GS_LINES = 0x0001,
+    GS_LINE_LOOP = 0x0002,
     GS_LINE_STRIP = 0x0003,
     GS_QUADS = 0x0007,
     GS_MODELVIEW = 0x1700,

@@ -266,6 +266,8 @@ void GsEnd(GsState* state) {
     if (GsRecord(state, GS_OP_END)) return;
     if (!state->primitive) return;  // GL_INVALID_OPERATION
     std::vector<GsVertex>& v = state->primitiveVertices;
+    // A loop is the strip that comes back to its first vertex.
+    if (state->primitive == GS_LINE_LOOP && v.size() >= 2) v.push_back(v[0]);
     const int count = int(v.size());
     // GL rounds aliased widths to the nearest integer.
     const bool thin = state->renderMode == GS_RENDER && std::floor(state->lineWidth + 0.5f) <= 1.0f;
@@ -278,7 +280,7 @@ void GsEnd(GsState* state) {
                 EmitSegment(state, v[i], v[i + 1]);
             }
         }
-    } else if (state->primitive == GS_LINE_STRIP) {
+    } else if (state->primitive == GS_LINE_STRIP || state->primitive == GS_LINE_LOOP) {
         if (thin && count >= 2) {
             AppendSegments(state, v.data(), count - 1, 1);
         } else {
