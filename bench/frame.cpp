@@ -313,15 +313,16 @@ static int RunFrameRates(int frames, int rounds, int only) {
     return 0;
 }
 
-// Each scene's frames of kinds, side by side, forward and backward in turn;
-// their rates into items.
+// Each scene's frames of kinds (with only, that scene alone, for profiles),
+// side by side, forward and backward in turn; their rates into items.
 static bool MeasureKinds(std::vector<Measured>& items, std::initializer_list<FrameKind> kinds,
-                         int frames, int rounds) {
+                         int frames, int rounds, int only) {
     EnterDataDirectory();
     FullscreenFlag = 0;
     if (!OpenRenderWindow("Vendrasso", ScreenWidth, ScreenHeight, 16, FullscreenFlag)) return false;
     for (int scene = 0; scene < SceneCount; scene++)
-        for (FrameKind kind : kinds) items.push_back(Measured{kind, scene});
+        if (only < 0 || scene == only)
+            for (FrameKind kind : kinds) items.push_back(Measured{kind, scene});
     for (const Measured& item : items)
         for (int i = 0; i < 20; i++)
             if (!Pass(item.kind, item.scene)) return false;
@@ -344,9 +345,9 @@ static double Rate(const Measured& item) { return item.frames / (item.ns * 1e-9)
 
 // Explore mode's cost: each scene off, on at its start values and on with its
 // segment counts and whole numbers at their caps, against the slowest scene off.
-static int RunExploreRates(int frames, int rounds) {
+static int RunExploreRates(int frames, int rounds, int only) {
     std::vector<Measured> items;
-    if (!MeasureKinds(items, {ProgramFrame, ExploreStartFrame, ExploreHeaviestFrame}, frames, rounds))
+    if (!MeasureKinds(items, {ProgramFrame, ExploreStartFrame, ExploreHeaviestFrame}, frames, rounds, only))
         return 1;
     auto rate = Rate;
     double slowest = 0;
@@ -363,10 +364,10 @@ static int RunExploreRates(int frames, int rounds) {
 
 // Trace mode's cost: each scene without and with it, and explore mode's
 // heaviest values without and with it.
-static int RunTraceRates(int frames, int rounds) {
+static int RunTraceRates(int frames, int rounds, int only) {
     std::vector<Measured> items;
     if (!MeasureKinds(items, {ProgramFrame, TraceFrame, ExploreHeaviestFrame, ExploreHeaviestTraceFrame},
-                      frames, rounds))
+                      frames, rounds, only))
         return 1;
     std::printf("| scene | off, frames/s | traced, frames/s | traced / off | explore at the caps, frames/s "
                 "| traced, frames/s | traced / off |\n|---|---:|---:|---:|---:|---:|---:|\n");
@@ -392,13 +393,13 @@ int main(int argc, char** argv) {
         else if (arg == "--only" && i + 1 < argc) only = std::atoi(argv[++i]);
         else {
             std::fprintf(stderr,
-                         "usage: %s [--frames N] [--rounds R] [--only SCENE | --explore | --trace] | --startup [--frames-after N]\n",
+                         "usage: %s [--frames N] [--rounds R] [--only SCENE] [--explore | --trace] | --startup [--frames-after N]\n",
                          argv[0]);
             return 2;
         }
     }
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    if (explore) return RunExploreRates(frames, rounds);
-    if (trace) return RunTraceRates(frames, rounds);
+    if (explore) return RunExploreRates(frames, rounds, only);
+    if (trace) return RunTraceRates(frames, rounds, only);
     return startup ? RunStartup(framesAfter) : RunFrameRates(frames, rounds, only);
 }

@@ -41,6 +41,58 @@ static void FillWeights(float* W, const float* C, int32_t n, float t) {
     }
 }
 
+struct BezierVertex {
+    float v[3];
+};
+
+// The curve's vertex at t, from the weights of t. The sums are locals, so
+// that nothing the loop writes can be one of the arrays it reads.
+static BezierVertex BezierAt(const float* points, float* W, const float* C, int32_t n, float t) {
+    FillWeights(W, C, n, t);
+    // The running sums are rounded to float after every term.
+    float x = 0.0f, y = 0.0f, z = 0.0f;
+    for (int32_t k = 0; k <= n; k++) {
+        const float* P = points + 3 * k;
+        x = static_cast<float>(x + static_cast<double>(P[0]) * W[k]);
+        y = static_cast<float>(y + static_cast<double>(P[1]) * W[k]);
+        z = static_cast<float>(z + static_cast<double>(W[k]) * P[2]);
+    }
+    return {{x, y, z}};
+}
+
+// De Casteljau's construction at t: each level's points divide the legs of
+// the level above (the control points are level 0) at t, down to the one
+// point of the curve. Every level between is drawn joined, the last of them
+// through that point, which divides its one leg. Two control points have no
+// level between: their construction is the point alone.
+static void DrawDeCasteljau(const float* points, int32_t n, float t) {
+    double level[BezierMaxPoints][3];
+    for (int32_t k = 0; k <= n; k++)
+        for (int c = 0; c < 3; c++) level[k][c] = points[3 * k + c];
+    const double u = 1.0 - t;
+    MechanismColour();
+    for (int32_t size = n; size >= 2; size--) {
+        for (int32_t k = 0; k < size; k++)
+            for (int c = 0; c < 3; c++) level[k][c] = u * level[k][c] + t * level[k + 1][c];
+        glBegin(GL_LINE_STRIP);
+        for (int32_t k = 0; k < size; k++) {
+            if (size == 2 && k == 1) {
+                // The point of the curve, on the last leg.
+                const double onLeg[3] = {u * level[0][0] + t * level[1][0], u * level[0][1] + t * level[1][1],
+                                         u * level[0][2] + t * level[1][2]};
+                const float vertex[3] = {static_cast<float>(onLeg[0]), static_cast<float>(onLeg[1]),
+                                         static_cast<float>(onLeg[2])};
+                glVertex3fv(vertex);
+            }
+            const float vertex[3] = {static_cast<float>(level[k][0]), static_cast<float>(level[k][1]),
+                                     static_cast<float>(level[k][2])};
+            glVertex3fv(vertex);
+        }
+        glEnd();
+    }
+    CurveColourWhite();
+}
+
 void DrawBezier(int32_t pointCount, const float* points, int32_t stepCount) {
     if (pointCount < 2 || pointCount > BezierMaxPoints) return;
     const int32_t n = pointCount - 1;
@@ -54,22 +106,29 @@ void DrawBezier(int32_t pointCount, const float* points, int32_t stepCount) {
         return;
     }
     FillCoefficients(C, n);
-    glBegin(GL_LINE_STRIP);
+    // Trace mode keeps the vertices up to the progress, evenly in t.
+    const bool traced = CutsStrip(steps);
+    const double progress = CurveTracing.progress < 0.0 ? 0.0 : CurveTracing.progress;
+    const int64_t last = traced ? LastVertexAtProgress(steps.n, progress) : steps.n;
     const float S = static_cast<float>(steps.n);
-    for (int64_t i = 0; i <= steps.n; i++) {
-        const float t = static_cast<float>(static_cast<double>(i) / S);
-        FillWeights(W, C, n, t);
-        // The running sums are rounded to float after every term.
-        float vertex[3] = {0.0f, 0.0f, 0.0f};
-        for (int32_t k = 0; k <= n; k++) {
-            const float* P = points + 3 * k;
-            vertex[0] = static_cast<float>(vertex[0] + static_cast<double>(P[0]) * W[k]);
-            vertex[1] = static_cast<float>(vertex[1] + static_cast<double>(P[1]) * W[k]);
-            vertex[2] = static_cast<float>(vertex[2] + static_cast<double>(W[k]) * P[2]);
-        }
-        glVertex3fv(vertex);
+    const float tracedT =
+        progress >= 1.0 ? static_cast<float>(static_cast<double>(last) / S) : static_cast<float>(progress);
+    // Trace mode's point is one more pass of the loop, at its own t: one
+    // place computes every vertex, so that it stays inlined in the loop.
+    const int64_t passes = traced ? last + 1 : steps.n;
+    glBegin(GL_LINE_STRIP);
+    BezierVertex point = {{0.0f, 0.0f, 0.0f}};
+    for (int64_t i = 0; i <= passes; i++) {
+        const float t = i <= last ? static_cast<float>(static_cast<double>(i) / S) : tracedT;
+        const BezierVertex vertex = BezierAt(points, W, C, n, t);
+        // The point is not the last vertex kept again.
+        if (i > last && vertex.v[0] == point.v[0] && vertex.v[1] == point.v[1] && vertex.v[2] == point.v[2])
+            break;
+        glVertex3fv(vertex.v);
+        point = vertex;
     }
     glEnd();
+    if (traced) EndTracedStrip(point.v[0], point.v[1], tracedT);
     if (steps.construction) {
         glBegin(GL_LINE_STRIP);
         ConstructionColour();
@@ -77,6 +136,7 @@ void DrawBezier(int32_t pointCount, const float* points, int32_t stepCount) {
         CurveColourWhite();
         glEnd();
     }
+    if (traced) DrawDeCasteljau(points, n, tracedT);
     std::free(C);
     std::free(W);
 }

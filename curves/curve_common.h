@@ -5,6 +5,7 @@
 #pragma once
 
 #include "curves/angle.h"
+#include "curves/curve_trace.h"
 
 #include <GL/gl.h>
 
@@ -23,17 +24,16 @@ inline NormalisedSteps NormaliseSteps(int32_t count) {
     return {count, 0};
 }
 
-// Angle of vertex i of n_f over a whole number of turns: ((i / n_f) * factor)
-// * (360 * turns) in double. One turn ends at 6.283185258507729, a little
-// short of 2 pi; 360 * turns is exact, so one turn is ((i / n_f) * factor) * 360.
-inline double TurnsAngle(int64_t i, float nf, int32_t turns) {
-    return ((static_cast<double>(i) / nf) * DegToRad) * (360.0 * turns);
-}
+// Angle at the fraction f (vertex i: i / n_f) of a whole number of turns:
+// (f * factor) * (360 * turns) in double. One turn ends at 6.283185258507729,
+// a little short of 2 pi; 360 * turns is exact, so one turn is (f * factor) * 360.
+inline double TurnsAngle(double f, int32_t turns) { return (f * DegToRad) * (360.0 * turns); }
 
-// Parameter of vertex i of n_f over [t0, t0 + w]: t0 + (i / n_f) * w in double.
-inline double ParameterAt(float t0, int64_t i, float nf, float w) {
-    return t0 + (static_cast<double>(i) / nf) * w;
-}
+// Parameter at the fraction f (vertex i: i / n_f) of [t0, t0 + w]: t0 + f * w in double.
+inline double ParameterAt(float t0, double f, float w) { return t0 + f * w; }
+
+// Fraction of the way of vertex i of n_f, in double.
+inline double VertexFraction(int64_t i, float nf) { return static_cast<double>(i) / nf; }
 
 // Width of the parameter interval [t0, t1], rounded to float as the step uses it.
 inline float ParameterWidth(float t0, float t1) {
@@ -50,35 +50,150 @@ struct CurvePoint {
     float x, y;
 };
 
-// One line strip of n + 1 vertices, pointAt(theta) at TurnsAngle(i, n_f, turns):
-// the n segments are shared by the turns.
-template <typename PointAt>
-inline void TurnsStrip(const NormalisedSteps& steps, int32_t turns, PointAt pointAt) {
+// Where a cut strip stopped: its drawing point and the parameter there. drawn
+// is 0 when the strip was not cut (trace mode off, or no vertex loop).
+struct TracedPoint {
+    unsigned char drawn;
+    float x, y;
+    double parameter;
+};
+
+// How far a strip goes in trace mode: its vertices 0 ... last, then the point
+// at parameter unless that is the last vertex again.
+struct StripCut {
+    int64_t last;
+    double parameter;
+};
+
+// The last vertex of n_f whose fraction i / n_f is at or before the progress
+// (0 to 1): vertices are kept in the order of the way, whichever way the
+// parameter runs. At progress 1, n, however n_f rounds.
+int64_t LastVertexAtProgress(int32_t n, double progress);
+
+// The strips moving evenly along their length keep the cumulative chord
+// lengths of their full strip here, vertex by vertex: no heap in a frame. As
+// many as the largest count the scene table allows, plus one.
+constexpr int32_t MaxLengthVertices = 20001;
+extern double StripLengths[MaxLengthVertices];
+
+// Where the fraction progress of the whole length falls among the count
+// lengths in StripLengths: within chord vertex .. vertex + 1, at fraction of
+// it (vertex = count - 1 and fraction 0 at the end). vertex is -1 when the
+// strip has no length, so that it moves in its parameter instead.
+struct LengthPosition {
+    int64_t vertex;
+    double fraction;
+};
+LengthPosition PositionAlongLength(int64_t count, double progress);
+
+// The length of the chord between two vertices, in double.
+double ChordLength(CurvePoint from, CurvePoint to);
+
+// Records where a strip stopped for the readout and marks its drawing point;
+// its result is the strip's traced point.
+TracedPoint EndTracedStrip(float x, float y, double parameter);
+
+// The mechanism colour, set before a mechanism; white again after it.
+inline void MechanismColour() { glColor3f(MechanismRed, MechanismGreen, MechanismBlue); }
+// A fixed point of a mechanism (a focus, a centre): a small diamond.
+void MarkFixedPoint(float x, float y);
+// One segment of a mechanism, inside glBegin(GL_LINES).
+inline void EmitSegment(float x0, float y0, float x1, float y1) {
+    EmitPoint(x0, y0);
+    EmitPoint(x1, y1);
+}
+
+// One line strip over the vertices 0 ... last, pointAt(parameterAt(i / n_f));
+// the whole strip when cut is null, else cut short and ended at the point of
+// the cut's parameter, computed by the same two functions.
+template <typename ParameterAtFraction, typename PointAt>
+inline TracedPoint IndexedStrip(const NormalisedSteps& steps, const StripCut* cut,
+                                ParameterAtFraction parameterAt, PointAt pointAt) {
     const float nf = static_cast<float>(steps.n);
+    const int64_t last = cut ? cut->last : steps.n;
     glBegin(GL_LINE_STRIP);
-    for (int64_t i = 0; i <= steps.n; i++) {
-        const CurvePoint p = pointAt(TurnsAngle(i, nf, turns));
-        EmitPoint(p.x, p.y);
+    CurvePoint kept = {0.0f, 0.0f};
+    for (int64_t i = 0; i <= last; i++) {
+        kept = pointAt(parameterAt(VertexFraction(i, nf)));
+        EmitPoint(kept.x, kept.y);
     }
+    if (!cut) {
+        glEnd();
+        return {0, 0.0f, 0.0f, 0.0};
+    }
+    const CurvePoint p = pointAt(cut->parameter);
+    if (p.x != kept.x || p.y != kept.y) EmitPoint(p.x, p.y);
     glEnd();
+    return EndTracedStrip(p.x, p.y, cut->parameter);
+}
+
+// Trace mode cuts a strip with a vertex loop; off, or with none, it is whole.
+inline bool CutsStrip(const NormalisedSteps& steps) { return CurveTracing.on && steps.n >= 0; }
+
+// The strip cut evenly in its parameter: at the progress p, the parameter is
+// parameterAt(p), the formula of the vertices' own parameters.
+template <typename ParameterAtFraction, typename PointAt>
+inline TracedPoint StripEvenInParameter(const NormalisedSteps& steps, ParameterAtFraction parameterAt,
+                                        PointAt pointAt) {
+    if (!CutsStrip(steps)) return IndexedStrip(steps, nullptr, parameterAt, pointAt);
+    const double p = CurveTracing.progress < 0.0 ? 0.0 : CurveTracing.progress > 1.0 ? 1.0 : CurveTracing.progress;
+    const int64_t last = LastVertexAtProgress(steps.n, p);
+    const StripCut cut = {last, parameterAt(p >= 1.0 ? VertexFraction(last, static_cast<float>(steps.n)) : p)};
+    return IndexedStrip(steps, &cut, parameterAt, pointAt);
+}
+
+// The strip cut evenly along its length: the full strip's chords first, then
+// the parameter within the chord where the progress of the length falls,
+// interpolated between its two vertices' parameters.
+template <typename ParameterAtFraction, typename PointAt>
+inline TracedPoint StripEvenInLength(const NormalisedSteps& steps, ParameterAtFraction parameterAt,
+                                     PointAt pointAt) {
+    const int64_t count = static_cast<int64_t>(steps.n) + 1;
+    // More vertices than the scratch holds (no scene's count) move in the parameter.
+    if (!CutsStrip(steps) || count > MaxLengthVertices)
+        return StripEvenInParameter(steps, parameterAt, pointAt);
+    const float nf = static_cast<float>(steps.n);
+    CurvePoint previous = pointAt(parameterAt(0.0));
+    StripLengths[0] = 0.0;
+    for (int64_t i = 1; i < count; i++) {
+        const CurvePoint p = pointAt(parameterAt(VertexFraction(i, nf)));
+        StripLengths[i] = StripLengths[i - 1] + ChordLength(previous, p);
+        previous = p;
+    }
+    const LengthPosition at = PositionAlongLength(count, CurveTracing.progress);
+    if (at.vertex < 0) return StripEvenInParameter(steps, parameterAt, pointAt);
+    const double from = parameterAt(VertexFraction(at.vertex, nf));
+    double parameter = from;
+    if (at.fraction > 0.0) parameter = from + at.fraction * (parameterAt(VertexFraction(at.vertex + 1, nf)) - from);
+    const StripCut cut = {at.vertex, parameter};
+    return IndexedStrip(steps, &cut, parameterAt, pointAt);
+}
+
+// One line strip of n + 1 vertices, pointAt(theta) at TurnsAngle(i / n_f, turns):
+// the n segments are shared by the turns. Trace mode cuts it evenly in the angle.
+template <typename PointAt>
+inline TracedPoint TurnsStrip(const NormalisedSteps& steps, int32_t turns, PointAt pointAt) {
+    return StripEvenInParameter(steps, [turns](double f) { return TurnsAngle(f, turns); }, pointAt);
 }
 
 // The same over one turn.
 template <typename PointAt>
-inline void FullTurnStrip(const NormalisedSteps& steps, PointAt pointAt) {
-    TurnsStrip(steps, 1, pointAt);
+inline TracedPoint FullTurnStrip(const NormalisedSteps& steps, PointAt pointAt) {
+    return TurnsStrip(steps, 1, pointAt);
 }
 
-// One line strip of n + 1 vertices, pointAt(t) at ParameterAt(t0, i, n_f, w).
+// One line strip of n + 1 vertices, pointAt(t) at ParameterAt(t0, i / n_f, w);
+// trace mode cuts it evenly in t.
 template <typename PointAt>
-inline void ParameterStrip(float t0, float w, const NormalisedSteps& steps, PointAt pointAt) {
-    const float nf = static_cast<float>(steps.n);
-    glBegin(GL_LINE_STRIP);
-    for (int64_t i = 0; i <= steps.n; i++) {
-        const CurvePoint p = pointAt(ParameterAt(t0, i, nf, w));
-        EmitPoint(p.x, p.y);
-    }
-    glEnd();
+inline TracedPoint ParameterStrip(float t0, float w, const NormalisedSteps& steps, PointAt pointAt) {
+    return StripEvenInParameter(steps, [t0, w](double f) { return ParameterAt(t0, f, w); }, pointAt);
+}
+
+// The same, cut evenly along the strip's length: for a parameter that is no
+// motion of the curve's mechanism.
+template <typename PointAt>
+inline TracedPoint ParameterStripByLength(float t0, float w, const NormalisedSteps& steps, PointAt pointAt) {
+    return StripEvenInLength(steps, [t0, w](double f) { return ParameterAt(t0, f, w); }, pointAt);
 }
 
 // Blue for construction geometry; generators set white again after it.

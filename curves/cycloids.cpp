@@ -1,5 +1,5 @@
 // Cycloid, epicycloid and involute generators; their construction circles
-// are drawn with DrawCircle.
+// are drawn with DrawUntracedCircle, whole even in trace mode.
 #include "curves/cycloids.h"
 
 #include "curves/circle_ellipse.h"
@@ -19,7 +19,7 @@ static void DrawTrochoid(float r, float d, int32_t arches, float circle, int32_t
         ConstructionColour();
         glPushMatrix();
         glTranslatef(0.0f, circle, 0.0f);
-        DrawCircle(circle, -50);
+        DrawUntracedCircle(circle, -50);
         glPopMatrix();
         ConstructionColour();
         glBegin(GL_LINES);
@@ -50,10 +50,10 @@ void DrawEpicycloidTurns(float r, float R, float d, int32_t turns, int32_t stepC
     });
     if (steps.construction) {
         ConstructionColour();
-        DrawCircle(R, 50);
+        DrawUntracedCircle(R, 50);
         glPushMatrix();
         glTranslatef(S, 0.0f, 0.0f);
-        DrawCircle(r, 50);
+        DrawUntracedCircle(r, 50);
         glPopMatrix();
         CurveColourWhite();
     }
@@ -73,7 +73,7 @@ static void DrawInvoluteWithSign(float a, float t0, float t1, double sign, int32
     });
     if (steps.construction) {
         ConstructionColour();
-        DrawCircle(a, 50);
+        DrawUntracedCircle(a, 50);
         CurveColourWhite();
     }
 }

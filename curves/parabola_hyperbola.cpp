@@ -12,10 +12,27 @@ static float ParabolaHeight(float x, float a) {
     return static_cast<float>((static_cast<double>(x) * x) * a);
 }
 
+// The focus (0, 1 / (4a)), the directrix y = -1 / (4a) over the drawn x
+// range, and the point's distances to both: the segment to the focus and the
+// perpendicular to the directrix. At a = 0 the curve is the line y = 0, whose
+// focus and directrix lie at infinity: only the point's mark shows.
+static void DrawParabolaMechanism(float x0, float x1, float a, const TracedPoint& point) {
+    if (a == 0.0f) return;
+    const float focus = static_cast<float>(1.0 / (4.0 * a));
+    MechanismColour();
+    MarkFixedPoint(0.0f, focus);
+    glBegin(GL_LINES);
+    EmitSegment(x0, -focus, x1, -focus);
+    EmitSegment(point.x, point.y, 0.0f, focus);
+    EmitSegment(point.x, point.y, point.x, -focus);
+    glEnd();
+    CurveColourWhite();
+}
+
 void DrawParabola(float x0, float x1, float a, int32_t stepCount) {
     const NormalisedSteps steps = NormaliseSteps(stepCount);
     if (x0 > x1) std::swap(x0, x1);
-    ParameterStrip(x0, ParameterWidth(x0, x1), steps, [a](double x) {
+    const TracedPoint point = ParameterStrip(x0, ParameterWidth(x0, x1), steps, [a](double x) {
         // The height multiplies the unrounded x by its stored float.
         const float xs = static_cast<float>(x);
         return CurvePoint{xs, static_cast<float>((x * xs) * a)};
@@ -36,22 +53,43 @@ void DrawParabola(float x0, float x1, float a, int32_t stepCount) {
         glEnd();
         CurveColourWhite();
     }
+    if (point.drawn) DrawParabolaMechanism(x0, x1, a, point);
 }
 
 static float ArcCos(float a, float x) {
     return static_cast<float>(std::acos(static_cast<double>(a) / x));
 }
 
-// One half branch, t from `from` to `to`.
-static void DrawHyperbolaArc(float a, float b, float from, float to, const NormalisedSteps& steps) {
-    ParameterStrip(from, ParameterWidth(from, to), steps, [a, b](double t) {
+// One half branch, t from `from` to `to`; trace mode moves its point evenly
+// along it, since t races out along the asymptote near the far end.
+static TracedPoint DrawHyperbolaArc(float a, float b, float from, float to, const NormalisedSteps& steps) {
+    return ParameterStripByLength(from, ParameterWidth(from, to), steps, [a, b](double t) {
         return CurvePoint{static_cast<float>(a / std::cos(t)), static_cast<float>(std::tan(t) * b)};
     });
+}
+
+// The foci (+-c, 0), c^2 = a^2 + b^2, and the segments from both to the
+// point of every half branch drawn: the difference of their lengths is 2a.
+static void DrawHyperbolaMechanism(float a, float b, const TracedPoint* points) {
+    if (!points[0].drawn && !points[2].drawn) return;
+    const float c = static_cast<float>(std::sqrt(static_cast<double>(a) * a + static_cast<double>(b) * b));
+    MechanismColour();
+    MarkFixedPoint(c, 0.0f);
+    MarkFixedPoint(-c, 0.0f);
+    glBegin(GL_LINES);
+    for (int k = 0; k < 4; k++) {
+        if (!points[k].drawn) continue;
+        EmitSegment(c, 0.0f, points[k].x, points[k].y);
+        EmitSegment(-c, 0.0f, points[k].x, points[k].y);
+    }
+    glEnd();
+    CurveColourWhite();
 }
 
 void DrawHyperbola(float a, float b, float x0, float x1, int32_t stepCount) {
     const NormalisedSteps steps = NormaliseSteps(stepCount);
     if (x0 > x1) std::swap(x0, x1);
+    TracedPoint points[4] = {};
     // The angles below stay inside acos's domain only for a > 0; otherwise
     // there is no branch to draw, only the asymptotes when asked.
     if (a > 0.0f) {
@@ -72,12 +110,12 @@ void DrawHyperbola(float a, float b, float x0, float x1, int32_t stepCount) {
         const float uC = static_cast<float>(turn - tC);
         const float uD = static_cast<float>(turn - tD);
         if (tA >= 0.0f) {
-            DrawHyperbolaArc(a, b, tA, tB, steps);
-            DrawHyperbolaArc(a, b, uB, uA, steps);
+            points[0] = DrawHyperbolaArc(a, b, tA, tB, steps);
+            points[1] = DrawHyperbolaArc(a, b, uB, uA, steps);
         }
         if (tD >= 0.0f) {
-            DrawHyperbolaArc(a, b, tD, tC, steps);
-            DrawHyperbolaArc(a, b, uC, uD, steps);
+            points[2] = DrawHyperbolaArc(a, b, tD, tC, steps);
+            points[3] = DrawHyperbolaArc(a, b, uC, uD, steps);
         }
     }
     if (steps.construction) {
@@ -97,4 +135,5 @@ void DrawHyperbola(float a, float b, float x0, float x1, int32_t stepCount) {
         }
         CurveColourWhite();
     }
+    DrawHyperbolaMechanism(a, b, points);
 }

@@ -5,33 +5,106 @@
 
 #include <cmath>
 
-// One lobe; mirror is 2 for the lobe at x > 0 and -2 for its mirror image.
-static void DrawLemniscateLobe(float a, float t0, float w, const NormalisedSteps& steps,
-                               double mirror) {
-    const float nf = static_cast<float>(steps.n);
-    glBegin(GL_LINE_STRIP);
-    // The index advances by its number of decimal digits (1 for 0), which
-    // keeps the long tail of large t, crowding towards the origin, cheap. The
-    // step grows by one each time the index reaches the next power of ten.
-    int64_t step = 1, stepGrowsAt = 10;
-    for (int64_t i = 0; i <= steps.n; i += step) {
-        const double t = ParameterAt(t0, i, nf, w);
-        const double t2 = t * t;
-        const double D = t2 * t * t + 4.0;
-        EmitPoint(static_cast<float>((((t2 + 2.0) / D) * t * a) * mirror),
-                  static_cast<float>((((t2 - 2.0) / D) * t * a) * 2.0));
+// The lobe's indices: each advances by its number of decimal digits (1 for
+// 0), which keeps the long tail of large t, crowding towards the origin,
+// cheap. The step grows by one each time the index reaches the next power of ten.
+struct LobeIndex {
+    int64_t i = 0, step = 1, stepGrowsAt = 10;
+    void Advance() {
         for (; i >= stepGrowsAt; stepGrowsAt *= 10) step++;
+        i += step;
+    }
+};
+
+static CurvePoint LobePoint(double t, float a, double mirror) {
+    const double t2 = t * t;
+    const double D = t2 * t * t + 4.0;
+    return {static_cast<float>((((t2 + 2.0) / D) * t * a) * mirror),
+            static_cast<float>((((t2 - 2.0) / D) * t * a) * 2.0)};
+}
+
+// Before the end of the way (progress below 1) trace mode cuts the lobe
+// evenly along its length, since t finishes the lobe by t = 10 of 100 and
+// then crawls near the node: the computed vertices' chords give the visited
+// index at or before the point and the t there. The closing vertex at the
+// node is no part of that way, since no t reaches it: the point ends at the
+// last computed vertex, and the node joins the strip only at progress 1, when
+// the strip is whole. Without a length to go by (t0 = t1, or more vertices
+// than the scratch holds, which no scene draws) the point steps evenly
+// through the vertices.
+static StripCut CutLobe(float a, float t0, float w, const NormalisedSteps& steps, double mirror) {
+    const float nf = static_cast<float>(steps.n);
+    const double progress = CurveTracing.progress > 0.0 ? CurveTracing.progress : 0.0;
+    int64_t count = 0;
+    CurvePoint previous = {0.0f, 0.0f};
+    for (LobeIndex index; index.i <= steps.n; index.Advance(), count++) {
+        if (count >= MaxLengthVertices) continue;
+        const CurvePoint p = LobePoint(ParameterAt(t0, VertexFraction(index.i, nf), w), a, mirror);
+        StripLengths[count] = count ? StripLengths[count - 1] + ChordLength(previous, p) : 0.0;
+        previous = p;
+    }
+    LengthPosition at = {-1, 0.0};
+    if (count <= MaxLengthVertices) at = PositionAlongLength(count, progress);
+    if (at.vertex < 0) at = {static_cast<int64_t>(progress * static_cast<double>(count - 1)), 0.0};
+    LobeIndex index;
+    for (int64_t k = 0; k < at.vertex; k++) index.Advance();
+    const double from = ParameterAt(t0, VertexFraction(index.i, nf), w);
+    StripCut cut = {index.i, from};
+    if (at.fraction > 0.0) {
+        index.Advance();
+        cut.parameter = from + at.fraction * (ParameterAt(t0, VertexFraction(index.i, nf), w) - from);
+    }
+    return cut;
+}
+
+// One lobe; mirror is 2 for the lobe at x > 0 and -2 for its mirror image.
+static TracedPoint DrawLemniscateLobe(float a, float t0, float w, const NormalisedSteps& steps,
+                                      double mirror) {
+    const float nf = static_cast<float>(steps.n);
+    const bool traced = CutsStrip(steps);
+    const bool cutShort = traced && CurveTracing.progress < 1.0;
+    const StripCut cut = cutShort ? CutLobe(a, t0, w, steps, mirror) : StripCut{steps.n, 0.0};
+    glBegin(GL_LINE_STRIP);
+    CurvePoint kept = {0.0f, 0.0f};
+    double keptAt = 0.0;
+    for (LobeIndex index; index.i <= cut.last; index.Advance()) {
+        keptAt = ParameterAt(t0, VertexFraction(index.i, nf), w);
+        kept = LobePoint(keptAt, a, mirror);
+        EmitPoint(kept.x, kept.y);
+    }
+    if (cutShort) {
+        const CurvePoint point = LobePoint(cut.parameter, a, mirror);
+        if (point.x != kept.x || point.y != kept.y) EmitPoint(point.x, point.y);
+        glEnd();
+        return EndTracedStrip(point.x, point.y, cut.parameter);
     }
     // Closing at the node, whether or not the last index reached t1.
     EmitPoint(0.0f, 0.0f);
     glEnd();
+    if (!traced) return {0, 0.0f, 0.0f, 0.0};
+    return EndTracedStrip(kept.x, kept.y, keptAt);
+}
+
+// The foci (+-a, 0) and the segments from both to each lobe's point: the
+// product of their lengths is a^2.
+static void DrawLemniscateMechanism(float a, const TracedPoint* points) {
+    MechanismColour();
+    MarkFixedPoint(a, 0.0f);
+    MarkFixedPoint(-a, 0.0f);
+    glBegin(GL_LINES);
+    for (int k = 0; k < 2; k++) {
+        EmitSegment(a, 0.0f, points[k].x, points[k].y);
+        EmitSegment(-a, 0.0f, points[k].x, points[k].y);
+    }
+    glEnd();
+    CurveColourWhite();
 }
 
 void DrawLemniscate(float a, float t0, float t1, int32_t stepCount) {
     const NormalisedSteps steps = NormaliseSteps(stepCount);
     const float w = ParameterWidth(t0, t1);
-    DrawLemniscateLobe(a, t0, w, steps, 2.0);
-    DrawLemniscateLobe(a, t0, w, steps, -2.0);
+    const TracedPoint points[2] = {DrawLemniscateLobe(a, t0, w, steps, 2.0),
+                                   DrawLemniscateLobe(a, t0, w, steps, -2.0)};
     if (steps.construction) {
         ConstructionColour();
         glBegin(GL_LINES);
@@ -42,22 +115,36 @@ void DrawLemniscate(float a, float t0, float t1, int32_t stepCount) {
         glEnd();
         CurveColourWhite();
     }
+    if (points[0].drawn) DrawLemniscateMechanism(a, points);
 }
 
 // The folium's denominator 1 + t^3; t never comes down to -1, where it is 0.
 static float FoliumDenominator(double t) { return static_cast<float>(t * t * t + 1.0); }
 
-// The first strip rounds t^2 to a float, the mirrored one does not.
+// The line y = t x through the origin, which meets the folium at one more
+// point: the segment of it from a little before the origin to a little
+// beyond the point. (dx, dy) is the line's direction, the point k (dx, dy).
+static void EmitFoliumLine(float a, double dx, double dy, const TracedPoint& point) {
+    const double norm = std::sqrt(dx * dx + dy * dy);
+    const double k = (std::fabs(dx) >= std::fabs(dy) ? point.x / dx : point.y / dy) * norm;
+    const double beyond = 0.5 * std::fabs(a);
+    const double from = (k < 0.0 ? k : 0.0) - beyond, to = (k > 0.0 ? k : 0.0) + beyond;
+    EmitSegment(static_cast<float>(from * dx / norm), static_cast<float>(from * dy / norm),
+                static_cast<float>(to * dx / norm), static_cast<float>(to * dy / norm));
+}
+
+// The first strip rounds t^2 to a float, the mirrored one does not. In trace
+// mode both move evenly along their length: t runs out along the arm fast.
 void DrawFoliumRange(float a, float t0, float t1, int32_t stepCount) {
     const NormalisedSteps steps = NormaliseSteps(stepCount);
     const float w = ParameterWidth(t0, t1);
-    ParameterStrip(t0, w, steps, [a](double t) {
+    const TracedPoint first = ParameterStripByLength(t0, w, steps, [a](double t) {
         const float D = FoliumDenominator(t);
         const float s = static_cast<float>(t * t);
         return CurvePoint{static_cast<float>((t * a * 3.0) / D),
                           static_cast<float>((static_cast<double>(s) * a * 3.0) / D)};
     });
-    ParameterStrip(t0, w, steps, [a](double t) {
+    const TracedPoint mirrored = ParameterStripByLength(t0, w, steps, [a](double t) {
         const float D = FoliumDenominator(t);
         return CurvePoint{static_cast<float>((t * t * a * 3.0) / D), static_cast<float>((t * a * 3.0) / D)};
     });
@@ -69,6 +156,14 @@ void DrawFoliumRange(float a, float t0, float t1, int32_t stepCount) {
         glEnd();
         CurveColourWhite();
     }
+    if (!first.drawn) return;
+    // Slope t for the first strip; its mirror image in y = x has slope 1 / t.
+    MechanismColour();
+    glBegin(GL_LINES);
+    EmitFoliumLine(a, 1.0, first.parameter, first);
+    EmitFoliumLine(a, mirrored.parameter, 1.0, mirrored);
+    glEnd();
+    CurveColourWhite();
 }
 
 // From -0.7 to 1, where 1 + t^3 stays above 0.657. The width 1 - (-0.7f)
@@ -78,7 +173,7 @@ void DrawFolium(float a, int32_t stepCount) { DrawFoliumRange(a, -0.7f, 1.0f, st
 
 void DrawSpiral(float a, float t0, float t1, int32_t stepCount) {
     const NormalisedSteps steps = NormaliseSteps(stepCount);
-    ParameterStrip(t0, ParameterWidth(t0, t1), steps, [a](double t) {
+    const TracedPoint point = ParameterStrip(t0, ParameterWidth(t0, t1), steps, [a](double t) {
         return CurvePoint{static_cast<float>((std::cos(t) * t) * a), static_cast<float>((std::sin(t) * t) * a)};
     });
     if (steps.construction) {
@@ -91,4 +186,11 @@ void DrawSpiral(float a, float t0, float t1, int32_t stepCount) {
         glEnd();
         CurveColourWhite();
     }
+    if (!point.drawn) return;
+    // The ray at the polar angle, out to the point at radius a t.
+    MechanismColour();
+    glBegin(GL_LINES);
+    EmitSegment(0.0f, 0.0f, point.x, point.y);
+    glEnd();
+    CurveColourWhite();
 }
