@@ -24,3 +24,17 @@ void DrawInvolute(float a, float t0, float t1, int32_t stepCount);
 // The involute of the circle of radius a: x = a (cos t + t sin t),
 // y = a (sin t - t cos t); construction: the base circle.
 void DrawCircleInvolute(float a, float t0, float t1, int32_t stepCount);
+
+// Trace mode's mechanisms at the curve's parameter, in the mechanism colour,
+// white again after them. The generators above draw theirs after the curve.
+// The rolling circle of radius r at (r * theta, r) over its contact point
+// (r * theta, 0), and the spoke from its centre to the drawing point.
+void DrawCycloidMechanism(float r, float d, double theta);
+// The rolling circle of radius |r| at distance R + r from the origin at the
+// angle theta, the arm to its centre, its contact point on the fixed circle
+// and the spoke from its centre to the drawing point.
+void DrawEpicycloidMechanism(float r, float R, float d, double theta);
+// The point of the base circle at angle t and the segment from it to the
+// drawing point: of DrawInvolute's curve, or the taut string of the involute.
+void DrawInvoluteMechanism(float a, double t);
+void DrawCircleInvoluteMechanism(float a, double t);

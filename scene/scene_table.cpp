@@ -10,6 +10,7 @@
 #include "scene/explore_texts.h"
 #include "scene/scene_draws.h"
 #include "scene/scene_parameters.h"
+#include "scene/trace_texts.h"
 
 #include <cstddef>
 
@@ -106,6 +107,6 @@ constexpr int32_t CountOf(const SceneParameter (&)[N]) {
 
 }  // namespace
 
-#define SCENE_ENTRY(key, caption0, caption1, draw, parameters, spin, describe) \
-    {key, {caption0, caption1}, draw, parameters, CountOf(parameters), spin, describe},
+#define SCENE_ENTRY(key, caption0, caption1, draw, parameters, spin, describe, describeTrace) \
+    {key, {caption0, caption1}, draw, parameters, CountOf(parameters), spin, describe, describeTrace},
 const SceneEntry SceneTable[] = {SCENE_ROWS(SCENE_ENTRY)};

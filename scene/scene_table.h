@@ -7,7 +7,10 @@
 
 #include "scene/scene_rows.h"
 
+#include <cstddef>
 #include <cstdint>
+
+struct TracedStrip;
 
 // How a parameter steps: a real value by its step (Shift: a tenth of it), a
 // whole number by one, a segment count by ten (Shift: one).
@@ -53,6 +56,9 @@ struct SceneEntry {
     int32_t spinParameter;    // the parameter of the frame's spin in degrees per second, or -1
     // The panel's texts at values with parameter selected chosen; null for none.
     void (*describe)(const float* values, int32_t selected, SceneTexts& texts);
+    // Trace mode's readout at values, from where the scene's first strip
+    // stopped, into line (size bytes); null for none.
+    void (*describeTrace)(const float* values, const TracedStrip& stopped, char* line, size_t size);
 };
 
 #define SCENE_COUNT_ROW(...) +1

@@ -1,0 +1,174 @@
+// Trace mode's readout, one function per scene, from the scene's values and
+// where the first strip of the last drawing stopped (TracedStrips[0]). In the
+// scenes that draw several strips together (scene 1's curves, the hyperbola's
+// half branches, the three cycloids, the four rolling curves, the lemniscate's
+// lobes, the folium's halves) it speaks of the first one drawn: they all stop
+// at the same fraction of their way.
+//
+// Writing: a parameter value and a length have three decimals, an angle in
+// degrees one; none reads "-0.000"; a value of the scene is the shortest
+// decimal that reads back as its float. The lengths to foci, focus and
+// directrix, and their sum, difference or product, are measured from the
+// point as drawn (its float coordinates), so that the line shows the
+// invariant holding; the rolling curves' angles and lengths are worked out
+// from the parameter.
+//
+// The rules, worked out from the generators' formulas:
+// - ellipse: the foci +-sqrt(major^2 - minor^2) on the longer axis; the
+//   distances to them sum to 2*max(a, b).
+// - parabola y = a*x^2: focus (0, 1/(4a)), directrix y = -1/(4a).
+// - hyperbola: foci (+-c, 0), c = sqrt(a^2 + b^2); the distance to (-c, 0)
+//   less that to (c, 0) is 2a on the right branch, -2a on the left.
+// - cycloids: the circle has turned theta and rolled r*theta along the line.
+// - epi- and hypocycloids: the centre at the angle theta, the rolling circle
+//   turned (R + r)/r * theta (negative, clockwise, inside).
+// - scene 8: both curves are a*|t| from the base point at angle t. The
+//   involute's segment is the string, tangent there; the curve as drawn
+//   makes the angle acos(-cos 2t) with the string's way, (sin t, -cos t)
+//   times the sign of t: 0 only where it meets the involute (t = pi/2 + k*pi).
+// - lemniscate: foci (+-a, 0), the distances' product a^2.
+// - folium: the point is where the line y = t*x meets the curve.
+// - spirals: the polar angle t, in turns t/(2*pi), at the radius a*t.
+#include "scene/trace_texts.h"
+
+#include "curves/curve_trace.h"
+#include "decimal/decimal.h"
+#include "scene/scene_parameters.h"
+#include "scene/scene_table.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const double Pi = 3.14159265358979323846;
+const double Degrees = 180.0 / Pi;
+
+struct Number {
+    char text[32];
+};
+
+Number Value(float value) {
+    Number n{};
+    WriteShortestDecimal(value == 0.0f ? 0.0f : value, n.text, sizeof n.text);  // no "-0"
+    return n;
+}
+
+Number Fixed(double value, int decimals = 3) {
+    Number n{};
+    std::snprintf(n.text, sizeof n.text, "%.*f", decimals, value);
+    if (n.text[0] == '-' && std::strspn(n.text + 1, "0.") == std::strlen(n.text + 1))
+        std::memmove(n.text, n.text + 1, std::strlen(n.text));
+    return n;
+}
+
+Number Angle(double radians) { return Fixed(radians * Degrees, 1); }
+
+void Put(char* line, size_t size, const char* format, ...) {
+    std::va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, size, format, args);
+    va_end(args);
+}
+
+double Distance(const TracedStrip& point, double x, double y) { return std::hypot(point.x - x, point.y - y); }
+
+
+}  // namespace
+
+void DescribeBezierTrace(const float*, const TracedStrip& s, char* line, size_t size) {
+    Put(line, size, "t = %s: de Casteljau's points at t of each segment, level by level",
+        Fixed(s.parameter).text);
+}
+
+void DescribeCircleTrace(const float* p, const TracedStrip& s, char* line, size_t size) {
+    Put(line, size, "the radius %s has swept %s deg (t = %s rad)", Value(p[CircleRadius]).text,
+        Angle(s.parameter).text, Fixed(s.parameter).text);
+}
+
+void DescribeEllipseTrace(const float* p, const TracedStrip& s, char* line, size_t size) {
+    const double a = p[EllipseA], b = p[EllipseB];
+    const double c = std::sqrt(std::fabs(a * a - b * b));
+    const double fx = a >= b ? c : 0.0, fy = a >= b ? 0.0 : c;
+    const double d1 = Distance(s, -fx, -fy), d2 = Distance(s, fx, fy);
+    Put(line, size, "t = %s: string to the foci %s + %s = %s = 2*max(a, b)", Fixed(s.parameter).text,
+        Fixed(d1).text, Fixed(d2).text, Fixed(d1 + d2).text);
+}
+
+void DescribeParabolaTrace(const float* p, const TracedStrip& s, char* line, size_t size) {
+    const double a = p[ParabolaA];
+    const Number x = Fixed(s.parameter);
+    if (a == 0.0) {
+        Put(line, size, "x = %s: a = 0, a straight line: no focus, no directrix", x.text);
+        return;
+    }
+    const double focus = 1.0 / (4.0 * a);
+    Put(line, size, "x = %s: to the focus %s, to the directrix %s: equal", x.text, Fixed(Distance(s, 0.0, focus)).text,
+        Fixed(std::fabs(s.y + focus)).text);
+}
+
+void DescribeHyperbolaTrace(const float* p, const TracedStrip& s, char* line, size_t size) {
+    const double c = std::hypot(double(p[HyperbolaA]), double(p[HyperbolaB]));
+    const double left = Distance(s, -c, 0.0), right = Distance(s, c, 0.0);
+    Put(line, size, "t = %s: to (-c, 0), (c, 0): %s - %s = %s = %s2a", Fixed(s.parameter).text,
+        Fixed(left).text, Fixed(right).text, Fixed(left - right).text, s.x < 0.0f ? "-" : "");
+}
+
+void DescribeCycloidsTrace(const float* p, const TracedStrip& s, char* line, size_t size) {
+    Put(line, size, "theta = %s deg (%s rad): the circle has rolled r*theta = %s", Angle(s.parameter).text,
+        Fixed(s.parameter).text, Fixed(p[CycloidR] * s.parameter).text);
+}
+
+// The first of the four curves; its rolling angle rounded as the generator rounds it.
+void DescribeEpicycloidsTrace(const float* p, const TracedStrip& s, char* line, size_t size) {
+    const float r = p[RollingR];
+    const Number centre = Angle(s.parameter);
+    if (r == 0.0f) {
+        Put(line, size, "1: centre %s deg; r = 0: no rolling circle", centre.text);
+        return;
+    }
+    const float S = static_cast<float>(double(r) + p[RollingBigR]);
+    const float rolling = static_cast<float>((S * s.parameter) / r);
+    Put(line, size, "1: centre %s deg, circle turned %s deg; (R+r)/r = %s", centre.text, Angle(rolling).text,
+        Fixed(S / double(r)).text);
+}
+
+void DescribeInvoluteTrace(const float* p, const TracedStrip& s, char* line, size_t size) {
+    const double t = s.parameter;
+    const Number at = Fixed(t), length = Fixed(p[InvoluteA] * std::fabs(t));
+    if (p[InvoluteCurve] != 0.0f)
+        Put(line, size, "t = %s: string %s = a*|t|, tangent to the circle (0.0 deg)", at.text, length.text);
+    else
+        Put(line, size, "t = %s: segment %s at %s deg to the tangent, not an involute", at.text, length.text,
+            Fixed(std::acos(-std::cos(2.0 * t)) * Degrees, 1).text);
+}
+
+void DescribeLemniscateTrace(const float* p, const TracedStrip& s, char* line, size_t size) {
+    const double a = p[LemniscateA];
+    const double left = Distance(s, -a, 0.0), right = Distance(s, a, 0.0);
+    Put(line, size, "t = %s: to the foci (+-a, 0) %s * %s = %s = a^2", Fixed(s.parameter).text, Fixed(left).text,
+        Fixed(right).text, Fixed(left * right).text);
+}
+
+void DescribeFoliumTrace(const float*, const TracedStrip& s, char* line, size_t size) {
+    Put(line, size, "t = %s: the line y = t*x meets the curve at (%s, %s)",
+        Fixed(s.parameter).text, Fixed(s.x).text, Fixed(s.y).text);
+}
+
+void DescribeSpiralTrace(const float* p, const TracedStrip& s, char* line, size_t size) {
+    Put(line, size, "t = %s turns (%s rad) at the radius a*t = %s", Fixed(s.parameter / (2.0 * Pi)).text,
+        Fixed(s.parameter).text, Fixed(p[SpiralA] * s.parameter).text);
+}
+
+void DescribeTrace(int32_t scene, const float* values, char* line, size_t size) {
+    if (size == 0) return;
+    line[0] = '\0';
+    if (scene < 0 || scene >= SceneCount || !SceneTable[scene].describeTrace) return;
+    if (TracedStripCount == 0) {
+        Put(line, size, "no curve drawn: nothing to trace");
+        return;
+    }
+    SceneTable[scene].describeTrace(values, TracedStrips[0], line, size);
+}

@@ -1,0 +1,188 @@
+// The rolling curves in trace mode: each generator draws its mechanism where
+// its own strip stopped, the spoke or string ending on the strip's last
+// vertex bit for bit, and with the mode off draws nothing of it.
+#include "curves/curve_trace.h"
+#include "curves/cycloids.h"
+#include "scene/scene_table.h"
+#include "test_curves_log.h"
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+const double Pi = 3.14159265358979323846;
+
+struct Tracing {
+    explicit Tracing(double progress) {
+        CurveTracing = {1, progress};
+        TracedStripCount = 0;
+    }
+    ~Tracing() {
+        CurveTracing = {0, 0.0};
+        TracedStripCount = 0;
+    }
+};
+
+bool IsMechanismColour(const GlCall& call) {
+    return call.name == "glColor3f" &&
+           call.args == std::vector<double>{MechanismRed, MechanismGreen, MechanismBlue};
+}
+
+// The primitives after the last mechanism colour of the log: the mechanism.
+std::vector<Primitive> LastMechanism() {
+    size_t from = 0;
+    for (size_t i = 0; i < GlLog.size(); i++)
+        if (IsMechanismColour(GlLog[i])) from = i;
+    std::vector<Primitive> primitives;
+    for (size_t i = from; i < GlLog.size(); i++) {
+        if (GlLog[i].name == "glBegin") primitives.push_back({int(GlLog[i].args[0]), {}});
+        if (GlLog[i].name == "glVertex3fv" && !primitives.empty())
+            primitives.back().vertices.push_back(
+                {float(GlLog[i].args[0]), float(GlLog[i].args[1]), float(GlLog[i].args[2])});
+    }
+    return primitives;
+}
+
+// Loops of count vertices: 48 the rolling circles, 12 the contact and base points' rings.
+int Loops(size_t count) {
+    int loops = 0;
+    for (const Primitive& p : RecordedPrimitives()) loops += p.mode == GL_LINE_LOOP && p.vertices.size() == count;
+    return loops;
+}
+
+TEST(TracedRollingCurves, MechanismStandsWhereTheStripStopped) {
+    const struct {
+        const char* name;
+        double progress;
+        std::function<void()> draw;
+        double parameter;  // where the strip stops, worked out from the progress
+        size_t spokeEnd;   // the segment's end among the last primitive's vertices
+    } cases[] = {
+        // half of one turn: theta = pi (the float factor's pi); the circle rolled r*theta
+        {"cycloid", 0.5, [] { DrawCycloid(1.0f, 1.6f, 40); }, 6.283185258507729 / 2, 1},
+        {"cycloid arches", 0.25, [] { DrawCycloidArches(0.5f, 0.4f, 2, -40); }, 6.283185258507729 / 2, 1},
+        // a quarter of two turns: theta = pi
+        {"hypocycloid", 0.25, [] { DrawEpicycloidTurns(-0.2f, 1.2f, 0.5f, 2, 100); }, 6.283185258507729 / 2, 3},
+        // t from -6 to 6: at 0.75, t = 3
+        {"curve as drawn", 0.75, [] { DrawInvolute(0.5f, -6.0f, 6.0f, -100); }, 3.0, 1},
+        {"involute", 0.75, [] { DrawCircleInvolute(0.5f, -6.0f, 6.0f, 100); }, 3.0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Tracing tracing(c.progress);
+        GlLogClear();
+        c.draw();
+        ASSERT_EQ(TracedStripCount, 1);
+        EXPECT_NEAR(TracedStrips[0].parameter, c.parameter, 1e-12);
+        const Primitive strip = RecordedPrimitives()[0];
+        const Vertex last = strip.vertices.back();
+        EXPECT_EQ(FloatBits(last.x), FloatBits(TracedStrips[0].x));
+        EXPECT_EQ(FloatBits(last.y), FloatBits(TracedStrips[0].y));
+        const std::vector<Primitive> mechanism = LastMechanism();
+        ASSERT_FALSE(mechanism.empty());
+        const Primitive& segments = mechanism.back();
+        ASSERT_EQ(segments.mode, GL_LINES);
+        ASSERT_GT(segments.vertices.size(), c.spokeEnd);
+        EXPECT_TRUE(SameVertex(segments.vertices[c.spokeEnd], last.x, last.y));
+        EXPECT_EQ(GlLog.back().name, "glColor3f");
+        EXPECT_EQ(GlLog.back().args, (std::vector<double>{1, 1, 1}));
+    }
+}
+
+struct Point {
+    double x, y;
+};
+
+Point Centre(const Primitive& loop) {
+    Point c{0.0, 0.0};
+    for (const Vertex& v : loop.vertices) c.x += v.x, c.y += v.y;
+    return {c.x / loop.vertices.size(), c.y / loop.vertices.size()};
+}
+
+double Between(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+Point At(const Vertex& v) { return {v.x, v.y}; }
+
+// Sampled over the whole way: the rolling circle stands on its contact point
+// that far along the line (the distance rolled is the arc r*theta), the
+// rolling circle touches the fixed one at its contact point, the string is
+// a*|t| long and tangent; the spokes d*|r| long.
+TEST(TracedRollingCurves, InvariantsHoldAlongTheWholeWay) {
+    for (int k = 0; k <= 20; k++) {
+        const double progress = k / 20.0;
+        SCOPED_TRACE(::testing::Message() << "progress " << progress);
+        {
+            const Tracing tracing(progress);
+            GlLogClear();
+            DrawCycloidArches(0.7f, 1.6f, 3, 60);
+            const double theta = TracedStrips[0].parameter;
+            const std::vector<Primitive> m = LastMechanism();
+            ASSERT_EQ(m.size(), 3u);
+            const Point centre = Centre(m[0]), contact = Centre(m[1]);
+            EXPECT_NEAR(centre.y, 0.7, 1e-5);
+            EXPECT_NEAR(contact.y, 0.0, 1e-5);
+            EXPECT_NEAR(contact.x, 0.7 * theta, 1e-5);
+            EXPECT_NEAR(centre.x, contact.x, 1e-5);
+            EXPECT_NEAR(Between(At(m[2].vertices[0]), At(m[2].vertices[1])), 1.6 * 0.7, 1e-5);
+        }
+        for (float r : {0.3f, -0.3f}) {
+            const Tracing tracing(progress);
+            GlLogClear();
+            DrawEpicycloidTurns(r, 1.1f, 1.5f, 3, 90);
+            const std::vector<Primitive> m = LastMechanism();
+            ASSERT_EQ(m.size(), 3u);
+            const Point centre = Centre(m[0]), contact = Centre(m[1]), origin{0.0, 0.0};
+            EXPECT_NEAR(Between(centre, origin), 1.1 + r, 1e-5);
+            EXPECT_NEAR(Between(contact, origin), 1.1, 1e-5);
+            EXPECT_NEAR(Between(centre, contact), std::fabs(r), 1e-5);
+            EXPECT_NEAR(std::atan2(centre.y, centre.x), std::remainder(TracedStrips[0].parameter, 2 * Pi), 1e-5);
+            EXPECT_NEAR(Between(At(m[2].vertices[2]), At(m[2].vertices[3])), 1.5 * std::fabs(r), 1e-5);
+        }
+        for (int involute = 0; involute < 2; involute++) {
+            const Tracing tracing(progress);
+            GlLogClear();
+            if (involute)
+                DrawCircleInvolute(0.5f, -6.0f, 6.0f, 100);
+            else
+                DrawInvolute(0.5f, -6.0f, 6.0f, 100);
+            const double t = TracedStrips[0].parameter;
+            const std::vector<Primitive> m = LastMechanism();
+            ASSERT_EQ(m.size(), 2u);
+            const Point base = At(m[1].vertices[0]), end = At(m[1].vertices[1]);
+            EXPECT_NEAR(Between(base, {0.0, 0.0}), 0.5, 1e-5);
+            EXPECT_NEAR(Between(base, end), 0.5 * std::fabs(t), 1e-5);
+            // The angle with the string's way sign(t) (sin t, -cos t), as the
+            // readout gives it: 0 for the involute, acos(-cos 2t) for the curve as drawn.
+            if (std::fabs(t) < 0.01) continue;
+            const double sign = t < 0.0 ? -1.0 : 1.0;
+            const double cosine = ((end.x - base.x) * std::sin(t) - (end.y - base.y) * std::cos(t)) * sign /
+                                  Between(base, end);
+            EXPECT_NEAR(cosine, involute ? 1.0 : -std::cos(2.0 * t), 1e-5);
+        }
+    }
+}
+
+TEST(TracedRollingCurves, EveryCurveOfTheScenesAndTheGalleryHasItsMechanism) {
+    std::vector<float> values(MaxSceneParameters, 0.0f);
+    // The gallery: nine cycloids, four rolling curves and the curve of scene 8.
+    const struct {
+        int32_t scene;
+        int circles, rings;
+    } scenes[] = {{0, 9 + 4, 9 + 4 + 1}, {6, 3, 3}, {7, 4, 4}, {8, 0, 1}};
+    for (const auto& s : scenes) {
+        for (int32_t i = 0; i < SceneTable[s.scene].parameterCount; i++)
+            values[i] = SceneTable[s.scene].parameters[i].start;
+        const SceneDrawing drawing = {values.data(), 0.0f, 0, ConstructionAsSpecified, -1};
+        GlLogClear();
+        SceneTable[s.scene].draw(drawing);
+        EXPECT_EQ(Loops(48) + Loops(12), 0) << "scene " << s.scene << " with trace mode off";
+        const Tracing tracing(0.3);
+        GlLogClear();
+        SceneTable[s.scene].draw(drawing);
+        EXPECT_EQ(Loops(48), s.circles) << "scene " << s.scene;
+        EXPECT_EQ(Loops(12), s.rings) << "scene " << s.scene;
+    }
+}
+
+}  // namespace
