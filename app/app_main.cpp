@@ -1,7 +1,8 @@
 // Program entry and the frame loop. The loop never waits: it drains the
 // message queue, and whenever the queue is empty it runs one idle pass
-// (draw if active, a save on F12 from the frame just drawn, present unless
-// Esc, then the F1 switch).
+// (draw if active, a save on F12 or M from the frame just drawn, present
+// unless Esc, then the F1 switch). While an animation is saved, each pass
+// draws its next frame instead.
 #include "app/app_main.h"
 
 #include "app/render_window.h"
@@ -11,6 +12,7 @@
 #include "frame/key_table.h"
 #include "frame/render_frame.h"
 #include "platform/screen.h"
+#include "save/save_animation.h"
 #include "save/save_picture.h"
 
 static const char* const Title = "Vendrasso";
@@ -34,9 +36,12 @@ int AppMain() {
             PlatformDispatchMessage(&message);
             continue;
         }
-        if (ActiveFlag) {
+        if (ActiveFlag && SavingAnimation()) {
+            SaveAnimationFrame();
+        } else if (ActiveFlag) {
             RenderFrame();
             SavePictureOnKey();
+            SaveAnimationOnKey();
         }
         if (KeyTable[V_VK_ESCAPE])
             quit = true;
@@ -44,12 +49,14 @@ int AppMain() {
             PlatformSwapBuffers(RenderDevice);
         if (KeyTable[V_VK_F1]) {
             KeyTable[V_VK_F1] = 0;
+            CancelAnimation();
             CloseRenderWindow();
             FullscreenFlag = !FullscreenFlag;
             if (!OpenRenderWindow(Title, ScreenWidth, ScreenHeight, 16, FullscreenFlag)) return OpenFailed;
         }
         if (quit) break;
     }
+    CancelAnimation();
     CloseRenderWindow();
     // Esc and the close request both end normally; the last message's
     // wParam means nothing to a shell.

@@ -4,6 +4,7 @@
 
 #include "app/render_window.h"
 #include "frame/key_table.h"
+#include "save/save_animation.h"
 
 static void SetKey(uintptr_t code, unsigned char down) {
     if (code < 256) KeyTable[code] = down;
@@ -14,6 +15,7 @@ intptr_t MainWindowProc(PlatformWindow* window, unsigned message, uintptr_t wPar
     switch (message) {
         case V_WM_SIZE:
             ResizeView(SizeParamWidth(lParam), SizeParamHeight(lParam));
+            AnimationResized(SizeParamWidth(lParam), SizeParamHeight(lParam));
             return 0;
         case V_WM_ACTIVATE:
             ActiveFlag = ActivateParamMinimised(wParam) ? 0 : 1;

@@ -22,6 +22,16 @@ void SetSaveMessage(int failure, const char* name) {
     MessageStart = PlatformTimeGetTime();
 }
 
+void SetSaveRefusal(const char* reason) {
+    std::snprintf(Message, sizeof Message, "Not saved: %s", reason);
+    MessageStart = PlatformTimeGetTime();
+}
+
+void SetSaveProgress(int done, int count) {
+    std::snprintf(Message, sizeof Message, "Saving animation %d of %d", done, count);
+    MessageStart = PlatformTimeGetTime();
+}
+
 void DrawSaveMessage() {
     if (!Message[0]) return;
     if (PlatformTimeGetTime() - MessageStart >= MessageMillis) {

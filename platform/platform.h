@@ -235,3 +235,6 @@ int PlatformFlushFile();
 int PlatformPublishFile(const char* path);
 // Close the file; unless published, nothing of it is left.
 void PlatformCloseFile();
+// The most bytes one file of a save can hold: UINT64_MAX where it goes to a
+// disk (whose room shows only when written), less where it is kept in memory.
+uint64_t PlatformLargestFile();

@@ -20,19 +20,16 @@ void PictureName(char* name, size_t size, int scene, const std::tm& time, int co
                   time.tm_sec, copyText, extension);
 }
 
-int SavePictureFile(const char* folder, int scene, const std::tm& time, const char* extension,
-                    PictureWriter write, void* content, char* savedName, size_t nameSize) {
+// The file of OpenPictureFile while it is open.
+static std::FILE* Open;
+
+// The first free name for the flushed file, which is then closed.
+static int Publish(const char* folder, int scene, const std::tm& time, const char* extension,
+                   char* savedName, size_t nameSize) {
     char name[96];
     char path[4096 + 128];
-    if (std::strlen(folder) > 4096) return ENAMETOOLONG;
-
-    errno = 0;
-    std::FILE* file = PlatformCreateFile(folder);
-    if (!file) return errno ? errno : EIO;
-    errno = 0;
-    int failure = write(file, content) ? 0 : (errno ? errno : EIO);
     // A full disk often shows only when the buffered rest goes out.
-    if (!failure) failure = PlatformFlushFile();
+    int failure = PlatformFlushFile();
     for (int copy = 1; !failure; copy++) {
         PictureName(name, sizeof name, scene, time, copy, extension);
         std::snprintf(path, sizeof path, "%s/%s", folder, name);
@@ -45,4 +42,45 @@ int SavePictureFile(const char* folder, int scene, const std::tm& time, const ch
     }
     PlatformCloseFile();
     return failure;
+}
+
+int SavePictureFile(const char* folder, int scene, const std::tm& time, const char* extension,
+                    PictureWriter write, void* content, char* savedName, size_t nameSize) {
+    if (Open) return EBUSY;
+    if (std::strlen(folder) > 4096) return ENAMETOOLONG;
+
+    errno = 0;
+    std::FILE* file = PlatformCreateFile(folder);
+    if (!file) return errno ? errno : EIO;
+    errno = 0;
+    if (!write(file, content)) {
+        const int failure = errno ? errno : EIO;
+        PlatformCloseFile();
+        return failure;
+    }
+    return Publish(folder, scene, time, extension, savedName, nameSize);
+}
+
+std::FILE* OpenPictureFile(const char* folder, uint64_t largestSize) {
+    errno = Open                                  ? EBUSY
+            : std::strlen(folder) > 4096          ? ENAMETOOLONG
+            : largestSize > PlatformLargestFile() ? EFBIG
+                                                  : 0;
+    if (errno) return nullptr;
+    Open = PlatformCreateFile(folder);
+    if (!Open && !errno) errno = EIO;
+    return Open;
+}
+
+int CommitPictureFile(const char* folder, int scene, const std::tm& time, const char* extension,
+                      char* savedName, size_t nameSize) {
+    if (!Open) return EINVAL;
+    Open = nullptr;
+    return Publish(folder, scene, time, extension, savedName, nameSize);
+}
+
+void AbortPictureFile() {
+    if (!Open) return;
+    Open = nullptr;
+    PlatformCloseFile();
 }

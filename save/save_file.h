@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 
@@ -20,3 +21,16 @@ typedef int (*PictureWriter)(std::FILE* file, void* content);
 // which nothing of the picture is left in the folder.
 int SavePictureFile(const char* folder, int scene, const std::tm& time, const char* extension,
                     PictureWriter write, void* content, char* savedName, size_t nameSize);
+
+// The same file kept open across many frames (one such save at a time; while
+// it is open, SavePictureFile refuses with EBUSY, as the system has one file of
+// a save). Reserve it in folder for at most largestSize bytes: the stream to
+// append to, or null with errno set (EFBIG, before anything is made, when the
+// system cannot hold that many; EBUSY when one is open already).
+std::FILE* OpenPictureFile(const char* folder, uint64_t largestSize);
+// Name the complete file as SavePictureFile does and close it: 0 with the name
+// in savedName, or the errno value, after which nothing of it is left.
+int CommitPictureFile(const char* folder, int scene, const std::tm& time, const char* extension,
+                      char* savedName, size_t nameSize);
+// Close the file, leaving nothing of it; nothing when none is open.
+void AbortPictureFile();

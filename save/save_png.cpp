@@ -11,7 +11,8 @@
 
 // The chunks' CRC-32 with its table made at the first use: the encoder's own
 // table is a kilobyte of the page's download that no compressor shrinks.
-static unsigned Crc32(const unsigned char* bytes, int length) {
+// Carried on over several pieces: start at ~0, end with ~crc.
+static uint32_t Crc32Update(uint32_t crc, const unsigned char* bytes, size_t length) {
     static uint32_t table[256];
     if (!table[1])
         for (uint32_t n = 0; n < 256; n++) {
@@ -19,9 +20,12 @@ static unsigned Crc32(const unsigned char* bytes, int length) {
             for (int bit = 0; bit < 8; bit++) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
             table[n] = c;
         }
-    uint32_t crc = ~0u;
-    for (int i = 0; i < length; i++) crc = (crc >> 8) ^ table[(crc ^ bytes[i]) & 0xFFu];
-    return ~crc;
+    for (size_t i = 0; i < length; i++) crc = (crc >> 8) ^ table[(crc ^ bytes[i]) & 0xFFu];
+    return crc;
+}
+
+static unsigned Crc32(const unsigned char* bytes, int length) {
+    return ~Crc32Update(~0u, bytes, size_t(length));
 }
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -122,4 +126,44 @@ int WritePngWithText(std::FILE* file, const unsigned char* pixels, int width, in
     }
     if (sink.failed) errno = sink.error;
     return !sink.failed;
+}
+
+int WritePngChunk(std::FILE* file, const char* type, const void* head, size_t headSize,
+                  const void* body, size_t bodySize) {
+    const size_t length = headSize + bodySize;
+    if (length > 0x7FFFFFFFu) {
+        errno = EFBIG;
+        return 0;
+    }
+    unsigned char frame[8] = {static_cast<unsigned char>(length >> 24),
+                              static_cast<unsigned char>(length >> 16),
+                              static_cast<unsigned char>(length >> 8),
+                              static_cast<unsigned char>(length)};
+    std::memcpy(frame + 4, type, 4);
+    uint32_t crc = Crc32Update(~0u, frame + 4, 4);
+    crc = ~Crc32Update(Crc32Update(crc, static_cast<const unsigned char*>(head), headSize),
+                       static_cast<const unsigned char*>(body), bodySize);
+    const unsigned char tail[4] = {static_cast<unsigned char>(crc >> 24),
+                                   static_cast<unsigned char>(crc >> 16),
+                                   static_cast<unsigned char>(crc >> 8),
+                                   static_cast<unsigned char>(crc)};
+    errno = 0;
+    if (std::fwrite(frame, 1, 8, file) != 8 || std::fwrite(head, 1, headSize, file) != headSize ||
+        std::fwrite(body, 1, bodySize, file) != bodySize || std::fwrite(tail, 1, 4, file) != 4) {
+        if (!errno) errno = EIO;
+        return 0;
+    }
+    return 1;
+}
+
+// stb makes a whole PNG: signature and header (33 bytes), one image chunk
+// (8 bytes before its data, 4 after), the end chunk (12); its data is kept.
+unsigned char* DeflateRows(const unsigned char* pixels, int stride, int width, int height,
+                           size_t* size) {
+    int length = 0;
+    unsigned char* png = stbi_write_png_to_mem(pixels, stride, width, height, 3, &length);
+    if (!png) return nullptr;
+    *size = size_t(length) - 33 - 12 - 12;
+    std::memmove(png, png + 33 + 8, *size);
+    return png;
 }

@@ -18,7 +18,7 @@ set -euo pipefail
 export PYTHONDONTWRITEBYTECODE=1
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
-TEST_PACKAGES=(libgtest-dev python3 xvfb xdotool x11-utils imagemagick openbox
+TEST_PACKAGES=(libgtest-dev python3 python3-pil xvfb xdotool x11-utils imagemagick openbox
                gcc libxtst6 clang-14 libclang-rt-14-dev)
 TEST_PACKAGES+=("${EXTRA_PACKAGES[@]+"${EXTRA_PACKAGES[@]}"}")
 install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"

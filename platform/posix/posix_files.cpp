@@ -149,3 +149,5 @@ void PlatformCloseFile() {
     if (Temporary[0]) unlink(Temporary);
     Temporary[0] = 0;
 }
+
+uint64_t PlatformLargestFile() { return UINT64_MAX; }

@@ -127,3 +127,5 @@ void PlatformCloseFile() {
     if (!Temporary.empty()) DeleteFileW(Temporary.c_str());
     Temporary.clear();
 }
+
+uint64_t PlatformLargestFile() { return UINT64_MAX; }

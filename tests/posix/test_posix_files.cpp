@@ -195,6 +195,62 @@ TEST_P(PosixSave, AFolderThatRefusesGivesTheReason) {
     EXPECT_EQ(Save(file, content, nullptr), ENOTDIR);
 }
 
+// The file kept open across frames: appended to in pieces, as an animation
+// is, and then committed, abandoned, or failing on a full disk.
+int StreamInPieces(const fs::path& folder, const std::string& bytes, bool commit,
+                   std::string* name) {
+    std::FILE* file = OpenPictureFile(folder.c_str(), bytes.size());
+    if (!file) return errno;
+    for (size_t at = 0; at < bytes.size(); at += 10000) {
+        const size_t piece = std::min<size_t>(10000, bytes.size() - at);
+        if (std::fwrite(bytes.data() + at, 1, piece, file) != piece) {
+            const int failure = errno;
+            AbortPictureFile();
+            return failure;
+        }
+    }
+    if (!commit) {
+        AbortPictureFile();
+        return 0;
+    }
+    char saved[96] = "";
+    const int failure = CommitPictureFile(folder.c_str(), 3, SaveTime(), "png", saved, sizeof saved);
+    if (name) *name = saved;
+    return failure;
+}
+
+TEST_P(PosixSave, AKeptOpenFileIsNamedWhenCommittedAndGoneWhenAbandoned) {
+    std::ofstream(folder / First) << "taken";
+    const std::string bytes = Pattern('k', 250000);
+    std::string name;
+    ASSERT_EQ(StreamInPieces(folder, bytes, true, &name), 0);
+    EXPECT_EQ(name, "vendrasso-3-20260101-000000-2.png");
+    EXPECT_EQ(ReadFile(folder / name), bytes);
+    EXPECT_EQ(ReadFile(folder / First), "taken");
+    ASSERT_EQ(StreamInPieces(folder, bytes, false, nullptr), 0);
+    EXPECT_EQ(FolderNames(folder), (std::vector<std::string>{name, First}));
+}
+
+TEST_P(PosixSave, AKeptOpenFileOnAFullDiskOrARefusingFolderLeavesNothing) {
+    struct rlimit limit, before;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    limit = before;
+    limit.rlim_cur = 100000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    int failure = StreamInPieces(folder, Pattern('f', 250000), true, nullptr);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_EQ(failure, EFBIG) << std::strerror(failure);
+    EXPECT_EQ(FolderNames(folder), std::vector<std::string>{});
+
+    const fs::path file = root / "file";
+    std::ofstream(file) << "x";
+    EXPECT_EQ(StreamInPieces(file, "x", true, nullptr), ENOTDIR);
+    EXPECT_EQ(StreamInPieces(root / "missing", "x", true, nullptr), ENOENT);
+    EXPECT_EQ(FolderNames(folder), std::vector<std::string>{});
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, PosixSave, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "Named" : "Unnamed";

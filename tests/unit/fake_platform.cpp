@@ -234,6 +234,8 @@ void PlatformCloseFile() {
     SaveTemporary.clear();
 }
 
+uint64_t PlatformLargestFile() { return Fake.largestFile; }
+
 void PlatformSetUrlFragment(const char* text) {
     const SupportScope inside;
     Fake.urlFragment = text;

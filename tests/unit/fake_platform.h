@@ -43,6 +43,7 @@ struct FakePlatformState {
     std::function<void()> onSwap;  // runs inside every PlatformSwapBuffers
     std::string picturesFolder = "/nonexistent";  // "" : there is none
     std::string urlFragment;                      // "" : the page has none
+    uint64_t largestFile = UINT64_MAX;             // the most bytes a save's file holds
 
     // Records.
     std::vector<FakeBox> boxes;

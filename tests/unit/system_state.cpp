@@ -6,12 +6,14 @@
 #include "fake_platform.h"
 #include "gl_recorder.h"
 #include "frame/scene_state.h"
+#include "save/save_animation.h"
 #include "temp_dir.h"
 #include "text/font.h"
 
 #include <filesystem>
 
 void ResetSystemState() {
+    CancelAnimation();
     FakeReset();
     GlLogClear();
     ResetShellState();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -108,6 +109,44 @@ TEST(Win32Save, TwoProcessesInOneSecondGetCompleteFilesOfTheirOwn) {
     EXPECT_TRUE(first == Pattern('A')) << "the child's file, " << first.size() << " bytes";
     EXPECT_TRUE(second == Pattern('a')) << "this process's file, " << second.size() << " bytes";
     fs::remove_all(root);
+}
+
+// A save kept open across frames: appended to in pieces, then named beside a
+// taken name, or abandoned without a trace; a folder that refuses says why.
+TEST(Win32Save, AKeptOpenFileIsNamedWhenCommittedAndGoneWhenAbandoned) {
+    std::random_device random;
+    const fs::path folder =
+        fs::temp_directory_path() / ("vendrasso-win32-open-" + std::to_string(random()));
+    fs::create_directories(folder);
+    std::ofstream(folder / "vendrasso-3-20260101-000000.png") << "taken";
+    std::tm time = {};
+    time.tm_year = 2026 - 1900;
+    time.tm_mday = 1;
+    const std::string bytes = Pattern('k');
+    for (bool commit : {true, false}) {
+        std::FILE* file = OpenPictureFile(folder.string().c_str(), bytes.size());
+        ASSERT_NE(file, nullptr) << std::strerror(errno);
+        for (size_t at = 0; at < bytes.size(); at += 10000)
+            ASSERT_EQ(std::fwrite(bytes.data() + at, 1, 10000, file), 10000u);
+        if (!commit) {
+            AbortPictureFile();
+            continue;
+        }
+        char name[96] = "";
+        ASSERT_EQ(CommitPictureFile(folder.string().c_str(), 3, time, "png", name, sizeof name), 0);
+        EXPECT_STREQ(name, "vendrasso-3-20260101-000000-2.png");
+        EXPECT_TRUE(ReadFile(folder / name) == bytes);
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"vendrasso-3-20260101-000000-2.png",
+                                               "vendrasso-3-20260101-000000.png"}));
+    errno = 0;
+    EXPECT_EQ(OpenPictureFile((folder / "missing").string().c_str(), 1), nullptr);
+    EXPECT_EQ(errno, ENOENT);
+    fs::remove_all(folder);
 }
 
 }  // namespace
