@@ -114,8 +114,9 @@ int WritePngChunk(std::FILE* file, const char* type, const void* head, size_t he
                                    static_cast<unsigned char>(crc >> 8),
                                    static_cast<unsigned char>(crc)};
     errno = 0;
-    if (std::fwrite(frame, 1, 8, file) != 8 || std::fwrite(head, 1, headSize, file) != headSize ||
-        std::fwrite(body, 1, bodySize, file) != bodySize || std::fwrite(tail, 1, 4, file) != 4) {
+    // A part of no bytes may come without a block (fwrite wants one even then).
+    if (std::fwrite(frame, 1, 8, file) != 8 || (headSize && std::fwrite(head, 1, headSize, file) != headSize) ||
+        (bodySize && std::fwrite(body, 1, bodySize, file) != bodySize) || std::fwrite(tail, 1, 4, file) != 4) {
         if (!errno) errno = EIO;
         return 0;
     }

@@ -9,7 +9,7 @@
 #include "curves/cycloids.h"
 #include "curves/parabola_hyperbola.h"
 #include "curves/polar_curves.h"
-#include "scene/explore_texts.h"
+#include "scene/rolling_closure.h"
 #include "scene/scene_draws.h"
 #include "scene/scene_parameters.h"
 

@@ -34,6 +34,7 @@
 #include "scene/explore_texts.h"
 
 #include "scene/number_texts.h"
+#include "scene/rolling_closure.h"
 #include "scene/scene_draws.h"
 #include "scene/scene_parameters.h"
 
@@ -45,8 +46,6 @@
 namespace {
 
 const double Pi = 3.14159265358979323846;
-const int MaxTurns = 20;
-const double RatioTolerance = 1e-6;
 const int MinArchSegments = 8;
 const int MaxMeanings = int(sizeof SceneTexts{}.meaning / sizeof SceneTexts{}.meaning[0]);
 const double ViewHalfHeight = 7.0 * std::tan(Pi / 8.0);
@@ -173,7 +172,7 @@ Rolling RollingOf(const float* c) {
     rolling.ratio = double(c[RollingBigR]) / std::fabs(double(c[RollingR]));
     rolling.turns = ClosingTurns(rolling.ratio, &rolling.numerator);
     rolling.closes = rolling.turns > 0;
-    if (!rolling.closes) rolling.turns = MaxTurns;
+    if (!rolling.closes) rolling.turns = MaxClosingTurns;
     return rolling;
 }
 
@@ -242,7 +241,7 @@ void MeanRolling(SceneTexts& texts, int k, const float* c, bool& tooFew) {
         what = "loop";
     }
     // Cusps lie at the turns' multiples of 1 / ratio, the first at the start.
-    if (what) count = rolling.closes ? rolling.numerator : long(std::floor(MaxTurns * rolling.ratio)) + 1;
+    if (what) count = rolling.closes ? rolling.numerator : long(std::floor(MaxClosingTurns * rolling.ratio)) + 1;
     const bool coarse = what && c[RollingSegments] < float(MinArchSegments * count);
     tooFew = tooFew || coarse;
     char features[48] = "no cusps or loops";
@@ -368,18 +367,6 @@ void TraceFolium(const float* p) {
 const char* TrochoidKind(float d) {
     if (d == 1.0f) return "common";
     return d < 1.0f ? "curtate" : "prolate";
-}
-
-int ClosingTurns(double ratio, long* numerator) {
-    for (int q = 1; q <= MaxTurns; q++) {
-        const double turns = ratio * q;
-        const long p = std::lround(turns);
-        if (p > 0 && std::fabs(turns - double(p)) <= RatioTolerance * turns) {
-            *numerator = p;
-            return q;
-        }
-    }
-    return 0;
 }
 
 // 4*r*(1 + d)*E(k), k = 2*sqrt(d)/(1 + d), with E by the arithmetic-geometric mean.

@@ -7,6 +7,7 @@
 #include "curves/polar_curves.h"
 #include "gl_recorder.h"
 #include "scene/explore_texts.h"
+#include "scene/rolling_closure.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>

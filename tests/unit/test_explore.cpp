@@ -12,6 +12,7 @@
 #include "scene_call_lists.h"
 #include "frame/explore.h"
 #include "scene/explore_texts.h"
+#include "scene/rolling_closure.h"
 #include "frame/frame_clock.h"
 #include "frame/frame_state.h"
 #include "frame/key_table.h"

@@ -3,6 +3,7 @@
 // written, plurals, the view hint at the edges of the start camera's view.
 #include "frame/explore.h"
 #include "scene/explore_texts.h"
+#include "scene/rolling_closure.h"
 #include "scene/scene_parameters.h"
 #include "scene/scene_table.h"
 

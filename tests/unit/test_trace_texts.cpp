@@ -3,6 +3,7 @@
 // strips stopped built here; and every line readable at the ranges' ends.
 #include "curves/curve_trace.h"
 #include "scene/explore_texts.h"
+#include "scene/rolling_closure.h"
 #include "scene/scene_parameters.h"
 #include "scene/scene_table.h"
 #include "scene/trace_texts.h"

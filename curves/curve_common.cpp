@@ -1,8 +1,9 @@
-// Trace mode's state shared with the frame, and what every cut strip shares:
-// where it stops, its record for the readout and the mark of its point.
-#include "curves/curve_trace.h"
-
+// What the strip loops share out of line: trace mode's state, which the
+// frame sets, and what every cut strip shares: where it stops, its record for
+// the readout and the mark of its point.
 #include "curves/curve_common.h"
+
+#include "curves/curve_trace.h"
 
 #include <cmath>
 
