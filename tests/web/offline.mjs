@@ -66,22 +66,28 @@ async function caches(page) {
 const cacheName = (folder) =>
     /var Cache = '([^']+)'/.exec(fs.readFileSync(path.join(folder, 'vendrasso-sw.js'), 'utf8'))[1];
 
-// Waits until the worker of the given cache is active, its files all kept, the others gone.
+// Waits until the worker of the given cache is active, its files all kept, the
+// others gone. The page asks for an update at every load; on a loaded machine
+// that check or the new worker's install can fail (a fetch given up), and a
+// browser tries again only at a later visit: while no new worker is on its
+// way, the update is asked for again, as that later visit would.
 async function kept(page, name) {
     const expected = JSON.stringify(FILES.filter((file) => file !== 'vendrasso-sw.js').sort());
     let workers = null, now = null;
     try {
         await waitFor('the worker of ' + name, async () => {
-            workers = await page.evaluate(async () => {
+            now = await caches(page);
+            const done = Object.keys(now).length === 1 && JSON.stringify(now[name]) === expected;
+            workers = await page.evaluate(async (retry) => {
                 const registration = await navigator.serviceWorker.getRegistration();
                 const state = (worker) => worker ? worker.state : '';
+                if (retry && registration && !registration.installing && !registration.waiting)
+                    await registration.update().catch(() => {});
                 return registration ? { active: state(registration.active), waiting: state(registration.waiting),
                                         installing: state(registration.installing) } : {};
-            });
-            now = await caches(page);
-            return workers.active === 'activated' && Object.keys(now).length === 1 &&
-                JSON.stringify(now[name]) === expected;
-        });
+            }, !done);
+            return done && workers.active === 'activated';
+        }, 60000);
     } catch (error) {
         if (error instanceof TestFailure)
             throw new TestFailure(`${error.message}: workers ${JSON.stringify(workers)}, caches ${JSON.stringify(now)}`);
