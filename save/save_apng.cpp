@@ -107,29 +107,9 @@ int BeginApng(std::FILE* file, int width, int height, int frameCount, int delayN
     DelayNumerator = unsigned(delayNumerator);
     DelayDenominator = unsigned(delayDenominator);
 
-    static const unsigned char signature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
-    unsigned char header[13];
-    unsigned char* at = Put32(Put32(header, uint32_t(width)), uint32_t(height));
-    const unsigned char depthAndKind[5] = {8, 2, 0, 0, 0};  // 8-bit RGB, deflate, no interlace
-    std::memcpy(at, depthAndKind, 5);
     unsigned char control[8];
     Put32(Put32(control, uint32_t(frameCount)), 0);  // played for ever
-    errno = 0;
-    int written = std::fwrite(signature, 1, 8, file) == 8;
-    if (!written && !errno) errno = EIO;
-    written = written && WritePngChunk(file, "IHDR", header, 13, nullptr, 0);
-    for (int i = 0; written && i < textCount; i++) {
-        char keyword[80];
-        const size_t length = std::strlen(texts[i].keyword);
-        if (length == 0 || length >= sizeof keyword) {
-            errno = EINVAL;
-            written = 0;
-            break;
-        }
-        std::memcpy(keyword, texts[i].keyword, length + 1);  // with its zero separator
-        written = WritePngChunk(file, "tEXt", keyword, length + 1, texts[i].text,
-                                std::strlen(texts[i].text));
-    }
+    int written = WritePngHead(file, width, height, texts, textCount);
     written = written && WritePngChunk(file, "acTL", control, 8, nullptr, 0);
     if (!written) {
         const int failure = errno;

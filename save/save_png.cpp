@@ -1,5 +1,5 @@
-// PNG encoding by stb_image_write, through a callback so that the file, and
-// every error it reports, stay ours.
+// PNG encoding: stb_image_write filters and deflates the rows; the chunks are
+// written here, so that the file, and every error it reports, stay ours.
 #include "save/save_png.h"
 
 #include <GL/gl.h>
@@ -49,83 +49,49 @@ unsigned char* ReadFrame(int width, int height) {
     return pixels;
 }
 
-namespace {
-
-struct PngSink {
-    std::FILE* file;
-    int failed;
-    int error;
-    const PngText* texts;
-    int textCount;
-};
-
-void Put(PngSink* sink, const void* data, size_t size) {
-    if (sink->failed) return;
-    if (std::fwrite(data, 1, size, sink->file) != size) {
-        sink->failed = 1;
-        sink->error = errno ? errno : EIO;
-    }
-}
-
-void PutWord(PngSink* sink, uint32_t word) {
-    const unsigned char bytes[4] = {static_cast<unsigned char>(word >> 24), static_cast<unsigned char>(word >> 16),
-                                    static_cast<unsigned char>(word >> 8), static_cast<unsigned char>(word)};
-    Put(sink, bytes, 4);
-}
-
-// One tEXt chunk: length, type, keyword, a zero byte, the text, the CRC of type and data.
-int PutText(PngSink* sink, const PngText& text) {
-    const size_t keyword = std::strlen(text.keyword), body = std::strlen(text.text);
-    const size_t length = keyword + 1 + body;
-    unsigned char* chunk = static_cast<unsigned char*>(std::malloc(4 + length));
-    if (!chunk) return 0;
-    std::memcpy(chunk, "tEXt", 4);
-    std::memcpy(chunk + 4, text.keyword, keyword);
-    chunk[4 + keyword] = 0;
-    std::memcpy(chunk + 5 + keyword, text.text, body);
-    PutWord(sink, uint32_t(length));
-    Put(sink, chunk, 4 + length);
-    PutWord(sink, stbiw__crc32(chunk, int(4 + length)));
-    std::free(chunk);
-    return 1;
-}
-
-// stb hands over the whole file at once: the texts go in after the signature
-// and the header chunk, the 33 bytes every PNG starts with.
-void WriteChunk(void* context, void* data, int size) {
-    PngSink* sink = static_cast<PngSink*>(context);
-    const size_t head = 8 + 25;
-    const unsigned char* bytes = static_cast<const unsigned char*>(data);
-    if (sink->textCount == 0 || size_t(size) < head) {
-        Put(sink, data, size_t(size));
-        return;
-    }
-    Put(sink, bytes, head);
-    for (int i = 0; i < sink->textCount; i++)
-        if (!PutText(sink, sink->texts[i]) && !sink->failed) {
-            sink->failed = 1;
-            sink->error = ENOMEM;
-        }
-    Put(sink, bytes + head, size_t(size) - head);
-}
-
-}  // namespace
-
 int WritePng(std::FILE* file, const unsigned char* pixels, int width, int height) {
     return WritePngWithText(file, pixels, width, height, nullptr, 0);
 }
 
+int WritePngHead(std::FILE* file, int width, int height, const PngText* texts, int textCount) {
+    static const unsigned char signature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
+    const unsigned char header[13] = {static_cast<unsigned char>(width >> 24), static_cast<unsigned char>(width >> 16),
+                                      static_cast<unsigned char>(width >> 8), static_cast<unsigned char>(width),
+                                      static_cast<unsigned char>(height >> 24), static_cast<unsigned char>(height >> 16),
+                                      static_cast<unsigned char>(height >> 8), static_cast<unsigned char>(height),
+                                      8, 2, 0, 0, 0};  // 8-bit RGB, deflate, no interlace
+    errno = 0;
+    int written = std::fwrite(signature, 1, 8, file) == 8;
+    if (!written && !errno) errno = EIO;
+    written = written && WritePngChunk(file, "IHDR", header, 13, nullptr, 0);
+    for (int i = 0; written && i < textCount; i++) {
+        const size_t length = std::strlen(texts[i].keyword);
+        if (length == 0 || length > 79) {
+            errno = EINVAL;
+            return 0;
+        }
+        // The keyword with its zero byte, the separator.
+        written = WritePngChunk(file, "tEXt", texts[i].keyword, length + 1, texts[i].text,
+                                std::strlen(texts[i].text));
+    }
+    return written;
+}
+
 int WritePngWithText(std::FILE* file, const unsigned char* pixels, int width, int height,
                      const PngText* texts, int textCount) {
-    PngSink sink = {file, 0, 0, texts, textCount};
-    errno = 0;
-    if (!stbi_write_png_to_func(WriteChunk, &sink, width, height, 3, pixels, width * 3)) {
-        // The encoder fails only when it cannot allocate.
-        errno = sink.failed ? sink.error : ENOMEM;
+    size_t size = 0;
+    unsigned char* data = DeflateRows(pixels, width * 3, width, height, &size);
+    if (!data) {
+        errno = ENOMEM;
         return 0;
     }
-    if (sink.failed) errno = sink.error;
-    return !sink.failed;
+    const int written = WritePngHead(file, width, height, texts, textCount) &&
+                        WritePngChunk(file, "IDAT", nullptr, 0, data, size) &&
+                        WritePngChunk(file, "IEND", nullptr, 0, nullptr, 0);
+    const int failure = errno;
+    std::free(data);
+    errno = failure;
+    return written;
 }
 
 int WritePngChunk(std::FILE* file, const char* type, const void* head, size_t headSize,

@@ -20,6 +20,10 @@ struct PngText {
 int WritePngWithText(std::FILE* file, const unsigned char* pixels, int width, int height,
                      const PngText* texts, int textCount);
 
+// A PNG's start: the signature, the header of width x height 8-bit RGB and a
+// tEXt chunk per text; 1, or 0 with errno set (EINVAL for a keyword of no or
+// over 79 characters).
+int WritePngHead(std::FILE* file, int width, int height, const PngText* texts, int textCount);
 // One chunk: length, type, the head and body bytes as its data (either may be
 // empty), and the CRC of type and data; 1, or 0 with errno set.
 int WritePngChunk(std::FILE* file, const char* type, const void* head, size_t headSize,

@@ -1,7 +1,7 @@
 // The explore panel's equations and meanings, one function per scene.
 //
 // Writing: a value is the shortest decimal that reads back as its float
-// (Value); a number worked out from values has three decimals (Derived), an
+// (Value); a number worked out from values has three decimals (Fixed), an
 // arch length four, and none reads "-0.000"; a ratio R/|r| that closes is
 // written as the p/q it was judged to be. Products are "*", powers "^",
 // a negative term is " - 0.3", never "+ -0.3"; every line fits 72 columns.
@@ -33,7 +33,7 @@
 //   +-2.899), a line says so.
 #include "scene/explore_texts.h"
 
-#include "decimal/decimal.h"
+#include "scene/number_texts.h"
 #include "scene/rolling_closure.h"
 #include "scene/scene_draws.h"
 #include "scene/scene_parameters.h"
@@ -50,25 +50,6 @@ const int MinArchSegments = 8;
 const int MaxMeanings = int(sizeof SceneTexts{}.meaning / sizeof SceneTexts{}.meaning[0]);
 const double ViewHalfHeight = 7.0 * std::tan(Pi / 8.0);
 const double ViewHalfWidth = ViewHalfHeight * 800.0 / 600.0;
-
-struct Number {
-    char text[32];
-};
-
-// Every value on the panel goes through here.
-Number Value(float value) {
-    Number n{};
-    WriteShortestDecimal(value == 0.0f ? 0.0f : value, n.text, sizeof n.text);  // no "-0"
-    return n;
-}
-
-Number Derived(double value, int decimals = 3) {
-    Number n{};
-    std::snprintf(n.text, sizeof n.text, "%.*f", decimals, value);
-    if (n.text[0] == '-' && std::strspn(n.text + 1, "0.") == std::strlen(n.text + 1))
-        std::memmove(n.text, n.text + 1, std::strlen(n.text));
-    return n;
-}
 
 // " + 0.3" or " - 0.3", a term after another.
 Number Term(const Number& number) {
@@ -227,26 +208,26 @@ void MeanRolling(SceneTexts& texts, int k, const float* c, bool& tooFew) {
     // A ratio that closes is p/q (or p), as judged; one that does not has three decimals.
     char ratio[64];
     if (!rolling.closes)
-        std::snprintf(ratio, sizeof ratio, "%d %s R/|r| = %s", k + 1, side, Derived(rolling.ratio).text);
+        std::snprintf(ratio, sizeof ratio, "%d %s R/|r| = %s", k + 1, side, Fixed(rolling.ratio).text);
     else if (rolling.turns == 1)
         std::snprintf(ratio, sizeof ratio, "%d %s R/|r| = %ld", k + 1, side, rolling.numerator);
     else
         std::snprintf(ratio, sizeof ratio, "%d %s R/|r| = %ld/%d", k + 1, side, rolling.numerator, rolling.turns);
     if (rolling.inside && RatioIs(rolling, 1, 1)) {
-        Mean(texts, "%s: a single point, (%s, 0)", ratio, Derived(double(d) * r).text);
+        Mean(texts, "%s: a single point, (%s, 0)", ratio, Fixed(double(d) * r).text);
         return;
     }
     if (d == 0.0f) {
         Mean(texts, "%s, d = 0: a circle of radius %s", ratio,
-             Derived(std::fabs(double(c[RollingBigR]) + double(c[RollingR]))).text);
+             Fixed(std::fabs(double(c[RollingBigR]) + double(c[RollingR]))).text);
         return;
     }
     if (rolling.inside && RatioIs(rolling, 2, 1)) {
         if (d == 1.0f)
-            Mean(texts, "%s: a segment %s long (4*|r|)", ratio, Derived(4.0 * r).text);
+            Mean(texts, "%s: a segment %s long (4*|r|)", ratio, Fixed(4.0 * r).text);
         else
-            Mean(texts, "%s: an ellipse, semi-axes %s and %s", ratio, Derived(r * (1.0 + d)).text,
-                 Derived(r * std::fabs(1.0 - d)).text);
+            Mean(texts, "%s: an ellipse, semi-axes %s and %s", ratio, Fixed(r * (1.0 + d)).text,
+                 Fixed(r * std::fabs(1.0 - d)).text);
         return;
     }
     char shape[64] = "";
@@ -429,7 +410,7 @@ void DescribeCircle(const float* p, int32_t, SceneTexts& texts) {
     const Number value = Value(p[CircleRadius]);
     Put(texts.equation, "x = %s*cos(t), y = %s*sin(t)", value.text, value.text);
     Mean(texts, "radius %s: circumference %s (2*pi*r), area %s (pi*r^2)", value.text,
-         Derived(2 * Pi * r).text, Derived(Pi * r * r).text);
+         Fixed(2 * Pi * r).text, Fixed(Pi * r * r).text);
     HintView(texts, p, CircleSegments + 1, TraceCircle);
 }
 
@@ -441,8 +422,8 @@ void DescribeEllipse(const float* p, int32_t, SceneTexts& texts) {
     } else {
         const float major = a > b ? a : b, minor = a > b ? b : a;
         const double e = std::sqrt(1.0 - (double(minor) / major) * (double(minor) / major));
-        const Number c = Derived(e * major);
-        Mean(texts, "e = sqrt(1 - (%s/%s)^2) = %s", Value(minor).text, Value(major).text, Derived(e).text);
+        const Number c = Fixed(e * major);
+        Mean(texts, "e = sqrt(1 - (%s/%s)^2) = %s", Value(minor).text, Value(major).text, Fixed(e).text);
         if (a > b)
             Mean(texts, "foci (+-%s, 0), on the longer axis", c.text);
         else
@@ -459,7 +440,7 @@ void DescribeParabola(const float* p, int32_t, SceneTexts& texts) {
         Mean(texts, "a = 0: a straight line, y = 0 (no focus)");
     else
         Mean(texts, "opens %s; focus (0, %s) = (0, 1/(4a)), directrix y = %s",
-             a > 0.0f ? "upwards" : "downwards", Derived(1.0 / (4.0 * a)).text, Derived(-1.0 / (4.0 * a)).text);
+             a > 0.0f ? "upwards" : "downwards", Fixed(1.0 / (4.0 * a)).text, Fixed(-1.0 / (4.0 * a)).text);
     if (p[ParabolaFrom] == p[ParabolaTo]) Mean(texts, "x from = x to: the arc is a single point");
     Mean(texts, "in its own frame; the scene draws it 2 lower, its vertex at (0, -2)");
     HintView(texts, p, ParabolaSegments + 1, TraceParabola);
@@ -471,9 +452,9 @@ void DescribeHyperbola(const float* p, int32_t, SceneTexts& texts) {
     const float x1 = std::fmax(p[HyperbolaFrom], p[HyperbolaTo]);
     Put(texts.equation, "x = %s/cos(t), y = %s*tan(t), x from %s to %s", Value(p[HyperbolaA]).text,
         Value(p[HyperbolaB]).text, Value(p[HyperbolaFrom]).text, Value(p[HyperbolaTo]).text);
-    Mean(texts, "asymptotes y = +-(b/a)*x = +-%s*x", Derived(b / a).text);
-    Mean(texts, "e = sqrt(1 + (b/a)^2) = %s; foci (+-%s, 0)", Derived(std::sqrt(1.0 + (b / a) * (b / a))).text,
-         Derived(std::sqrt(a * a + b * b)).text);
+    Mean(texts, "asymptotes y = +-(b/a)*x = +-%s*x", Fixed(b / a).text);
+    Mean(texts, "e = sqrt(1 + (b/a)^2) = %s; foci (+-%s, 0)", Fixed(std::sqrt(1.0 + (b / a) * (b / a))).text,
+         Fixed(std::sqrt(a * a + b * b)).text);
     const bool right = x1 > p[HyperbolaA], left = x0 < -p[HyperbolaA];
     if (right && left)
         Mean(texts, "both branches, each from its vertex (+-%s, 0) out", Value(p[HyperbolaA]).text);
@@ -495,13 +476,13 @@ void DescribeCycloids(const float* p, int32_t, SceneTexts& texts) {
     for (int i = 0; i < 3; i++) {
         const float d = p[ds[i]];
         std::snprintf(kinds[i], sizeof kinds[i], "d%d %s", i + 1, d == 0.0f ? "a line" : TrochoidKind(d));
-        std::snprintf(lengths[i], sizeof lengths[i], "%s%s", Derived(CycloidArchLength(p[CycloidR], d), 4).text,
+        std::snprintf(lengths[i], sizeof lengths[i], "%s%s", Fixed(CycloidArchLength(p[CycloidR], d), 4).text,
                       d == 1.0f ? " (8*r)" : "");
     }
     Mean(texts, "%s, %s, %s", kinds[0], kinds[1], kinds[2]);
     const long arches = std::lround(p[CycloidArches]);
     Mean(texts, "%ld arch%s %s wide (2*pi*r)", arches, arches == 1 ? "," : "es, each",
-         Derived(2 * Pi * p[CycloidR]).text);
+         Fixed(2 * Pi * p[CycloidR]).text);
     Mean(texts, "an arch's length: %s, %s, %s", lengths[0], lengths[1], lengths[2]);
     HintView(texts, p, CycloidArches + 1, TraceCycloids);
 }
@@ -512,7 +493,7 @@ void DescribeEpicycloids(const float* p, int32_t selected, SceneTexts& texts) {
     const float* e = p + RollingStride * selectedCurve;
     const double r = e[RollingR], S = double(e[RollingR]) + e[RollingBigR];
     Put(texts.equation, "%d: x = %s*cos(t)%s*cos(%s*t), y the same with sin", selectedCurve + 1,
-        Derived(S).text, Term(Derived(-double(e[RollingD]) * r)).text, Derived(S / r).text);
+        Fixed(S).text, Term(Fixed(-double(e[RollingD]) * r)).text, Fixed(S / r).text);
     bool tooFew = false;
     for (int k = 0; k < 4; k++) MeanRolling(texts, k, p + RollingStride * k, tooFew);
     if (tooFew) Mean(texts, "*: under %d segments from cusp to cusp or loop to loop: n too small", MinArchSegments);
@@ -532,7 +513,7 @@ void DescribeInvolute(const float* p, int32_t, SceneTexts& texts) {
         Mean(texts, "(the involute has a minus, y = a*(sin t - t*cos t): curve 1)");
     }
     Mean(texts, "t from %s to %s: %s turns of the circle", Value(p[InvoluteFrom]).text, Value(p[InvoluteTo]).text,
-         Derived(std::fabs(double(p[InvoluteTo]) - p[InvoluteFrom]) / (2 * Pi)).text);
+         Fixed(std::fabs(double(p[InvoluteTo]) - p[InvoluteFrom]) / (2 * Pi)).text);
     HintView(texts, p, InvoluteCurve + 1, TraceInvolute);
 }
 
@@ -541,11 +522,11 @@ void DescribeLemniscate(const float* p, int32_t, SceneTexts& texts) {
     Put(texts.equation, "(x^2 + y^2)^2 = 2*%s^2*(x^2 - y^2), t from %s to %s", a.text,
         Value(p[LemniscateFrom]).text, Value(p[LemniscateTo]).text);
     Mean(texts, "foci (+-%s, 0): the product of the distances to them is a^2 = %s", a.text,
-         Derived(double(p[LemniscateA]) * p[LemniscateA]).text);
+         Fixed(double(p[LemniscateA]) * p[LemniscateA]).text);
     const double t0 = std::fmin(p[LemniscateFrom], p[LemniscateTo]);
     const double t1 = std::fmax(p[LemniscateFrom], p[LemniscateTo]);
     const double tip = std::sqrt(2.0);
-    const Number reach = Derived(tip * p[LemniscateA]);
+    const Number reach = Fixed(tip * p[LemniscateA]);
     if ((t0 <= tip && tip <= t1) || (t0 <= -tip && -tip <= t1))
         Mean(texts, "the lobes reach x = +-%s (a*sqrt(2)), at t = +-1.414", reach.text);
     else
@@ -557,7 +538,7 @@ void DescribeFolium(const float* p, int32_t, SceneTexts& texts) {
     const Number a = Value(p[FoliumA]);
     Put(texts.equation, "x^3 + y^3 = 3*%s*x*y, t from %s to %s", a.text, Value(p[FoliumFrom]).text,
         Value(p[FoliumTo]).text);
-    const Number apex = Derived(1.5 * p[FoliumA]);
+    const Number apex = Fixed(1.5 * p[FoliumA]);
     const float t0 = std::fmin(p[FoliumFrom], p[FoliumTo]), t1 = std::fmax(p[FoliumFrom], p[FoliumTo]);
     if (t0 <= 0.0f && t1 >= 1.0f)
         Mean(texts, "the whole loop (t 0 to 1 and its mirror image), apex (%s, %s)", apex.text, apex.text);
@@ -571,7 +552,7 @@ void DescribeSpiral(const float* p, int32_t, SceneTexts& texts) {
     const long turns = std::lround(p[SpiralTurns]);
     Put(texts.equation, "r = %s*t, t from 0 to %ld*2*pi", Value(p[SpiralA]).text, turns);
     Mean(texts, "%ld turn%s, %s apart (2*pi*a), out to radius %s", turns, Plural(turns),
-         Derived(2 * Pi * p[SpiralA]).text, Derived(double(p[SpiralA]) * SpiralEnd(p[SpiralTurns])).text);
+         Fixed(2 * Pi * p[SpiralA]).text, Fixed(double(p[SpiralA]) * SpiralEnd(p[SpiralTurns])).text);
     // No view hint: the spiral starts at the origin, always in view.
 }
 
@@ -583,5 +564,5 @@ void DescribeSpinningSpiral(const float* p, int32_t selected, SceneTexts& texts)
     else
         Mean(texts, "spinning %s at %s degrees a second, one turn in %s s",
              spin > 0.0f ? "counter-clockwise" : "clockwise", Value(std::fabs(spin)).text,
-             Derived(360.0 / std::fabs(double(spin))).text);
+             Fixed(360.0 / std::fabs(double(spin))).text);
 }

@@ -32,37 +32,18 @@
 #include "scene/trace_texts.h"
 
 #include "curves/curve_trace.h"
-#include "decimal/decimal.h"
+#include "scene/number_texts.h"
 #include "scene/scene_parameters.h"
 #include "scene/scene_table.h"
 
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
 const double Pi = 3.14159265358979323846;
 const double Degrees = 180.0 / Pi;
-
-struct Number {
-    char text[32];
-};
-
-Number Value(float value) {
-    Number n{};
-    WriteShortestDecimal(value == 0.0f ? 0.0f : value, n.text, sizeof n.text);  // no "-0"
-    return n;
-}
-
-Number Fixed(double value, int decimals = 3) {
-    Number n{};
-    std::snprintf(n.text, sizeof n.text, "%.*f", decimals, value);
-    if (n.text[0] == '-' && std::strspn(n.text + 1, "0.") == std::strlen(n.text + 1))
-        std::memmove(n.text, n.text + 1, std::strlen(n.text));
-    return n;
-}
 
 Number Angle(double radians) { return Fixed(radians * Degrees, 1); }
 

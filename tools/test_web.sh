@@ -12,7 +12,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$ROOT/tools/install_packages.sh"
 
 # googletest: the configure step also sets up the test tree (built by test_web_unit.sh).
-install_packages emscripten chromium nodejs python3 cmake make googletest libstb-dev
+install_packages emscripten chromium nodejs python3 cmake make googletest libstb-dev zopfli
 # A Node from outside Debian brings its own npm; Debian's Node needs its package.
 command -v npm > /dev/null || install_packages npm
 # Debian's emscripten finds its JavaScript modules (acorn) there.

@@ -61,6 +61,7 @@ add_custom_command(OUTPUT ${WEB_SHELL}
 add_custom_target(web_shell DEPENDS ${WEB_SHELL})
 find_program(VENDRASSO_CLOSURE_COMPILER google-closure-compiler
              PATHS ${CMAKE_BINARY_DIR}/closure/node_modules/.bin NO_DEFAULT_PATH)
+find_program(VENDRASSO_WASM_OPT wasm-opt REQUIRED)  # binaryen, which emcc itself runs
 find_program(VENDRASSO_HTML_MINIFIER html-minifier-terser
              PATHS ${CMAKE_BINARY_DIR}/closure/node_modules/.bin NO_DEFAULT_PATH)
 if(NOT VENDRASSO_CLOSURE_COMPILER OR NOT VENDRASSO_HTML_MINIFIER)
@@ -96,6 +97,15 @@ function(vendrasso_web_program target)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${shell} ${CMAKE_SOURCE_DIR}/data/font.bmp
                ${web}/pack_font.py ${web}/asyncify_only.txt ${page_files} ${web}/offline_worker.cmake ${web}/offline_worker.js)
   set(page $<TARGET_FILE_DIR:${target}>)
+  if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    # emcc optimises the wasm before Asyncify instruments the frame loop's
+    # functions: once more after it (0.5 KB gzip-compressed), with the same
+    # features as emcc's own passes.
+    set(wasm ${page}/$<TARGET_FILE_BASE_NAME:${target}>.wasm)
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${VENDRASSO_WASM_OPT} -Oz --mvp-features ${wasm} -o ${wasm}
+      VERBATIM)
+  endif()
   # Before the service worker, which is named by a hash of the page.
   if(VENDRASSO_HTML_MINIFIER)
     add_custom_command(TARGET ${target} POST_BUILD
