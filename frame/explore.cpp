@@ -32,12 +32,6 @@ void RestoreScene(int32_t scene) {
     ExploreConstruction[scene] = ConstructionAsSpecified;
 }
 
-// Presses with and without Shift alike.
-int32_t AllPresses(int key) {
-    const KeyPresses presses = TakeKeyPresses(key);
-    return presses.plain + presses.shifted;
-}
-
 // The page's address follows the values while explore or trace mode is on
 // and loses them when both go off.
 void Share(int32_t scene) {
@@ -60,9 +54,9 @@ void StepBy(const SceneParameter& parameter, float& value, int32_t steps, bool f
 // dropped. A press steps fine when Shift was held at it, the wheel when Shift
 // is held now.
 void TakeKeys(int32_t scene) {
-    const int32_t toggles = AllPresses(V_VK_E);
-    const int32_t cycles = AllPresses(V_VK_C);
-    const int32_t restores = AllPresses(V_VK_BACK);
+    const int32_t toggles = TakeAllKeyPresses(V_VK_E);
+    const int32_t cycles = TakeAllKeyPresses(V_VK_C);
+    const int32_t restores = TakeAllKeyPresses(V_VK_BACK);
     const KeyPresses next = TakeKeyPresses(V_VK_N);
     const KeyPresses up = TakeKeyPresses(V_VK_OEM_PERIOD);
     const KeyPresses down = TakeKeyPresses(V_VK_OEM_COMMA);

@@ -36,6 +36,11 @@ KeyPresses TakeKeyPresses(int key) {
     return taken;
 }
 
+int32_t TakeAllKeyPresses(int key) {
+    const KeyPresses taken = TakeKeyPresses(key);
+    return taken.plain + taken.shifted;
+}
+
 void ClearKeys() {
     std::memset(KeyTable, 0, sizeof KeyTable);
     std::memset(Presses, 0, sizeof Presses);

@@ -22,6 +22,8 @@ struct KeyPresses {
 void CountKeyDown(uintptr_t key, bool repeat);
 // key's presses since the last take; they are then zero.
 KeyPresses TakeKeyPresses(int key);
+// The same, with and without Shift alike.
+int32_t TakeAllKeyPresses(int key);
 // Every key up and no press waiting, as at program start.
 void ClearKeys();
 

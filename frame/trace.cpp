@@ -22,11 +22,6 @@ const double Step = 0.01, FineStep = 0.001;
 // the whole: this close counts as there, so a period takes its frames.
 const double Slack = 1e-9;
 
-int32_t AllPresses(int key) {
-    const KeyPresses presses = TakeKeyPresses(key);
-    return presses.plain + presses.shifted;
-}
-
 double Clamped(double progress) { return progress < 0.0 ? 0.0 : progress > 1.0 ? 1.0 : progress; }
 
 }  // namespace
@@ -42,13 +37,13 @@ void ResetTraceState() {
 // Every key is taken each frame, so presses while the mode is off never act
 // later. T on starts a fresh run at the chosen speed.
 void TraceOnKeys() {
-    const int32_t toggles = AllPresses(V_VK_T);
-    const int32_t pauses = AllPresses(V_VK_SPACE);
-    const int32_t starts = AllPresses(V_VK_HOME);
+    const int32_t toggles = TakeAllKeyPresses(V_VK_T);
+    const int32_t pauses = TakeAllKeyPresses(V_VK_SPACE);
+    const int32_t starts = TakeAllKeyPresses(V_VK_HOME);
     const KeyPresses back = TakeKeyPresses(V_VK_O);
     const KeyPresses forward = TakeKeyPresses(V_VK_P);
-    const int32_t slower = AllPresses(V_VK_S);
-    const int32_t faster = AllPresses(V_VK_F);
+    const int32_t slower = TakeAllKeyPresses(V_VK_S);
+    const int32_t faster = TakeAllKeyPresses(V_VK_F);
     if (toggles % 2) {
         TraceOn = !TraceOn;
         TracePaused = 0;

@@ -152,8 +152,7 @@ void DrawFrame(int done) {
 }  // namespace
 
 void SaveAnimationOnKey() {
-    const KeyPresses presses = TakeKeyPresses(V_VK_M);
-    if (presses.plain + presses.shifted > 0) Start();
+    if (TakeAllKeyPresses(V_VK_M) > 0) Start();
 }
 
 int SavingAnimation() { return Saving.saving; }
