@@ -52,41 +52,41 @@ async function runsGallery(page) {
     }
 }
 
-// The service worker's caches, and the files kept in each.
+// The service worker's caches, and which of the page's files each keeps.
+// Looked up by the cache's name, never opened: opening one makes it again
+// when a new worker has just deleted it, and an empty cache of the old build
+// would then stay for good.
 async function caches(page) {
-    return page.evaluate(async () => {
+    const files = FILES.filter((file) => file !== 'vendrasso-sw.js');
+    return page.evaluate(async (files) => {
         const kept = {};
-        for (const name of await self.caches.keys())
-            kept[name] = (await (await self.caches.open(name)).keys()).map((request) =>
-                new URL(request.url).pathname.split('/').pop()).sort();
+        for (const cacheName of await self.caches.keys()) {
+            const found = await Promise.all(files.map((file) => self.caches.match(file, { cacheName })));
+            kept[cacheName] = files.filter((file, i) => found[i]).sort();
+        }
         return kept;
-    });
+    }, files);
 }
 
 const cacheName = (folder) =>
     /var Cache = '([^']+)'/.exec(fs.readFileSync(path.join(folder, 'vendrasso-sw.js'), 'utf8'))[1];
 
 // Waits until the worker of the given cache is active, its files all kept, the
-// others gone. The page asks for an update at every load; on a loaded machine
-// that check or the new worker's install can fail (a fetch given up), and a
-// browser tries again only at a later visit: while no new worker is on its
-// way, the update is asked for again, as that later visit would.
+// others gone: the page's own update check at its load has to find the worker.
 async function kept(page, name) {
     const expected = JSON.stringify(FILES.filter((file) => file !== 'vendrasso-sw.js').sort());
     let workers = null, now = null;
     try {
         await waitFor('the worker of ' + name, async () => {
             now = await caches(page);
-            const done = Object.keys(now).length === 1 && JSON.stringify(now[name]) === expected;
-            workers = await page.evaluate(async (retry) => {
+            workers = await page.evaluate(async () => {
                 const registration = await navigator.serviceWorker.getRegistration();
                 const state = (worker) => worker ? worker.state : '';
-                if (retry && registration && !registration.installing && !registration.waiting)
-                    await registration.update().catch(() => {});
                 return registration ? { active: state(registration.active), waiting: state(registration.waiting),
                                         installing: state(registration.installing) } : {};
-            }, !done);
-            return done && workers.active === 'activated';
+            });
+            return Object.keys(now).length === 1 && JSON.stringify(now[name]) === expected &&
+                   workers.active === 'activated';
         }, 60000);
     } catch (error) {
         if (error instanceof TestFailure)
@@ -115,8 +115,15 @@ function rebuild(folder) {
     const file = path.join(folder, 'vendrasso.html');
     const html = fs.readFileSync(file, 'utf8');
     check(html.includes('<h1>Vendrasso</h1>'), 'no heading in the page');
+    const worker = path.join(folder, 'vendrasso-sw.js');
+    const served = fs.statSync(worker).mtimeMs;
     fs.writeFileSync(file, html.replace('<h1>Vendrasso</h1>', '<h1>Vendrasso, rebuilt</h1>'));
     execFileSync('cmake', ['-DPAGE_DIR=' + folder, '-P', path.join(ROOT, 'platform', 'web', 'offline_worker.cmake')]);
+    // The browser checks the worker with If-Modified-Since, which the server
+    // answers by whole seconds of the file's time: rewritten within the second
+    // of the copy, the new worker would be answered as not modified for good.
+    const later = new Date(Math.max(Date.now(), served + 1000));
+    for (const changed of [file, worker]) fs.utimesSync(changed, later, later);
 }
 
 async function testRebuilt({ browser }) {
