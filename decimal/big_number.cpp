@@ -45,6 +45,21 @@ void BigShiftRightOne(BigNumber& big) {
     Trim(big);
 }
 
+int BigShiftRight(BigNumber& big, int bits) {
+    const int top = bits - 1, topWord = top / 32;
+    const bool half = topWord < big.used && (big.limb[topWord] >> (top % 32) & 1u);
+    bool below = topWord < big.used && (big.limb[topWord] & ((1u << (top % 32)) - 1u));
+    for (int i = 0; i < topWord && i < big.used; i++) below = below || big.limb[i];
+    const int words = bits / 32, rest = bits % 32;
+    for (int i = 0; i < big.used; i++) {
+        const uint64_t low = i + words < big.used ? big.limb[i + words] : 0;
+        const uint64_t high = i + words + 1 < big.used ? big.limb[i + words + 1] : 0;
+        big.limb[i] = uint32_t((low | high << 32) >> rest);
+    }
+    Trim(big);
+    return half ? (below ? 3 : 2) : (below ? 1 : 0);
+}
+
 int BigCompare(const BigNumber& a, const BigNumber& b) {
     if (a.used != b.used) return a.used < b.used ? -1 : 1;
     for (int i = a.used - 1; i >= 0; i--)
