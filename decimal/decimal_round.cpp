@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -91,51 +92,44 @@ void WriteFixedDecimal(double value, int decimals, char* text, size_t size) {
 }
 
 void WriteGeneralDecimal(double value, char* text, size_t size) {
-    char out[32];
-    if (!WroteSpecial(value, out)) {
+    char out[400];
+    // The power of ten of the first digit after rounding to six: from the
+    // binary exponent's guess, moved until the six digits fit.
+    int first = 0;
+    BigNumber six = {};
+    if (std::isfinite(value) && value != 0.0) {
+        int power = 0;
+        std::frexp(value, &power);
+        first = int(std::floor((power - 1) * 0.30102999566398120));
+        for (;;) {
+            six = Rounded(value, first - 5);
+            const uint32_t q = six.used ? six.limb[0] : 0;
+            if (six.used > 1 || q >= 1000000u)
+                first++;
+            else if (q < 100000u)
+                first--;
+            else
+                break;
+        }
+    }
+    if (first >= -4 && first < 6) {  // also 0, infinities and nan
+        WriteFixedDecimal(value, 5 - first, out, sizeof out);
+        if (std::strchr(out, '.')) {
+            size_t end = std::strlen(out);
+            while (out[end - 1] == '0') end--;
+            if (out[end - 1] == '.') end--;
+            out[end] = 0;
+        }
+    } else {
+        char digits[8];
+        int count = DigitsOf(six, 6, digits);
+        while (digits[count - 1] == '0') count--;
         char* at = out;
         if (std::signbit(value)) *at++ = '-';
-        if (value == 0.0) {
-            *at++ = '0';
-        } else {
-            // The power of ten of the first digit after rounding to six: from
-            // the binary exponent's guess, moved until the six digits fit.
-            int power = 0;
-            std::frexp(value, &power);
-            int first = int(std::floor((power - 1) * 0.30102999566398120));
-            BigNumber six;
-            for (;;) {
-                six = Rounded(value, first - 5);
-                const uint32_t q = six.used ? six.limb[0] : 0;
-                if (six.used > 1 || q >= 1000000u)
-                    first++;
-                else if (q < 100000u)
-                    first--;
-                else
-                    break;
-            }
-            char digits[8];
-            int count = DigitsOf(six, 6, digits);
-            while (count > 1 && digits[count - 1] == '0') count--;
-            if (first >= -4 && first < 6) {
-                if (first < 0) {
-                    *at++ = '0';
-                    *at++ = '.';
-                    for (int i = first + 1; i < 0; i++) *at++ = '0';
-                }
-                for (int i = 0; i < count || i <= first; i++) {
-                    if (first >= 0 && i == first + 1) *at++ = '.';
-                    *at++ = i < count ? digits[i] : '0';
-                }
-            } else {
-                *at++ = digits[0];
-                if (count > 1) *at++ = '.';
-                for (int i = 1; i < count; i++) *at++ = digits[i];
-                at += std::snprintf(at, size_t(out + sizeof out - at), "e%c%02d", first < 0 ? '-' : '+',
-                                    first < 0 ? -first : first);
-            }
-        }
-        *at = 0;
+        *at++ = digits[0];
+        if (count > 1) *at++ = '.';
+        for (int i = 1; i < count; i++) *at++ = digits[i];
+        std::snprintf(at, 16, "e%c%02d", first < 0 ? '-' : '+', first < 0 ? -first : first);
     }
     std::snprintf(text, size, "%s", out);
 }
