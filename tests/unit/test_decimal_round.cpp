@@ -29,12 +29,6 @@ std::string General(double value) {
     return text;
 }
 
-double FromBits(uint64_t bits) {
-    double value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
 }  // namespace
 
 TEST(FixedDecimal, RoundsTheExactValueTiesToEven) {
@@ -84,6 +78,16 @@ TEST(GeneralDecimal, WritesSixSignificantDigitsAsPrintfPlacesThem) {
 }
 
 #ifdef __GLIBC__
+namespace {
+
+double FromBits(uint64_t bits) {
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+}  // namespace
+
 // glibc rounds the exact binary value, to nearest, ties to even.
 TEST(RoundedDecimals, MatchGlibcPrintfOnRandomDoubles) {
     std::mt19937_64 random(29);
