@@ -25,6 +25,14 @@ void BigMultiplyAdd(BigNumber& big, uint32_t factor, uint32_t add) {
     if (carry) big.limb[big.used++] = uint32_t(carry);
 }
 
+void BigMultiplyByPowerOfFive(BigNumber& big, int power) {
+    for (int left = power; left > 0; left -= 13) {  // 5^13 fits in 32 bits
+        uint32_t multiplier = 1;
+        for (int i = 0; i < (left < 13 ? left : 13); i++) multiplier *= 5;
+        BigMultiplyAdd(big, multiplier, 0);
+    }
+}
+
 void BigShiftLeft(BigNumber& big, int bits) {
     if (!big.used || bits <= 0) return;
     const int words = bits / 32, rest = bits % 32;

@@ -19,6 +19,8 @@ struct BigNumber {
 BigNumber BigSmall(uint32_t value);
 // big = big x factor + add.
 void BigMultiplyAdd(BigNumber& big, uint32_t factor, uint32_t add);
+// big = big x 5^power (power from 0).
+void BigMultiplyByPowerOfFive(BigNumber& big, int power);
 void BigShiftLeft(BigNumber& big, int bits);
 void BigShiftRightOne(BigNumber& big);
 // big = floor(big / 2^bits) (bits above 0); what was cut off, against half of

@@ -11,14 +11,6 @@
 
 namespace {
 
-void MultiplyByPowerOfFive(BigNumber& big, int power) {
-    for (int left = power; left > 0; left -= 13) {  // 5^13 fits in 32 bits
-        uint32_t multiplier = 1;
-        for (int i = 0; i < (left < 13 ? left : 13); i++) multiplier *= 5;
-        BigMultiplyAdd(big, multiplier, 0);
-    }
-}
-
 // |value| / 10^place (value finite) to the nearest integer, ties to even. A
 // place above 0 must leave a quotient below 2^32.
 BigNumber Rounded(double value, int place) {
@@ -29,7 +21,7 @@ BigNumber Rounded(double value, int place) {
     BigShiftLeft(n, 32);
     BigMultiplyAdd(n, 1, uint32_t(mantissa));
     if (place <= 0) {
-        MultiplyByPowerOfFive(n, -place);
+        BigMultiplyByPowerOfFive(n, -place);
         exponent -= place;
         if (exponent >= 0) {
             BigShiftLeft(n, exponent);
@@ -40,7 +32,7 @@ BigNumber Rounded(double value, int place) {
         return n;
     }
     BigNumber divisor = BigSmall(1);
-    MultiplyByPowerOfFive(divisor, place);
+    BigMultiplyByPowerOfFive(divisor, place);
     if (exponent >= place)
         BigShiftLeft(n, exponent - place);
     else
