@@ -25,6 +25,14 @@ void BigMultiplyAdd(BigNumber& big, uint32_t factor, uint32_t add) {
     if (carry) big.limb[big.used++] = uint32_t(carry);
 }
 
+void BigMultiplyByPowerOfFive(BigNumber& big, int power) {
+    for (int left = power; left > 0; left -= 13) {  // 5^13 fits in 32 bits
+        uint32_t multiplier = 1;
+        for (int i = 0; i < (left < 13 ? left : 13); i++) multiplier *= 5;
+        BigMultiplyAdd(big, multiplier, 0);
+    }
+}
+
 void BigShiftLeft(BigNumber& big, int bits) {
     if (!big.used || bits <= 0) return;
     const int words = bits / 32, rest = bits % 32;
@@ -43,6 +51,21 @@ void BigShiftRightOne(BigNumber& big) {
     for (int i = 0; i < big.used; i++)
         big.limb[i] = (big.limb[i] >> 1) | (i + 1 < big.used ? big.limb[i + 1] << 31 : 0);
     Trim(big);
+}
+
+int BigShiftRight(BigNumber& big, int bits) {
+    const int top = bits - 1, topWord = top / 32;
+    const bool half = topWord < big.used && (big.limb[topWord] >> (top % 32) & 1u);
+    bool below = topWord < big.used && (big.limb[topWord] & ((1u << (top % 32)) - 1u));
+    for (int i = 0; i < topWord && i < big.used; i++) below = below || big.limb[i];
+    const int words = bits / 32, rest = bits % 32;
+    for (int i = 0; i < big.used; i++) {
+        const uint64_t low = i + words < big.used ? big.limb[i + words] : 0;
+        const uint64_t high = i + words + 1 < big.used ? big.limb[i + words + 1] : 0;
+        big.limb[i] = uint32_t((low | high << 32) >> rest);
+    }
+    Trim(big);
+    return half ? (below ? 3 : 2) : (below ? 1 : 0);
 }
 
 int BigCompare(const BigNumber& a, const BigNumber& b) {

@@ -5,10 +5,11 @@
 
 #include <cstdint>
 
-// 896 bits: the reader's largest (10^173, for 128 digits at the smallest
-// denormal, or 10^128 shifted by 2^150) and the writer's (2^26 x 5^151) fit
-// with room to spare.
-constexpr int BigLimbs = 28;
+// 1152 bits: the reader's largest (10^173, for 128 digits at the smallest
+// denormal, or 10^128 shifted by 2^150), the float writer's (2^26 x 5^151) and
+// the double rounder's (2^53 x 5^9 x 2^980, a double's largest to 9 places)
+// fit with room to spare.
+constexpr int BigLimbs = 36;
 
 struct BigNumber {
     uint32_t limb[BigLimbs];
@@ -18,8 +19,13 @@ struct BigNumber {
 BigNumber BigSmall(uint32_t value);
 // big = big x factor + add.
 void BigMultiplyAdd(BigNumber& big, uint32_t factor, uint32_t add);
+// big = big x 5^power (power from 0).
+void BigMultiplyByPowerOfFive(BigNumber& big, int power);
 void BigShiftLeft(BigNumber& big, int bits);
 void BigShiftRightOne(BigNumber& big);
+// big = floor(big / 2^bits) (bits above 0); what was cut off, against half of
+// the unit that remains: 0 nothing, 1 below half, 2 exactly half, 3 above.
+int BigShiftRight(BigNumber& big, int bits);
 int BigCompare(const BigNumber& a, const BigNumber& b);
 // a = a - b, for a >= b.
 void BigSubtract(BigNumber& a, const BigNumber& b);

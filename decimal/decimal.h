@@ -37,3 +37,12 @@ Decimal ShortestDecimal(float value);
 // positional from 1e-6 up to 1e21 ("0.1", "-5", "16777216", "0.000001"), else with an
 // exponent ("1e-45", "3.4028235e38"); "inf", "-inf" and "nan" for the others.
 void WriteShortestDecimal(float value, char* text, size_t size);
+
+// value rounded to decimals places after the point (0 to 9), to nearest, ties
+// to even, written as printf's "%.*f" writes it ("0.12" for 0.125, "-0.000"
+// for -0.0001, "inf", "-nan"), cut to size as snprintf does.
+void WriteFixedDecimal(double value, int decimals, char* text, size_t size);
+// value rounded to 6 significant digits and written as printf's "%g" writes
+// it: positional from 1e-4 below 1e6 ("0.0001", "599.9", "-0"), else with an
+// exponent of at least two digits ("1e+06", "4.94066e-324"); no trailing zeros.
+void WriteGeneralDecimal(double value, char* text, size_t size);

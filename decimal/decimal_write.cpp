@@ -20,11 +20,7 @@ Decimal ExactOf(uint32_t mantissa, int exponent, bool negative) {
     if (exponent >= 0) {
         BigShiftLeft(big, exponent);
     } else {
-        for (int left = -exponent; left > 0; left -= 13) {  // 5^13 fits in 32 bits
-            uint32_t multiplier = 1;
-            for (int i = 0; i < (left < 13 ? left : 13); i++) multiplier *= 5;
-            BigMultiplyAdd(big, multiplier, 0);
-        }
+        BigMultiplyByPowerOfFive(big, -exponent);
     }
     unsigned char reversed[130];
     int all = 0;

@@ -7,6 +7,7 @@
 // values, the spin and the captions stay as they were.
 #include "save/save_animation.h"
 
+#include "decimal/decimal.h"
 #include "frame/explore.h"
 #include "frame/fly_camera.h"
 #include "frame/frame_clock.h"
@@ -50,7 +51,7 @@ Animation Saving;
 
 // The texts of F12's picture in trace mode, the trace told as the whole period.
 ExploreSummary Summary;
-char TraceText[64];
+char TraceText[96];
 PngText Texts[3 + MaxSceneParameters];
 
 int CollectTexts() {
@@ -61,8 +62,10 @@ int CollectTexts() {
         for (int32_t i = 0; i < Summary.count; i++)
             Texts[count++] = PngText{Summary.names[i], Summary.values[i]};
     }
-    std::snprintf(TraceText, sizeof TraceText, "the whole way in %g s, %d frames of 1/%d s",
-                  double(TracePeriod), Saving.count, FramesPerSecond);
+    char period[16];
+    WriteGeneralDecimal(double(TracePeriod), period, sizeof period);
+    std::snprintf(TraceText, sizeof TraceText, "the whole way in %s s, %d frames of 1/%d s", period,
+                  Saving.count, FramesPerSecond);
     Texts[count++] = PngText{"Trace", TraceText};
     return count;
 }

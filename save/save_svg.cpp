@@ -3,6 +3,7 @@
 // token, then a line token per segment that starts where the last one ended.
 #include "save/save_svg.h"
 
+#include "decimal/decimal.h"
 #include "platform/screen.h"
 #include "text/font.h"
 
@@ -22,6 +23,17 @@ const double CellWidth = FontCellWidth, CellHeight = FontCellHeight;
 // The glyph's baseline sits three units above its cell's lower edge.
 const double BaselineInCell = CellHeight - 3.0;
 
+// A number as "%g" writes it, by our own rounding: the same digits on every build.
+struct Number {
+    char text[32];
+};
+
+Number G(double value) {
+    Number number;
+    WriteGeneralDecimal(value, number.text, sizeof number.text);
+    return number;
+}
+
 int Channel(float value) {
     if (!(value > 0.0f)) return 0;
     if (value >= 1.0f) return 255;
@@ -40,7 +52,7 @@ void ClosePolyline(std::FILE* file, Polyline& line) {
 }
 
 void Point(std::FILE* file, float x, float y, int height) {
-    std::fprintf(file, "%.6g,%.6g", double(x), double(height) - double(y));
+    std::fprintf(file, "%s,%s", G(double(x)).text, G(double(height) - double(y)).text);
 }
 
 // One segment; v0 and v1 point at whole vertices. The line takes the colour of
@@ -55,9 +67,9 @@ void Segment(std::FILE* file, Polyline& line, bool reset, const float* v0, const
     } else {
         ClosePolyline(file, line);
         std::fprintf(file,
-                     "<polyline fill=\"none\" stroke=\"rgb(%d,%d,%d)\" stroke-width=\"%g\" "
+                     "<polyline fill=\"none\" stroke=\"rgb(%d,%d,%d)\" stroke-width=\"%s\" "
                      "stroke-linecap=\"round\" stroke-linejoin=\"round\" points=\"",
-                     red, green, blue, double(width));
+                     red, green, blue, G(double(width)).text);
         Point(file, v0[0], v0[1], height);
         std::fputc(' ', file);
         line = Polyline{true, 0.0f, 0.0f, red, green, blue};
@@ -83,11 +95,11 @@ void Escaped(std::FILE* file, const char* text) {
 void Text(std::FILE* file, const SvgText& text, int width, int height) {
     double sx = width / GridWidth, sy = height / GridHeight;
     std::fprintf(file,
-                 "<text x=\"%g\" y=\"%g\" font-family=\"monospace\" font-size=\"%g\" "
-                 "textLength=\"%g\" lengthAdjust=\"spacing\" xml:space=\"preserve\" "
+                 "<text x=\"%s\" y=\"%s\" font-family=\"monospace\" font-size=\"%s\" "
+                 "textLength=\"%s\" lengthAdjust=\"spacing\" xml:space=\"preserve\" "
                  "fill=\"rgb(%d,%d,%d)\">",
-                 CellWidth * text.column * sx, (CellHeight * text.row + BaselineInCell) * sy,
-                 CellHeight * sy, CellWidth * double(std::strlen(text.text)) * sx,
+                 G(CellWidth * text.column * sx).text, G((CellHeight * text.row + BaselineInCell) * sy).text,
+                 G(CellHeight * sy).text, G(CellWidth * double(std::strlen(text.text)) * sx).text,
                  Channel(text.red), Channel(text.green), Channel(text.blue));
     Escaped(file, text.text);
     std::fputs("</text>\n", file);
@@ -98,10 +110,10 @@ void Text(std::FILE* file, const SvgText& text, int width, int height) {
 void Backing(std::FILE* file, const SvgBacking& backing, int width, int height) {
     double sx = width / GridWidth, sy = height / GridHeight;
     std::fprintf(file,
-                 "<rect x=\"%g\" y=\"%g\" width=\"%g\" height=\"%g\" fill=\"rgb(0,0,0)\" "
+                 "<rect x=\"%s\" y=\"%s\" width=\"%s\" height=\"%s\" fill=\"rgb(0,0,0)\" "
                  "fill-opacity=\"0.8\"/>\n",
-                 CellWidth * backing.column * sx, CellHeight * backing.row * sy,
-                 (CellWidth * backing.cells + (GlyphQuadSize - CellWidth)) * sx, CellHeight * sy);
+                 G(CellWidth * backing.column * sx).text, G(CellHeight * backing.row * sy).text,
+                 G((CellWidth * backing.cells + (GlyphQuadSize - CellWidth)) * sx).text, G(CellHeight * sy).text);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "decimal/decimal.h"
 
-#include <cstdio>
 #include <cstring>
 
 Number Value(float value) {
@@ -13,7 +12,7 @@ Number Value(float value) {
 
 Number Fixed(double value, int decimals) {
     Number n{};
-    std::snprintf(n.text, sizeof n.text, "%.*f", decimals, value);
+    WriteFixedDecimal(value, decimals, n.text, sizeof n.text);
     if (n.text[0] == '-' && std::strspn(n.text + 1, "0.") == std::strlen(n.text + 1))
         std::memmove(n.text, n.text + 1, std::strlen(n.text));
     return n;

@@ -19,7 +19,7 @@ export NODE_PATH=/usr/share/nodejs
 
 echo "== browser build: unit, allocation and GL subset tests; the subset's pictures"
 emcmake cmake -S . -B build-web-tests -DCMAKE_BUILD_TYPE=Release -DVENDRASSO_BENCH=ON > /dev/null
-cmake --build build-web-tests --target unit_tests frame_allocations_test gl_subset_tests web_page_files_test render_scene \
+cmake --build build-web-tests --target unit_tests frame_allocations_test gl_subset_tests web_page_files_test web_libc_test render_scene \
   bench_scene_dump -j "$(nproc)"
 (cd build-web-tests && ctest --output-on-failure --no-tests=error)
 

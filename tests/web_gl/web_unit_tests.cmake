@@ -51,6 +51,15 @@ vendrasso_node_program(web_page_files_test)
 add_test(NAME web_page_files_test
          COMMAND ${NODE} --no-experimental-fetch $<TARGET_FILE:web_page_files_test>)
 
+# The page's wraps of the C library (printf without floats, strerror), as the
+# program's page links them.
+add_executable(web_libc_test ${CMAKE_CURRENT_SOURCE_DIR}/web_gl/libc/test_web_libc.cpp
+               ${CMAKE_SOURCE_DIR}/platform/web/web_printf.cpp ${CMAKE_SOURCE_DIR}/platform/web/web_strerror.cpp)
+target_link_libraries(web_libc_test PRIVATE GTest::gtest GTest::gtest_main)
+target_link_options(web_libc_test PRIVATE ${WEB_LIBC_WRAPS})
+vendrasso_node_program(web_libc_test)
+add_test(NAME web_libc_test COMMAND ${NODE} --no-experimental-fetch $<TARGET_FILE:web_libc_test>)
+
 # One page that draws a chosen scene through the GL subset, for the
 # screenshot comparison with the Linux pictures (test_render_scenes.py).
 add_executable(render_scene ${CMAKE_CURRENT_SOURCE_DIR}/web_gl/render_scene.cpp
