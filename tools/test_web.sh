@@ -5,7 +5,7 @@
 # runs the page's tests in headless Chromium: tests/web/e2e.mjs (keyboard and
 # mouse), phone.mjs (touch and the key buttons), offline.mjs (manifest and
 # service worker), explore.mjs (explore mode and the page's address), trace.mjs
-# (trace mode by its keys, its buttons and a link).
+# (trace mode by its keys, its buttons and a link, and M's animated PNG).
 # Non-zero when any test fails.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

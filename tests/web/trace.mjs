@@ -2,10 +2,14 @@
 // by its key and by its button, makes the picture move; Space holds it still
 // and Home and P move the paused point, without scrolling the page; T off gives
 // back the start picture exactly; a link with trace=1 opens in trace mode.
-// Each test has a browser of its own; every check waits for what it looks at,
-// and every key or button is held until it has.
+// M, paused at the start of the way, hands over one animated PNG that
+// Chromium's own decoder plays as the period. Each test has a browser of its
+// own; every check waits for what it looks at, and every key or button is held
+// until it has.
+import fs from 'node:fs';
+import path from 'node:path';
 import {
-    TestFailure, canvasPixels, check, openProgram, runTests, waitFor,
+    BUILD, TestFailure, canvasPixels, check, loadGlyphs, openProgram, readText, runTests, waitFor,
 } from './browser.mjs';
 
 const no = () => false;
@@ -164,10 +168,174 @@ async function testLink({ browser, url }) {
     check(errors.length === 0, 'page errors: ' + JSON.stringify(errors));
 }
 
+// Every message the save message row (row 36) shows, one entry per change, as
+// RGB rows of 800 x 16: read from the drawing buffer in each animation frame
+// just after the program has drawn in it.
+const recordMessages = (page) => page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    const copy = document.createElement('canvas');
+    copy.width = 800;
+    copy.height = 16;
+    const context = copy.getContext('2d', { willReadFrequently: true });
+    window.messageRows = [];
+    let last = null;
+    const record = () => {
+        context.drawImage(canvas, 0, 576, 800, 16, 0, 0, 800, 16);
+        const row = context.getImageData(0, 0, 800, 16).data;
+        if (!last || row.some((value, i) => value !== last[i])) {
+            window.messageRows.push(row);
+            last = row;
+        }
+        requestAnimationFrame(record);
+    };
+    requestAnimationFrame(record);
+});
+
+async function shownMessages(page, glyphs) {
+    const rows = await page.evaluate(() => window.messageRows.map((row) => {
+        let text = '';
+        for (let p = 0; p < row.length; p += 4) text += String.fromCharCode(row[p], row[p + 1], row[p + 2]);
+        return btoa(text);
+    }));
+    return rows.map((row) => readText({ width: 800, height: 16, raw: Buffer.from(row, 'base64') }, glyphs, 0, 0, 60)
+        .trimEnd()).filter((text) => text !== '');
+}
+
+// The file decoded by Chromium's own image decoder in the page: its track's
+// counts, each frame's duration and size, which frames have a lit pixel in the
+// frame-rate readout's cells (66 x 16 at the top left), whether the last six
+// frames are one picture, and frame 0 as RGB.
+const decodeInPage = (page, address) => page.evaluate(async (address) => {
+    const data = await (await fetch(address)).arrayBuffer();
+    const decoder = new ImageDecoder({ data, type: 'image/png' });
+    await decoder.completed;
+    await decoder.tracks.ready;
+    const track = decoder.tracks.selectedTrack;
+    const canvas = new OffscreenCanvas(800, 600);
+    const context = canvas.getContext('2d', { willReadFrequently: true });
+    const result = { frameCount: track.frameCount, repetitionCount: String(track.repetitionCount), animated: track.animated,
+                     durations: [], sizes: [], litReadout: [], heldAlike: true };
+    let first = null, previous = null;
+    for (let index = 0; index < track.frameCount; index++) {
+        const { image } = await decoder.decode({ frameIndex: index });
+        result.durations.push(image.duration);
+        result.sizes.push(image.displayWidth + ' x ' + image.displayHeight);
+        context.clearRect(0, 0, 800, 600);
+        context.drawImage(image, 0, 0);
+        image.close();
+        const pixels = context.getImageData(0, 0, 800, 600).data;
+        let lit = false;
+        for (let y = 0; y < 16 && !lit; y++)
+            for (let x = 0; x < 66; x++) {
+                const i = (y * 800 + x) * 4;
+                if (pixels[i] || pixels[i + 1] || pixels[i + 2]) lit = true;
+            }
+        if (lit) result.litReadout.push(index);
+        if (index > track.frameCount - 6 && pixels.some((value, i) => value !== previous[i])) result.heldAlike = false;
+        if (index === 0) first = pixels;
+        previous = pixels;
+    }
+    result.lastDiffersFromFirst = previous.some((value, i) => value !== first[i]);
+    let text = '';
+    for (let p = 0; p < first.length; p += 4) text += String.fromCharCode(first[p], first[p + 1], first[p + 2]);
+    result.first = btoa(text);
+    decoder.close();
+    return result;
+}, address);
+
+// Scene 7 paused at the start of the way, then M held until its file has
+// arrived: the row counts the frames up and names the file; Chromium's decoder
+// gives 66 frames (a period of 6 s at ten a second, both ends, and five for
+// the half second held at the end) of 100 ms, looping for ever, the first the
+// canvas as it showed the start below the readout's row, the readout's cells
+// black in every frame. Shift+F12 afterwards: its SVG is the only other file.
+async function testAnimation({ browser, url }) {
+    const { page, errors } = await open(browser, url);
+    const folder = fs.mkdtempSync(path.join(BUILD, 'downloads-'));
+    try {
+        const client = await page.target().createCDPSession();
+        await client.send('Page.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+        const glyphs = loadGlyphs();
+        const start = await sceneSeven(page);
+        await key(page, 'KeyT', 'T: the trace', (rows) => !same(rows, start));
+        await holdUntilStill(page, () => page.keyboard.down('Space'), () => page.keyboard.up('Space'),
+                             'Space: the trace paused');
+        // Home held over three of the program's frames from its key-down on:
+        // the paused point may already be at the start, so no change to wait for.
+        await page.evaluate(() => {
+            window.homeDowns = 0;
+            document.addEventListener('keydown', (event) => {
+                if (event.code === 'Home') window.homeDowns++;
+            }, true);
+        });
+        await page.keyboard.down('Home');
+        try {
+            await waitFor('the key-down of Home', () => page.evaluate(() => window.homeDowns > 0));
+            await frames(page, 3);
+        } finally {
+            await page.keyboard.up('Home');
+        }
+        const atStart = await steady(page, 'Home: the start of the way');
+        check(await still(page, atStart), 'the paused trace moved after Home');
+        check(!same(atStart, start), 'the start of the way shows the whole curve');
+        const shown = await canvasPixels(page);
+
+        await recordMessages(page);
+        const files = () => fs.readdirSync(folder).sort();
+        const arrived = (pattern, what) => waitFor(what, () => files().find((name) => pattern.test(name)), 120000);
+        await page.keyboard.down('KeyM');
+        let animation;
+        try {
+            animation = await arrived(/^vendrasso-7-\d{8}-\d{6}\.png$/, 'the animated PNG');
+        } finally {
+            await page.keyboard.up('KeyM');
+        }
+        await waitFor('"Saved ' + animation + '"',
+                      async () => (await shownMessages(page, glyphs)).includes('Saved ' + animation), 30000);
+        await page.keyboard.down('ShiftLeft');
+        await page.keyboard.down('F12');
+        let svg;
+        try {
+            svg = await arrived(/^vendrasso-7-\d{8}-\d{6}(-\d+)?\.svg$/, 'the SVG after the animation');
+        } finally {
+            await page.keyboard.up('F12');
+            await page.keyboard.up('ShiftLeft');
+        }
+        await waitFor('"Saved ' + svg + '"', async () => (await shownMessages(page, glyphs)).includes('Saved ' + svg), 30000);
+        check(JSON.stringify(files()) === JSON.stringify([animation, svg].sort()), 'files: ' + JSON.stringify(files()));
+        // The frame of the press already draws frame 0 of the file, and each frame after it one more.
+        const expected = [...Array.from({ length: 65 }, (_, k) => `Saving animation ${k + 1} of 66`),
+                          'Saved ' + animation, 'Saved ' + svg];
+        const messages = await shownMessages(page, glyphs);
+        check(JSON.stringify(messages) === JSON.stringify(expected), 'messages: ' + JSON.stringify(messages));
+
+        const decoded = await decodeInPage(page, path.basename(folder) + '/' + animation);
+        check(decoded.frameCount === 66 && decoded.animated, `frames: ${decoded.frameCount}, animated ${decoded.animated}`);
+        check(decoded.repetitionCount === 'Infinity', 'repetitions: ' + decoded.repetitionCount);
+        check(decoded.durations.every((duration) => duration === 100000), 'durations (us): ' + decoded.durations);
+        check(decoded.sizes.every((size) => size === '800 x 600'), 'sizes: ' + [...new Set(decoded.sizes)]);
+        check(decoded.litReadout.length === 0, 'frames lit in the readout\'s cells: ' + decoded.litReadout);
+        check(decoded.heldAlike && decoded.lastDiffersFromFirst,
+              'the last six frames are not one picture of the whole curve');
+        const first = Buffer.from(decoded.first, 'base64');
+        check(same(first.subarray(16 * 800 * 3, 576 * 800 * 3), shown.raw.subarray(16 * 800 * 3, 576 * 800 * 3)),
+              'frame 0 differs from the canvas at the start of the way');
+        const readoutRows = (raw, from, to) => Buffer.concat(Array.from({ length: 16 }, (_, y) =>
+            raw.subarray((y * 800 + from) * 3, (y * 800 + to) * 3)));
+        check(readoutRows(shown.raw, 0, 66).some((value) => value !== 0), 'the canvas shows no frame-rate readout');
+        check(same(readoutRows(first, 66, 800), readoutRows(shown.raw, 66, 800)),
+              'frame 0 differs from the canvas beside the readout');
+        check(errors.length === 0, 'page errors: ' + JSON.stringify(errors));
+    } finally {
+        fs.rmSync(folder, { recursive: true, force: true });
+    }
+}
+
 const TESTS = [
     ['T moves the picture, Space holds it, Home and P move it, no scrolling, T off gives it back', testKeys],
     ['the T button moves the picture and gives it back', testButtons],
     ['a link with trace=1 opens in trace mode; T off gives scene 7 back', testLink],
+    ['M hands over the period as an animated PNG that Chromium plays', testAnimation],
 ];
 
 await runTests(TESTS, 'trace');
