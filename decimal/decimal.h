@@ -1,6 +1,7 @@
 // Exact decimals: a decimal number read into the float nearest it (to
 // nearest, ties to even, as strtof rounds), a float's exact decimal value,
-// and the shortest decimal that reads back as the same float. All of it is
+// the shortest decimal that reads back as the same float, and a double
+// rounded to places or to six digits as printf writes it. All of it is
 // integer arithmetic of our own, so every build gives the same digits.
 #pragma once
 
