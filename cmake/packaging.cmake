@@ -75,8 +75,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Runtime dependencies from the program's shared libraries (dpkg-shlibdeps).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# xdg-user-dir names the pictures folder F12 saves into; without it the
-# program falls back to ~/Pictures.
+# xdg-user-dirs-update writes the user-dirs.dirs that names the pictures
+# folder F12 saves into; without that file the program saves into the
+# environment's XDG_PICTURES_DIR or the home folder.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-user-dirs)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -212,8 +212,9 @@ uint32_t PlatformTimeGetTime();
 RgbImage* PlatformLoadBmp(const char* path);
 
 // The user's pictures folder, an absolute path without a trailing separator,
-// into path (at most size bytes with the terminating zero); 1, or 0 when there
-// is none.
+// into path (at most size bytes with the terminating zero); 1, or 0 with errno
+// ENOENT when there is none and ENAMETOOLONG when its path does not fit (it is
+// never cut).
 int PlatformPicturesFolder(char* path, size_t size);
 // The page's URL fragment (the browser's address after '#'): replaced by text
 // without adding to the history ("" removes it); nothing off the browser.

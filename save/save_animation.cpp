@@ -94,7 +94,7 @@ void Start() {
         return;
     }
     if (!PlatformPicturesFolder(Saving.folder, sizeof Saving.folder)) {
-        SetSaveMessage(ENOENT, "");
+        SetSaveMessage(errno == ENAMETOOLONG ? ENAMETOOLONG : ENOENT, "");
         return;
     }
     const std::time_t now = std::time(nullptr);

@@ -163,11 +163,12 @@ void SavePicture(bool svg) {
     int failure = ENOENT;
     if (viewport[2] <= 0 || viewport[3] <= 0) {
         failure = EINVAL;
-    } else if (PlatformPicturesFolder(folder, sizeof folder)) {
-        if (svg)
-            failure = SaveSvg(folder, time, viewport[2], viewport[3], name, sizeof name);
-        else
-            failure = SavePng(folder, time, viewport[2], viewport[3], name, sizeof name);
+    } else if (!PlatformPicturesFolder(folder, sizeof folder)) {
+        if (errno == ENAMETOOLONG) failure = ENAMETOOLONG;
+    } else if (svg) {
+        failure = SaveSvg(folder, time, viewport[2], viewport[3], name, sizeof name);
+    } else {
+        failure = SavePng(folder, time, viewport[2], viewport[3], name, sizeof name);
     }
     SetSaveMessage(failure, name);
 }

@@ -45,7 +45,10 @@ EM_JS(int, WebHandOver, (const char* path), {
 });
 
 int PlatformPicturesFolder(char* path, size_t size) {
-    if (std::strlen(PicturesFolder) >= size) return 0;
+    if (std::strlen(PicturesFolder) >= size) {
+        errno = ENAMETOOLONG;
+        return 0;
+    }
     std::strcpy(path, PicturesFolder);
     return 1;
 }

@@ -59,8 +59,14 @@ int PlatformPicturesFolder(char* path, size_t size) {
                                                            static_cast<int>(size), nullptr,
                                                            nullptr)
                                     : 0;
+    const bool tooLong = SUCCEEDED(result) && written == 0 &&
+                         GetLastError() == ERROR_INSUFFICIENT_BUFFER;
     CoTaskMemFree(folder);
-    return written > 1;
+    if (written > 1) return 1;
+    // The conversion may have filled the buffer before it ran out.
+    if (size > 0) path[0] = 0;
+    errno = tooLong ? ENAMETOOLONG : ENOENT;
+    return 0;
 }
 
 static std::FILE* Stream;

@@ -8,7 +8,8 @@ the names a save could take (the temporary name saves used to have, the
 picture's own) are not followed: their target stays as it was. A full disk
 (a file-size limit, its signal ignored) gives "Not saved: File too large"
 and no file. The program draws on throughout and ends on Esc with 0. The
-pictures folder comes from xdg-user-dir, pointed at a folder of the test's own."""
+pictures folder is the environment's XDG_PICTURES_DIR, a folder of the test's
+own (XDG_CONFIG_HOME names a folder without user-dirs.dirs)."""
 
 import errno
 import math

@@ -7,7 +7,7 @@ of half the way, below the frame-rate readout's row (and above the message
 row), and the readout's cells are black. Then a save of a 48-s period
 cancelled by a resize and another by Esc, and one onto a full disk (a
 file-size limit): no file, the program draws on, and for the full disk the
-reason on the message row. The pictures folder comes from xdg-user-dir, pointed at the test's own."""
+reason on the message row. The pictures folder is the environment's XDG_PICTURES_DIR, the test's own."""
 
 import errno
 import json

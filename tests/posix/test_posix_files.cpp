@@ -1,6 +1,5 @@
-// The Linux backend's pictures folder and file of a save, through the save
-// itself: xdg-user-dir is never looked up in PATH, links planted at the names
-// a save could use are never followed, two processes saving the
+// The Linux backend's file of a save, through the save itself: links planted
+// at the names a save could use are never followed, two processes saving the
 // same scene in the same second both get complete files of their own, and a
 // full disk or a killed save leaves nothing. Each runs with the unnamed file
 // (O_TMPFILE) and with the named file of a file system that has none (open
@@ -255,44 +254,6 @@ INSTANTIATE_TEST_SUITE_P(Files, PosixSave, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "Named" : "Unnamed";
                          });
-
-// The pictures folder comes from /usr/bin/xdg-user-dir, never from a program of
-// that name earlier in PATH.
-TEST(PosixPicturesFolder, XdgUserDirByItsAbsolutePath) {
-    char pattern[] = "/tmp/vendrasso-posix-path-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const fs::path root = pattern, bin = root / "bin", planted = root / "planted",
-                   pictures = root / "pictures";
-    for (const fs::path& folder : {bin, planted, pictures}) fs::create_directory(folder);
-    std::ofstream(bin / "xdg-user-dir") << "#!/bin/sh\necho " << planted.string() << "\n";
-    fs::permissions(bin / "xdg-user-dir", fs::perms::owner_all);
-    const std::string path = bin.string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "");
-    const char* names[] = {"PATH", "HOME", "XDG_CONFIG_HOME", "XDG_PICTURES_DIR"};
-    std::string saved[4];
-    bool had[4];
-    for (int i = 0; i < 4; i++) {
-        had[i] = std::getenv(names[i]) != nullptr;
-        if (had[i]) saved[i] = std::getenv(names[i]);
-    }
-    setenv("PATH", path.c_str(), 1);
-    setenv("HOME", root.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
-    setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
-    char folder[4096] = "";
-    int found = PlatformPicturesFolder(folder, sizeof folder);
-    for (int i = 0; i < 4; i++) {
-        if (had[i])
-            setenv(names[i], saved[i].c_str(), 1);
-        else
-            unsetenv(names[i]);
-    }
-    EXPECT_EQ(found, 1);
-    EXPECT_NE(std::string(folder), planted.string());
-    if (fs::exists("/usr/bin/xdg-user-dir")) {
-        EXPECT_EQ(std::string(folder), pictures.string());
-    }
-    fs::remove_all(root);
-}
 
 // A save killed half-way leaves no file at all while the file has no name.
 TEST(PosixSaveKilled, LeavesNothing) {

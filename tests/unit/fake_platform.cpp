@@ -197,7 +197,11 @@ uint32_t PlatformTimeGetTime() {
 }
 
 int PlatformPicturesFolder(char* path, size_t size) {
-    if (Fake.picturesFolder.empty() || Fake.picturesFolder.size() >= size) return 0;
+    if (Fake.picturesFolder.empty() || Fake.picturesFolder.size() >= size) {
+        if (size > 0) path[0] = 0;
+        errno = Fake.picturesFolder.empty() ? ENOENT : ENAMETOOLONG;
+        return 0;
+    }
     std::strcpy(path, Fake.picturesFolder.c_str());
     return 1;
 }

@@ -497,6 +497,16 @@ TEST_F(Save, FailuresLeaveNothingAndGiveTheReason) {
     DrawSaveMessage();
     EXPECT_EQ(PrintedRows(), std::vector<std::string>{"36 Not saved: " +
                                                       std::string(std::strerror(ENOENT))});
+    // A folder whose path does not fit: that reason, not a missing folder.
+    Fake.picturesFolder = "/" + std::string(5000, 'p');
+    for (bool svg : {false, true}) {
+        PressSave(svg, 2, 2);
+        GlLogClear();
+        DrawSaveMessage();
+        EXPECT_EQ(PrintedRows(), std::vector<std::string>{"36 Not saved: " +
+                                                          std::string(std::strerror(ENAMETOOLONG))})
+            << svg;
+    }
     // A frame of no pixels (a window shrunk to nothing) is no picture.
     Fake.picturesFolder = folder.string();
     PressSave(false, 0, 0);

@@ -285,6 +285,8 @@ TEST_F(Animation, RefusalsSayWhyAndLeaveNoFile) {
     } cases[] = {
         {"trace off", 0, folder.string(), UINT64_MAX, "Not saved: trace mode is off"},
         {"no folder", 1, "", UINT64_MAX, std::string("Not saved: ") + std::strerror(ENOENT)},
+        {"a folder path that does not fit", 1, "/" + std::string(5000, 'p'), UINT64_MAX,
+         std::string("Not saved: ") + std::strerror(ENAMETOOLONG)},
         {"too many frames", 1, folder.string(), 2582, "Not saved: 21 frames, at most 20 fit at this size"},
         {"just enough room", 1, folder.string(), 2583, ""},
     };
