@@ -2,9 +2,10 @@
 // itself: xdg-user-dir is never looked up in PATH, links planted at the names
 // a save could use are never followed, two processes saving the
 // same scene in the same second both get complete files of their own, and a
-// full disk or a killed save leaves nothing. Each runs with the unnamed file
-// (O_TMPFILE) and with the named file of a file system that has none (open
-// is wrapped at link time to refuse O_TMPFILE).
+// full disk, a killed save or a folder moved meanwhile leaves nothing
+// behind. Each runs with the unnamed file (O_TMPFILE) and with the named file
+// of a file system that has none (open and openat are wrapped at link time to
+// refuse O_TMPFILE).
 #include "platform/platform.h"
 #include "save/save_file.h"
 
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <sys/resource.h>
@@ -43,6 +45,21 @@ extern "C" int __wrap_open(const char* path, int flags, ...) {
         return -1;
     }
     return __real_open(path, flags, mode);
+}
+extern "C" int __real_openat(int folder, const char* path, int flags, ...);
+extern "C" int __wrap_openat(int folder, const char* path, int flags, ...) {
+    mode_t mode = 0;
+    if (flags & (O_CREAT | O_TMPFILE)) {
+        va_list list;
+        va_start(list, flags);
+        mode = mode_t(va_arg(list, int));
+        va_end(list);
+    }
+    if (RefuseUnnamed && (flags & O_TMPFILE) == O_TMPFILE) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    return __real_openat(folder, path, flags, mode);
 }
 
 namespace {
@@ -72,6 +89,7 @@ const char* const First = "vendrasso-3-20260101-000000.png";
 struct Content {
     std::string bytes;
     int arrived = -1, release = -1;  // pipe ends of the meeting half-way, when >= 0
+    std::function<void()> halfWay = nullptr;  // done half-way, when set
 };
 
 // The first half, a meeting with the other writer when asked, the second half.
@@ -80,6 +98,7 @@ int WriteInHalves(std::FILE* file, void* data) {
     size_t half = content.bytes.size() / 2;
     if (std::fwrite(content.bytes.data(), 1, half, file) != half || std::fflush(file) != 0)
         return 0;
+    if (content.halfWay) content.halfWay();
     if (content.arrived >= 0) {
         char byte = 1;
         if (write(content.arrived, &byte, 1) != 1 || read(content.release, &byte, 1) != 1)
@@ -249,6 +268,39 @@ TEST_P(PosixSave, AKeptOpenFileOnAFullDiskOrARefusingFolderLeavesNothing) {
     EXPECT_EQ(StreamInPieces(file, "x", true, nullptr), ENOTDIR);
     EXPECT_EQ(StreamInPieces(root / "missing", "x", true, nullptr), ENOENT);
     EXPECT_EQ(FolderNames(folder), std::vector<std::string>{});
+}
+
+// The folder renamed half-way, its path then left empty, given to a link to
+// another folder or to a new folder: the picture is in the folder the save
+// began in, under its name there, and nothing is anywhere else.
+TEST_P(PosixSave, AFolderMovedDuringTheSaveGetsThePicture) {
+    enum Left { Nothing, Link, NewFolder };
+    for (Left left : {Nothing, Link, NewFolder}) {
+        SCOPED_TRACE(left == Nothing ? "nothing left at the path"
+                     : left == Link  ? "a link to another folder at the path"
+                                     : "a new folder at the path");
+        const fs::path moved = root / "moved", elsewhere = root / "elsewhere";
+        fs::create_directory(elsewhere);
+        Content content{Pattern('m', 100000)};
+        content.halfWay = [&] {
+            fs::rename(folder, moved);
+            if (left == Link) fs::create_directory_symlink(elsewhere, folder);
+            if (left == NewFolder) fs::create_directory(folder);
+        };
+        std::string name;
+        EXPECT_EQ(Save(folder, content, &name), 0);
+        EXPECT_EQ(name, First);
+        EXPECT_TRUE(ReadFile(moved / First) == content.bytes) << "the picture in the moved folder";
+        EXPECT_EQ(FolderNames(moved), std::vector<std::string>{First});
+        EXPECT_EQ(FolderNames(elsewhere), std::vector<std::string>{});
+        if (left == NewFolder) {
+            EXPECT_EQ(FolderNames(folder), std::vector<std::string>{});
+        }
+        fs::remove_all(folder);
+        fs::remove_all(moved);
+        fs::remove_all(elsewhere);
+        fs::create_directory(folder);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, PosixSave, ::testing::Values(false, true),
