@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -83,6 +84,52 @@ static char Temporary[64];
 static int Folder = -1;
 static char FolderPath[4096 + 1];
 
+// While the file has a name, SIGTERM, SIGINT and SIGHUP at their default
+// action (which would end the program and leave the name behind) remove it
+// first and then end the program as they would have. Outside that time, and
+// for a signal ignored (as under nohup) or handled by someone else, nothing
+// changes.
+static const int EndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
+static const int EndingCount = sizeof EndingSignals / sizeof EndingSignals[0];
+static struct sigaction Before[EndingCount];
+static bool Guarded[EndingCount];
+
+// Async-signal-safe: unlinkat, sigaction and raise. The signal, raised again
+// with its default action, ends the program as soon as the handler returns.
+static void RemoveNameAndEnd(int signal) {
+    if (Temporary[0]) unlinkat(Folder, Temporary, 0);
+    struct sigaction action = {};
+    action.sa_handler = SIG_DFL;
+    sigaction(signal, &action, nullptr);
+    raise(signal);
+}
+
+// The name and the handlers change only with the ending signals blocked, so
+// the handler never sees a name half-written or a file without its name.
+static void BlockEndingSignals(sigset_t* before) {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int signal : EndingSignals) sigaddset(&set, signal);
+    pthread_sigmask(SIG_BLOCK, &set, before);
+}
+
+static void GuardName() {
+    struct sigaction action = {};
+    action.sa_handler = RemoveNameAndEnd;
+    sigfillset(&action.sa_mask);
+    for (int i = 0; i < EndingCount; i++)
+        Guarded[i] = sigaction(EndingSignals[i], nullptr, &Before[i]) == 0 &&
+                     !(Before[i].sa_flags & SA_SIGINFO) && Before[i].sa_handler == SIG_DFL &&
+                     sigaction(EndingSignals[i], &action, nullptr) == 0;
+}
+
+static void UnguardName() {
+    for (int i = 0; i < EndingCount; i++) {
+        if (Guarded[i]) sigaction(EndingSignals[i], &Before[i], nullptr);
+        Guarded[i] = false;
+    }
+}
+
 // A new file of an unpredictable name in the folder, never a link followed or
 // a file shared: -1 with errno set on failure.
 static int CreateNamedFile() {
@@ -91,14 +138,21 @@ static int CreateNamedFile() {
         if (getrandom(random, sizeof random, 0) != sizeof random) return -1;
         unsigned long long tag = 0;
         for (unsigned char byte : random) tag = tag << 8 | byte;
+        sigset_t before;
+        BlockEndingSignals(&before);
         std::snprintf(Temporary, sizeof Temporary, ".vendrasso-%ld-%016llx.part", long(getpid()),
                       tag);
         int fd = openat(Folder, Temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                         0666);
-        if (fd >= 0) return fd;
-        if (errno != EEXIST) break;
+        const int failure = errno;
+        if (fd >= 0)
+            GuardName();
+        else
+            Temporary[0] = 0;
+        pthread_sigmask(SIG_SETMASK, &before, nullptr);
+        errno = failure;
+        if (fd >= 0 || failure != EEXIST) return fd;
     }
-    Temporary[0] = 0;
     return -1;
 }
 
@@ -154,11 +208,16 @@ int PlatformPublishFile(const char* path) {
     const int folder = name ? Folder : AT_FDCWD;
     if (!name) name = path;
     if (!Temporary[0]) return LinkUnnamed(folder, name);
-    if (renameat2(Folder, Temporary, folder, name, RENAME_NOREPLACE) == 0) {
+    sigset_t before;
+    BlockEndingSignals(&before);
+    const int failure =
+        renameat2(Folder, Temporary, folder, name, RENAME_NOREPLACE) == 0 ? 0 : errno;
+    if (!failure) {
         Temporary[0] = 0;
-        return 0;
+        UnguardName();
     }
-    if (errno != EINVAL && errno != ENOSYS) return errno;
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    if (failure != EINVAL && failure != ENOSYS) return failure;
     // No no-replace rename here: a hard link fails just as surely when the
     // name is taken, and the temporary name goes when the file is closed.
     return linkat(Folder, Temporary, folder, name, 0) == 0 ? 0 : errno;
@@ -167,8 +226,12 @@ int PlatformPublishFile(const char* path) {
 void PlatformCloseFile() {
     if (Stream) std::fclose(Stream);
     Stream = nullptr;
+    sigset_t before;
+    BlockEndingSignals(&before);
     if (Temporary[0]) unlinkat(Folder, Temporary, 0);
     Temporary[0] = 0;
+    UnguardName();
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
     if (Folder >= 0) close(Folder);
     Folder = -1;
 }

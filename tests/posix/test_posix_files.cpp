@@ -303,6 +303,74 @@ TEST_P(PosixSave, AFolderMovedDuringTheSaveGetsThePicture) {
     }
 }
 
+const int EndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+// A child process that saves with the three signals at their default action
+// (but ignored, when not 0), telling arrived half-way and waiting there for a
+// byte on release; its status is the save's failure, else after's result.
+pid_t SaveInChild(const fs::path& folder, int arrived[2], int release[2], int ignored = 0,
+                  const std::function<int()>& after = nullptr) {
+    pid_t child = fork();
+    if (child != 0) return child;
+    for (int sig : EndingSignals) std::signal(sig, sig == ignored ? SIG_IGN : SIG_DFL);
+    Content content{Pattern('s', 100000), arrived[1], release[0]};
+    int failure = Save(folder, content, nullptr);
+    _exit(failure ? failure : after ? after() : 0);
+}
+
+// SIGTERM, SIGINT or SIGHUP half-way: the process still ends by that signal,
+// and nothing of the save is left.
+TEST_P(PosixSave, ASignalHalfWayEndsTheProcessAndLeavesNothing) {
+    for (int sig : EndingSignals) {
+        SCOPED_TRACE(strsignal(sig));
+        int arrived[2], release[2];
+        ASSERT_EQ(pipe(arrived), 0);
+        ASSERT_EQ(pipe(release), 0);
+        pid_t child = SaveInChild(folder, arrived, release);
+        ASSERT_GE(child, 0);
+        char byte = 0;
+        ASSERT_EQ(read(arrived[0], &byte, 1), 1) << "half written";
+        kill(child, sig);
+        // Were the signal to leave it running, the save goes on and ends.
+        ASSERT_EQ(write(release[1], &byte, 1), 1);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << "status " << status;
+        EXPECT_EQ(FolderNames(folder), std::vector<std::string>{});
+        for (int end : {arrived[0], arrived[1], release[0], release[1]}) close(end);
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+    }
+}
+
+// Outside a save the signals keep their action: the default stays the default
+// before and after saves (published or abandoned), and one ignored (as under
+// nohup) stays ignored, during the save too.
+TEST_P(PosixSave, SignalsKeepTheirActionOutsideTheSave) {
+    int arrived[2], release[2];
+    ASSERT_EQ(pipe(arrived), 0);
+    ASSERT_EQ(pipe(release), 0);
+    pid_t child = SaveInChild(folder, arrived, release, SIGHUP, [&] {
+        if (StreamInPieces(folder, Pattern('a', 30000), false, nullptr) != 0) return 100;
+        for (int sig : EndingSignals) {
+            struct sigaction action;
+            if (sigaction(sig, nullptr, &action) != 0) return 101;
+            if (action.sa_handler != (sig == SIGHUP ? SIG_IGN : SIG_DFL)) return 110 + sig;
+        }
+        return 0;
+    });
+    ASSERT_GE(child, 0);
+    char byte = 0;
+    ASSERT_EQ(read(arrived[0], &byte, 1), 1) << "half written";
+    kill(child, SIGHUP);
+    ASSERT_EQ(write(release[1], &byte, 1), 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_EQ(FolderNames(folder), std::vector<std::string>{First});
+    for (int end : {arrived[0], arrived[1], release[0], release[1]}) close(end);
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, PosixSave, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "Named" : "Unnamed";
