@@ -308,14 +308,33 @@ const int EndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 // A child process that saves with the three signals at their default action
 // (but ignored, when not 0), telling arrived half-way and waiting there for a
 // byte on release; its status is the save's failure, else after's result.
+// The parent keeps only the read end of arrived, so that it reads the end of
+// the pipe when the child ends before half-way, and the read end of release,
+// so that its byte never meets a pipe without a reader.
 pid_t SaveInChild(const fs::path& folder, int arrived[2], int release[2], int ignored = 0,
                   const std::function<int()>& after = nullptr) {
     pid_t child = fork();
-    if (child != 0) return child;
+    if (child != 0) {
+        close(arrived[1]);
+        return child;
+    }
     for (int sig : EndingSignals) std::signal(sig, sig == ignored ? SIG_IGN : SIG_DFL);
     Content content{Pattern('s', 100000), arrived[1], release[0]};
     int failure = Save(folder, content, nullptr);
     _exit(failure ? failure : after ? after() : 0);
+}
+
+// Half-way in the child: signal it, then release it (were the signal to
+// leave it running, its save goes on and ends); its status. The child is
+// waited for whatever happens, so no test leaves it behind.
+int SignalHalfWay(pid_t child, int signal, int arrived, int release) {
+    char byte = 0;
+    EXPECT_EQ(read(arrived, &byte, 1), 1) << "half written";
+    kill(child, signal);
+    EXPECT_EQ(write(release, &byte, 1), 1);
+    int status = -1;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    return status;
 }
 
 // SIGTERM, SIGINT or SIGHUP half-way: the process still ends by that signal,
@@ -328,16 +347,10 @@ TEST_P(PosixSave, ASignalHalfWayEndsTheProcessAndLeavesNothing) {
         ASSERT_EQ(pipe(release), 0);
         pid_t child = SaveInChild(folder, arrived, release);
         ASSERT_GE(child, 0);
-        char byte = 0;
-        ASSERT_EQ(read(arrived[0], &byte, 1), 1) << "half written";
-        kill(child, sig);
-        // Were the signal to leave it running, the save goes on and ends.
-        ASSERT_EQ(write(release[1], &byte, 1), 1);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
+        int status = SignalHalfWay(child, sig, arrived[0], release[1]);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << "status " << status;
         EXPECT_EQ(FolderNames(folder), std::vector<std::string>{});
-        for (int end : {arrived[0], arrived[1], release[0], release[1]}) close(end);
+        for (int end : {arrived[0], release[0], release[1]}) close(end);
         fs::remove_all(folder);
         fs::create_directory(folder);
     }
@@ -360,15 +373,10 @@ TEST_P(PosixSave, SignalsKeepTheirActionOutsideTheSave) {
         return 0;
     });
     ASSERT_GE(child, 0);
-    char byte = 0;
-    ASSERT_EQ(read(arrived[0], &byte, 1), 1) << "half written";
-    kill(child, SIGHUP);
-    ASSERT_EQ(write(release[1], &byte, 1), 1);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+    int status = SignalHalfWay(child, SIGHUP, arrived[0], release[1]);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
     EXPECT_EQ(FolderNames(folder), std::vector<std::string>{First});
-    for (int end : {arrived[0], arrived[1], release[0], release[1]}) close(end);
+    for (int end : {arrived[0], release[0], release[1]}) close(end);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, PosixSave, ::testing::Values(false, true),
