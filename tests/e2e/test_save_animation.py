@@ -194,22 +194,19 @@ def check_cancelled(s, folder, glyphs):
 
 
 FILE_LIMIT = 400000
-SAVING_48 = re.compile(r"Saving animation \d+ of 486")
 
 
 def check_file_limit(s, folder, glyphs):
-    """Under the file-size limit: a save of 486 frames (a 48-s period) gets
-    under way, fails when a frame's write passes the limit with "Not saved:
-    File too large", leaves no file, and the program draws on."""
+    """Under the file-size limit: a save of 486 frames (a 48-s period), whose
+    file passes the limit after 60 to 70 of them, fails with "Not saved: File
+    too large", leaves no file, and the program draws on. (Its progress is not
+    looked for: here the limit comes within half a second of the press, sooner
+    than a screenshot is sure to see it.)"""
     start_trace(s, glyphs)
     press(s, "s", 3)
-
-    def saving(image):
-        shown = message(image, glyphs, 27).rstrip()
-        return None if SAVING_48.fullmatch(shown) else "message row: %r" % shown
-    s.hold_until(["m"], saving)
     refused = "Not saved: " + os.strerror(errno.EFBIG)
-    wait_message(s, glyphs, refused)
+    s.hold_until(["m"], lambda image: None if message(image, glyphs, len(refused)) == refused
+                 else "message row: %r" % message(image, glyphs, len(refused)), timeout=60)
     check(os.listdir(folder) == [], "files: %s" % os.listdir(folder))
     # Frames go on: the message goes by itself.
     s.wait_picture(lambda image: None if message(image, glyphs) == ""
