@@ -129,6 +129,19 @@ class Session:
         self.answer("Start FullScreen?", yes=False)
         return self.focus("Vendrasso")
 
+    def start_file_limited(self, binary, limit, **options):
+        """start_windowed with every file the program writes limited to limit
+        bytes (as ulimit -f sets it) and SIGXFSZ at its default action, which
+        ends the process: only the program itself can turn a write past the
+        limit into EFBIG. Python ignores the signal, and an ignored signal stays
+        ignored across exec, so the wrapper puts the default back."""
+        wrapper = ("import os, resource, signal, sys; "
+                   "signal.signal(signal.SIGXFSZ, signal.SIG_DFL); "
+                   "resource.setrlimit(resource.RLIMIT_FSIZE, (int(sys.argv[1]),) * 2); "
+                   "os.execv(sys.argv[2], sys.argv[2:])")
+        return self.start_windowed(sys.executable, args=("-c", wrapper, str(limit), binary),
+                                   **options)
+
     def wait_exit(self, timeout=20):
         """The program's exit status; fails if it is still running after timeout."""
         try:

@@ -5,11 +5,12 @@ announced on the bottom row for three seconds; a folder the program cannot
 write to gives "Not saved: <reason>" and no file. F12 held for two seconds
 (the keyboard repeating it all along) saves one picture. Links planted at
 the names a save could take (the temporary name saves used to have, the
-picture's own) are not followed: their target stays as it was. A full disk
-(a file-size limit, its signal ignored) gives "Not saved: File too large"
-and no file. The program draws on throughout and ends on Esc with 0. The
-pictures folder is the environment's XDG_PICTURES_DIR, a folder of the test's
-own (XDG_CONFIG_HOME names a folder without user-dirs.dirs)."""
+picture's own) are not followed: their target stays as it was. A file-size
+limit of 1000 bytes (as ulimit -f sets it), with SIGXFSZ at its default
+action, gives "Not saved: File too large" for F12 and for Shift+F12 and no
+file. The program draws on throughout and ends on Esc with 0. The pictures
+folder is the environment's XDG_PICTURES_DIR, a folder of the test's own
+(XDG_CONFIG_HOME names a folder without user-dirs.dirs)."""
 
 import errno
 import math
@@ -17,7 +18,6 @@ import os
 import re
 import shutil
 import subprocess
-import sys
 import tempfile
 import time
 import xml.etree.ElementTree as ElementTree
@@ -152,14 +152,17 @@ def refusal_reason(locked):
 
 
 def check_refused(s, locked, reason, glyphs):
-    """In a started, focused session whose pictures folder is locked: F12 gives
-    "Not saved: <reason>", leaves no file, and the program draws on."""
+    """In a started, focused session whose pictures folder refuses the saves:
+    F12, and then Shift+F12, give "Not saved: <reason>" and leave no file,
+    and the program draws on."""
     before = sorted(os.listdir(locked))
     show_circle(s, glyphs)
-    s.hold_until(["F12"], lambda image: None if message(image, glyphs) == "Not saved: " + reason
-                 else "message row: %r" % message(image, glyphs))
-    check(sorted(os.listdir(locked)) == before, "a file appeared in %s" % locked)
-    wait_message(s, glyphs, "")
+    for keys in (["F12"], ["Shift_L", "F12"]):
+        s.hold_until(keys, lambda image: None if message(image, glyphs) == "Not saved: " + reason
+                     else "message row: %r" % message(image, glyphs))
+        check(sorted(os.listdir(locked)) == before, "%s left a file in %s: %s"
+              % ("+".join(keys), locked, sorted(os.listdir(locked))))
+        wait_message(s, glyphs, "")
     quit_with_esc(s)
 
 
@@ -212,13 +215,6 @@ def check_planted(s, folder, target, planted, glyphs):
     quit_with_esc(s)
 
 
-# Starts the program with files limited to 4 KiB and the limit's signal ignored,
-# so that a write beyond it fails as on a full disk.
-FILE_LIMIT = ("import os, resource, signal, sys; signal.signal(signal.SIGXFSZ, signal.SIG_IGN); "
-              "resource.setrlimit(resource.RLIMIT_FSIZE, (4096, 4096)); "
-              "os.execv(sys.argv[1], sys.argv[1:])")
-
-
 def fresh_folder(home, name):
     folder = os.path.join(home, name)
     os.mkdir(folder)
@@ -251,8 +247,8 @@ def test(binary):
             check_planted(s, folder, target, planted, glyphs)
         folder = fresh_folder(home, "full")
         with Session("1024x768x24") as s:
-            s.start_windowed(sys.executable, env=pictures_env(home, folder),
-                             args=("-c", FILE_LIMIT, binary))
+            # Less than either file (the SVG of scene 2 is about 1600 bytes).
+            s.start_file_limited(binary, 1000, env=pictures_env(home, folder))
             check_refused(s, folder, os.strerror(errno.EFBIG), glyphs)
     finally:
         shutil.rmtree(home, ignore_errors=True)

@@ -5,9 +5,11 @@ the half second at the end as 5 frames), each 1/10 s, looping for ever;
 frame 0 is the window as it showed the start and frame 30 is F12's picture
 of half the way, below the frame-rate readout's row (and above the message
 row), and the readout's cells are black. Then a save of a 48-s period
-cancelled by a resize and another by Esc, and one onto a full disk (a
-file-size limit): no file, the program draws on, and for the full disk the
-reason on the message row. The pictures folder is the environment's XDG_PICTURES_DIR, the test's own."""
+cancelled by a resize and another by Esc, and one under a file-size limit
+of 400,000 bytes (as ulimit -f sets it, SIGXFSZ at its default action) that
+a frame of the 48-s period passes: no file, the program draws on, and for the
+limit the reason on the message row. The pictures folder is the
+environment's XDG_PICTURES_DIR, the test's own."""
 
 import errno
 import json
@@ -30,13 +32,6 @@ CIRCLE_CAPTION = "Circle - x = r.cos (t), y = r.sin (t)"
 FRAMES = 66
 HALF_WAY = 30
 HERE = os.path.dirname(os.path.abspath(__file__))
-
-# Starts the program with files limited to 4 KiB and the limit's signal ignored,
-# so that a write beyond it fails as on a full disk.
-FILE_LIMIT = ("import os, resource, signal, sys; signal.signal(signal.SIGXFSZ, signal.SIG_IGN); "
-              "resource.setrlimit(resource.RLIMIT_FSIZE, (4096, 4096)); "
-              "os.execv(sys.argv[1], sys.argv[1:])")
-
 
 def pictures_env(home, folder):
     return {"HOME": home, "XDG_CONFIG_HOME": os.path.join(home, "config"),
@@ -198,12 +193,24 @@ def check_cancelled(s, folder, glyphs):
     check(os.listdir(folder) == [], "files after Esc: %s" % os.listdir(folder))
 
 
-def check_full_disk(s, folder, glyphs):
+FILE_LIMIT = 400000
+
+
+def check_file_limit(s, folder, glyphs):
+    """Under the file-size limit: a save of 486 frames (a 48-s period), whose
+    file passes the limit after 60 to 70 of them, fails with "Not saved: File
+    too large", leaves no file, and the program draws on. (Its progress is not
+    looked for: here the limit comes within half a second of the press, sooner
+    than a screenshot is sure to see it.)"""
     start_trace(s, glyphs)
+    press(s, "s", 3)
     refused = "Not saved: " + os.strerror(errno.EFBIG)
     s.hold_until(["m"], lambda image: None if message(image, glyphs, len(refused)) == refused
-                 else "message row: %r" % message(image, glyphs, len(refused)))
+                 else "message row: %r" % message(image, glyphs, len(refused)), timeout=60)
     check(os.listdir(folder) == [], "files: %s" % os.listdir(folder))
+    # Frames go on: the message goes by itself.
+    s.wait_picture(lambda image: None if message(image, glyphs) == ""
+                   else "message row: %r" % message(image, glyphs))
     s.hold_keys_until(["Escape"], lambda: not s.running(), "end of the program")
     check(s.wait_exit() == 0, "Esc exit status")
 
@@ -212,14 +219,14 @@ def test(binary):
     glyphs = load_glyphs()
     home = tempfile.mkdtemp(prefix="vendrasso-home-")
     try:
-        for name, checker, args in (("saved", check_saved, None),
-                                    ("cancelled", check_cancelled, None),
-                                    ("full", check_full_disk, ("-c", FILE_LIMIT, binary))):
+        for name, checker, limit in (("saved", check_saved, None),
+                                     ("cancelled", check_cancelled, None),
+                                     ("limited", check_file_limit, FILE_LIMIT)):
             folder = os.path.join(home, name)
             os.mkdir(folder)
             with Session("1024x768x24") as s:
-                if args:
-                    s.start_windowed(sys.executable, env=pictures_env(home, folder), args=args)
+                if limit:
+                    s.start_file_limited(binary, limit, env=pictures_env(home, folder))
                 else:
                     s.start_windowed(binary, env=pictures_env(home, folder))
                 checker(s, folder, glyphs)

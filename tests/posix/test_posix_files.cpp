@@ -1,9 +1,10 @@
 // The Linux backend's file of a save, through the save itself: links planted
 // at the names a save could use are never followed, two processes saving the
 // same scene in the same second both get complete files of their own, and a
-// full disk or a killed save leaves nothing. Each runs with the unnamed file
-// (O_TMPFILE) and with the named file of a file system that has none (open
-// is wrapped at link time to refuse O_TMPFILE).
+// full disk, a killed save or a folder moved meanwhile leaves nothing
+// behind. Each runs with the unnamed file (O_TMPFILE) and with the named file
+// of a file system that has none (open and openat are wrapped at link time to
+// refuse O_TMPFILE).
 #include "platform/platform.h"
 #include "save/save_file.h"
 
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <sys/resource.h>
@@ -42,6 +44,21 @@ extern "C" int __wrap_open(const char* path, int flags, ...) {
         return -1;
     }
     return __real_open(path, flags, mode);
+}
+extern "C" int __real_openat(int folder, const char* path, int flags, ...);
+extern "C" int __wrap_openat(int folder, const char* path, int flags, ...) {
+    mode_t mode = 0;
+    if (flags & (O_CREAT | O_TMPFILE)) {
+        va_list list;
+        va_start(list, flags);
+        mode = mode_t(va_arg(list, int));
+        va_end(list);
+    }
+    if (RefuseUnnamed && (flags & O_TMPFILE) == O_TMPFILE) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    return __real_openat(folder, path, flags, mode);
 }
 
 namespace {
@@ -71,6 +88,7 @@ const char* const First = "vendrasso-3-20260101-000000.png";
 struct Content {
     std::string bytes;
     int arrived = -1, release = -1;  // pipe ends of the meeting half-way, when >= 0
+    std::function<void()> halfWay = nullptr;  // done half-way, when set
 };
 
 // The first half, a meeting with the other writer when asked, the second half.
@@ -79,6 +97,7 @@ int WriteInHalves(std::FILE* file, void* data) {
     size_t half = content.bytes.size() / 2;
     if (std::fwrite(content.bytes.data(), 1, half, file) != half || std::fflush(file) != 0)
         return 0;
+    if (content.halfWay) content.halfWay();
     if (content.arrived >= 0) {
         char byte = 1;
         if (write(content.arrived, &byte, 1) != 1 || read(content.release, &byte, 1) != 1)
@@ -248,6 +267,115 @@ TEST_P(PosixSave, AKeptOpenFileOnAFullDiskOrARefusingFolderLeavesNothing) {
     EXPECT_EQ(StreamInPieces(file, "x", true, nullptr), ENOTDIR);
     EXPECT_EQ(StreamInPieces(root / "missing", "x", true, nullptr), ENOENT);
     EXPECT_EQ(FolderNames(folder), std::vector<std::string>{});
+}
+
+// The folder renamed half-way, its path then left empty, given to a link to
+// another folder or to a new folder: the picture is in the folder the save
+// began in, under its name there, and nothing is anywhere else.
+TEST_P(PosixSave, AFolderMovedDuringTheSaveGetsThePicture) {
+    enum Left { Nothing, Link, NewFolder };
+    for (Left left : {Nothing, Link, NewFolder}) {
+        SCOPED_TRACE(left == Nothing ? "nothing left at the path"
+                     : left == Link  ? "a link to another folder at the path"
+                                     : "a new folder at the path");
+        const fs::path moved = root / "moved", elsewhere = root / "elsewhere";
+        fs::create_directory(elsewhere);
+        Content content{Pattern('m', 100000)};
+        content.halfWay = [&] {
+            fs::rename(folder, moved);
+            if (left == Link) fs::create_directory_symlink(elsewhere, folder);
+            if (left == NewFolder) fs::create_directory(folder);
+        };
+        std::string name;
+        EXPECT_EQ(Save(folder, content, &name), 0);
+        EXPECT_EQ(name, First);
+        EXPECT_TRUE(ReadFile(moved / First) == content.bytes) << "the picture in the moved folder";
+        EXPECT_EQ(FolderNames(moved), std::vector<std::string>{First});
+        EXPECT_EQ(FolderNames(elsewhere), std::vector<std::string>{});
+        if (left == NewFolder) {
+            EXPECT_EQ(FolderNames(folder), std::vector<std::string>{});
+        }
+        fs::remove_all(folder);
+        fs::remove_all(moved);
+        fs::remove_all(elsewhere);
+        fs::create_directory(folder);
+    }
+}
+
+const int EndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+// A child process that saves with the three signals at their default action
+// (but ignored, when not 0), telling arrived half-way and waiting there for a
+// byte on release; its status is the save's failure, else after's result.
+// The parent keeps only the read end of arrived, so that it reads the end of
+// the pipe when the child ends before half-way, and the read end of release,
+// so that its byte never meets a pipe without a reader.
+pid_t SaveInChild(const fs::path& folder, int arrived[2], int release[2], int ignored = 0,
+                  const std::function<int()>& after = nullptr) {
+    pid_t child = fork();
+    if (child != 0) {
+        close(arrived[1]);
+        return child;
+    }
+    for (int sig : EndingSignals) std::signal(sig, sig == ignored ? SIG_IGN : SIG_DFL);
+    Content content{Pattern('s', 100000), arrived[1], release[0]};
+    int failure = Save(folder, content, nullptr);
+    _exit(failure ? failure : after ? after() : 0);
+}
+
+// Half-way in the child: signal it, then release it (were the signal to
+// leave it running, its save goes on and ends); its status. The child is
+// waited for whatever happens, so no test leaves it behind.
+int SignalHalfWay(pid_t child, int signal, int arrived, int release) {
+    char byte = 0;
+    EXPECT_EQ(read(arrived, &byte, 1), 1) << "half written";
+    kill(child, signal);
+    EXPECT_EQ(write(release, &byte, 1), 1);
+    int status = -1;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    return status;
+}
+
+// SIGTERM, SIGINT or SIGHUP half-way: the process still ends by that signal,
+// and nothing of the save is left.
+TEST_P(PosixSave, ASignalHalfWayEndsTheProcessAndLeavesNothing) {
+    for (int sig : EndingSignals) {
+        SCOPED_TRACE(strsignal(sig));
+        int arrived[2], release[2];
+        ASSERT_EQ(pipe(arrived), 0);
+        ASSERT_EQ(pipe(release), 0);
+        pid_t child = SaveInChild(folder, arrived, release);
+        ASSERT_GE(child, 0);
+        int status = SignalHalfWay(child, sig, arrived[0], release[1]);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << "status " << status;
+        EXPECT_EQ(FolderNames(folder), std::vector<std::string>{});
+        for (int end : {arrived[0], release[0], release[1]}) close(end);
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+    }
+}
+
+// Outside a save the signals keep their action: the default stays the default
+// before and after saves (published or abandoned), and one ignored (as under
+// nohup) stays ignored, during the save too.
+TEST_P(PosixSave, SignalsKeepTheirActionOutsideTheSave) {
+    int arrived[2], release[2];
+    ASSERT_EQ(pipe(arrived), 0);
+    ASSERT_EQ(pipe(release), 0);
+    pid_t child = SaveInChild(folder, arrived, release, SIGHUP, [&] {
+        if (StreamInPieces(folder, Pattern('a', 30000), false, nullptr) != 0) return 100;
+        for (int sig : EndingSignals) {
+            struct sigaction action;
+            if (sigaction(sig, nullptr, &action) != 0) return 101;
+            if (action.sa_handler != (sig == SIGHUP ? SIG_IGN : SIG_DFL)) return 110 + sig;
+        }
+        return 0;
+    });
+    ASSERT_GE(child, 0);
+    int status = SignalHalfWay(child, SIGHUP, arrived[0], release[1]);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_EQ(FolderNames(folder), std::vector<std::string>{First});
+    for (int end : {arrived[0], release[0], release[1]}) close(end);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, PosixSave, ::testing::Values(false, true),
