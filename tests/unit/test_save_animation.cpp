@@ -325,6 +325,7 @@ TEST_F(Animation, CancelledWhileMinimisedTheMessageShowsWhenTheWindowIsBack) {
 // A message set in a frame that draws it shows for three seconds from that
 // frame, as before: the save's own message, drawn in the pass that sets it.
 TEST_F(Animation, AMessageSetAndDrawnInOnePassShowsThreeSecondsFromIt) {
+    glViewport(0, 0, 4, 4);
     TraceOn = 1;
     TracePeriod = 1.5f;
     Fake.millis = 90000;
