@@ -35,12 +35,13 @@ bool Named(const char* key, size_t length, const char* name) {
 }
 
 // A decimal number and nothing else that the keys could give parameter, as
-// its float; -0 is 0.
+// its float. The keys never make -0, so whatever rounds to 0 ("-0",
+// "-1e-50") is +0: the address and the panel then write "0", not "-0".
 bool ReadNumber(const SceneParameter& parameter, const char* text, size_t length, float* value) {
     Decimal decimal;
     if (!ReadDecimal(text, length, decimal) || !KeysCanGive(parameter, decimal)) return false;
-    if (decimal.count == 0) decimal.negative = 0;
-    *value = DecimalFloat(decimal);
+    const float rounded = DecimalFloat(decimal);
+    *value = rounded == 0.0f ? 0.0f : rounded;
     return true;
 }
 

@@ -1,14 +1,15 @@
-// The outcome of the last save, shown on the bottom row for three seconds:
-// saving sets it, the overlay draws it, the reset clears it.
+// The outcome of the last save, shown on the bottom row for three seconds
+// from the first frame that draws it: saving sets it, the overlay draws it,
+// the reset clears it.
 #pragma once
 
-// "Saved <name>" when failure is 0, else "Not saved: <the errno text>", from now on.
+// "Saved <name>" when failure is 0, else "Not saved: <the errno text>".
 void SetSaveMessage(int failure, const char* name);
-// "Not saved: <reason>", from now on.
+// "Not saved: <reason>".
 void SetSaveRefusal(const char* reason);
-// "Saving animation <done> of <count>", from now on.
+// "Saving animation <done> of <count>".
 void SetSaveProgress(int done, int count);
-// The message at row 36 in glyph set 0 while it is younger than three seconds;
-// nothing otherwise.
+// The message at row 36 in glyph set 0 while under three seconds have passed
+// since the first draw of it; nothing otherwise.
 void DrawSaveMessage();
 void ClearSaveMessage();

@@ -76,6 +76,10 @@ class Session:
         self.stdout_path = os.path.join(self.tmp, "stdout.txt")
         self.stderr_path = os.path.join(self.tmp, "stderr.txt")
         self.input = None
+        # The part of the screen that screenshot() takes: None for all of it,
+        # or a window (a dict of windows()), whose place under a window
+        # manager is off the screen's corner.
+        self.view = None
 
     # ---- lifecycle ----
 
@@ -361,10 +365,15 @@ class Session:
     # ---- pictures ----
 
     def screenshot(self, path=None):
-        """PNG of the whole screen; returns its path."""
+        """PNG of the whole screen (or of the window self.view); returns its path."""
         if path is None:
             path = os.path.join(self.tmp, "shot-%d.png" % int(time.time() * 1000))
-        self.x("import", "-window", "root", path)
+        if self.view is None:
+            self.x("import", "-window", "root", path)
+        else:
+            v = self.view
+            self.x("import", "-window", "root", "-crop",
+                   "%dx%d+%d+%d" % (v["width"], v["height"], v["x"], v["y"]), "+repage", path)
         return path
 
     def wait_picture(self, problem, timeout=30):

@@ -3,15 +3,32 @@ which pulls the pointer back to the look centre (400, 300) in every drawn
 frame, leaves it where it was moved. Restored, it pulls the pointer back and
 draws again (the spinning scene 12 changes between two screenshots). A window
 that only loses the focus to another window keeps running and still quits
-with Esc."""
+with Esc. An animated save cancelled by the minimise says so on the message
+row once the window is back, however long it was away."""
 
+import os
+import shutil
 import subprocess
+import tempfile
 import time
 
+from glyph_reader import load_glyphs, read_text
 from harness import Session, check, run
 
 CENTRE = (400, 300)
 AWAY = (700, 650)
+WHITE = (1.0, 1.0, 1.0)
+MESSAGE_ROW = 36
+KEYS_ROW = 34
+KEYS_LINE = "T off"
+CIRCLE_CAPTION = "Circle - x = r.cos (t), y = r.sin (t)"
+# A period of 48 s (three S from 6 s): 480 frames of the way, both ends and 5 of the hold.
+SAVING = "Saving animation "
+OF_ALL = " of 486"
+CANCELLED = "Not saved: cancelled"
+# Longer than the message's three seconds, so that a message counted from
+# when it was set would be gone before the window is back.
+AWAY_SECONDS = 5
 
 
 def wait_pointer(s, want, timeout):
@@ -97,9 +114,111 @@ def focus_lost_and_back(binary):
             other.wait(timeout=10)
 
 
+def save_open(s, folder):
+    """Whether the program holds a file open in folder (the save's file, which
+    has no name until it is complete)."""
+    fds = "/proc/%d/fd" % s.program.pid
+    for fd in os.listdir(fds):
+        try:
+            if os.readlink(os.path.join(fds, fd)).startswith(folder + "/"):
+                return True
+        except OSError:
+            pass
+    return False
+
+
+def text_at(image, glyphs, column, row, length, glyph_set=0):
+    return read_text(image, glyphs, column, row, glyph_set, WHITE, length)
+
+
+def shows(glyphs, column, row, text, glyph_set=0):
+    """A problem for wait_picture: None once the text stands at (column, row)."""
+    def problem(image):
+        shown = text_at(image, glyphs, column, row, len(text), glyph_set)
+        return None if shown == text else "row %d: %r, not %r" % (row, shown, text)
+    return problem
+
+
+def at_place(window, place):
+    return window is not None and (window["x"], window["y"]) == (place["x"], place["y"])
+
+
+def press_seen(s, key):
+    """key held until a frame begun after its press has run, then released
+    until one has run after the release (auto-repeat is off: one press)."""
+    s.xinput().key_down(key)
+    try:
+        s.wait_frame()
+    finally:
+        s.release([key])
+    s.wait_frame()
+
+
+def minimised_during_save(binary):
+    glyphs = load_glyphs()
+    home = tempfile.mkdtemp(prefix="vendrasso-home-")
+    folder = os.path.join(home, "pictures")
+    os.mkdir(folder)
+    env = {"HOME": home, "XDG_CONFIG_HOME": os.path.join(home, "config"),
+           "XDG_PICTURES_DIR": folder}
+    try:
+        with Session("1024x768x24", window_manager=True) as s:
+            s.start_windowed(binary, env=env)
+            w = s.settle(False)
+            s.view = w  # the window's own pictures: 800 x 600, the text at its cells
+            s.hold_until(["2"], shows(glyphs, 6, 0, CIRCLE_CAPTION, 1))
+            s.no_key_repeat()
+            s.hold_until(["t"], shows(glyphs, 0, KEYS_ROW, KEYS_LINE))
+            for _ in range(3):
+                press_seen(s, "s")
+
+            def saving(image):
+                shown = text_at(image, glyphs, 0, MESSAGE_ROW, len(SAVING) + 3 + len(OF_ALL))
+                if shown.startswith(SAVING) and shown.rstrip().endswith(OF_ALL):
+                    return None
+                return "message row: %r" % shown
+            s.hold_until(["m"], saving)
+            check(save_open(s, folder), "no save's file open while saving")
+
+            s.x("xdotool", "windowminimize", "--sync", w["id"])
+            check(not s.viewable(w["id"]), "window still viewable after the minimise")
+            deadline = time.time() + 30
+            while save_open(s, folder):
+                check(time.time() < deadline, "the save's file still open 30 s after the minimise")
+                time.sleep(0.05)
+            cancelled = time.time()
+            check(os.listdir(folder) == [], "files after the minimise: %s" % os.listdir(folder))
+            # The scenario itself, not a wait for a result: away for longer
+            # than the message would show.
+            while time.time() < cancelled + AWAY_SECONDS:
+                check(s.running(), "program ended while minimised")
+                time.sleep(0.1)
+            check(not s.viewable(w["id"]), "window viewable again while minimised")
+
+            s.x("xdotool", "windowactivate", "--sync", w["id"])
+            check(s.viewable(w["id"]), "window not viewable after the restore")
+            # The window manager moves the window back to its place after
+            # the restore has been reported: the pictures are taken there.
+            deadline = time.time() + 20
+            while not at_place(s.window("Vendrasso"), w):
+                check(time.time() < deadline, "window not back at %d, %d after the restore: %r"
+                      % (w["x"], w["y"], s.window("Vendrasso")))
+                time.sleep(0.02)
+            s.wait_picture(shows(glyphs, 0, MESSAGE_ROW, CANCELLED), timeout=20)
+            check(os.listdir(folder) == [], "files after the restore: %s" % os.listdir(folder))
+            s.view = None
+            s.settle(False)
+            s.key("Escape")
+            status = s.wait_exit()
+            check(status == 0, "exit status %r after the restore" % status)
+    finally:
+        shutil.rmtree(home, ignore_errors=True)
+
+
 def test(binary):
     minimise_and_restore(binary)
     focus_lost_and_back(binary)
+    minimised_during_save(binary)
 
 
 run(test)

@@ -818,6 +818,58 @@ TEST_F(ExploreTest, ALinkGivesOnlyWhatTheKeysCanGive) {
     }
 }
 
+// The keys never make -0: a value a link gives that rounds to 0 is +0, and
+// the address and the panel write "0". The half of the smallest float is
+// 7.006e-46: below it a decimal rounds to 0, above it to +-2^-149, written
+// "1e-45". Where the rules refuse the decimal as written, the start stays.
+TEST_F(ExploreTest, ALinkValueThatRoundsToZeroIsPlusZero) {
+    const float smallest = std::numeric_limits<float>::denorm_min();
+    const struct {
+        std::string fragment;
+        int32_t scene, parameter;
+        float value;           // afterwards, bit for bit
+        std::string written;   // the address written back from it
+        std::string panel;     // the value as the panel writes it
+    } cases[] = {
+        {"scene=8&t_to=-1e-50", 8, 2, 0.0f, "scene=8&t_to=0", "0"},
+        {"scene=8&t_to=-0", 8, 2, 0.0f, "scene=8&t_to=0", "0"},
+        {"scene=8&t_to=-0.0", 8, 2, 0.0f, "scene=8&t_to=0", "0"},
+        {"scene=8&t_to=-0e5", 8, 2, 0.0f, "scene=8&t_to=0", "0"},
+        {"scene=8&t_to=-1e-46", 8, 2, 0.0f, "scene=8&t_to=0", "0"},
+        {"scene=8&t_to=-7e-46", 8, 2, 0.0f, "scene=8&t_to=0", "0"},
+        {"scene=8&t_to=1e-50", 8, 2, 0.0f, "scene=8&t_to=0", "0"},
+        {"scene=8&t_to=7e-46", 8, 2, 0.0f, "scene=8&t_to=0", "0"},
+        {"scene=8&t_to=-8e-46", 8, 2, -smallest, "scene=8&t_to=-1e-45", "-1e-45"},  // not 0: kept
+        {"scene=8&t_to=8e-46", 8, 2, smallest, "scene=8&t_to=1e-45", "1e-45"},
+        {"scene=8&involute=-0", 8, 4, 0.0f, "scene=8", "0"},          // its start, not written
+        {"scene=8&involute=-1e-50", 8, 4, 0.0f, "scene=8", "0"},      // not whole: refused
+        {"scene=4&a=-1e-50", 4, 0, 0.0f, "scene=4&a=0", "0"},
+        {"scene=4&a=-0.000", 4, 0, 0.0f, "scene=4&a=0", "0"},
+        {"scene=9&t_from=-1e-50", 9, 1, 0.0f, "scene=9", "0"},        // 0 is its start
+        {"scene=10&t_to=-1e-50", 10, 3, 0.0f, "scene=10&t_to=0", "0"},
+        {"scene=12&spin=-1e-50", 12, 3, 0.0f, "scene=12&spin=0", "0"},
+        {"scene=6&d1=-1e-50", 6, 1, 1.0f, "scene=6", "1"},            // below its range from 0
+        {"scene=6&d1=-0", 6, 1, 0.0f, "scene=6&d1=0", "0"},
+        {"scene=6&d1=1e-50", 6, 1, 0.0f, "scene=6&d1=0", "0"},
+        {"scene=7&r1=-1e-50", 7, 0, -0.1f, "scene=7", "-0.1"},        // r never reaches 0
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fragment);
+        ResetSystemState();
+        Fake.urlFragment = c.fragment;
+        ASSERT_EQ(OpenSharedExplore(), c.scene);
+        EXPECT_EQ(ExploreOn, 1);
+        EXPECT_EQ(Bits(ExploreValues[c.scene][c.parameter]), Bits(c.value));
+        char written[512];
+        ExploreFragment(c.scene, written, sizeof written);
+        EXPECT_EQ(std::string(written), c.written);
+        char panel[32];
+        FormatParameter(SceneTable[c.scene].parameters[c.parameter], ExploreValues[c.scene][c.parameter],
+                        panel, sizeof panel);
+        EXPECT_EQ(std::string(panel), c.panel);
+    }
+}
+
 TEST_F(ExploreTest, AHostileFragmentLeavesEveryValueItCannotUseAtItsStart) {
     const struct {
         std::string fragment;

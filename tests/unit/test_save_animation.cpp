@@ -270,6 +270,86 @@ TEST_F(Animation, EscF1AndAResizeCancelLeavingNoFile) {
     }
 }
 
+// A minimise cancels the save, but no frame is drawn while the window is
+// minimised: the message waits for the window to be back and shows for three
+// seconds from the first frame that draws it, however long the minimise. The
+// millisecond timer moves 100 ms a pass while drawing and 1 s a pass while
+// minimised, so the window is away for 6 s.
+TEST_F(Animation, CancelledWhileMinimisedTheMessageShowsWhenTheWindowIsBack) {
+    TraceOn = 1;
+    TracePeriod = 1.5f;
+    Fake.millis = 70000;
+    struct Pass {
+        uint32_t millis;  // the timer while the pass ran
+        bool drew;
+        std::string message;
+    };
+    std::vector<Pass> passes;
+    size_t end = 0;
+    bool minimised = false;
+    Fake.onSwap = [&] {
+        const bool drew = Count("glClear", end, GlLog.size()) > 0;
+        passes.push_back(Pass{Fake.millis, drew, drew ? MessageOf(end, GlLog.size()) : ""});
+        end = GlLog.size();
+        if (Fake.swaps == 1) PostTap(V_VK_M);
+        if (Fake.swaps == 5) {  // the messages SDL sends on a minimise
+            Post(V_WM_ACTIVATE, ActivateParam(V_WA_INACTIVE, true));
+            Post(V_WM_SIZE, 0, 0);
+            minimised = true;
+        }
+        if (Fake.swaps == 11) {  // and on the restore
+            Post(V_WM_ACTIVATE, ActivateParam(V_WA_ACTIVE, false));
+            Post(V_WM_SIZE, 0, SizeParam(800, 600));
+            minimised = false;
+        }
+        if (Fake.swaps == 60) Post(V_WM_KEYDOWN, V_VK_ESCAPE);
+        Fake.millis += minimised ? 1000 : 100;
+        Fake.counter += minimised ? 1000000 : 100000;
+    };
+    EXPECT_EQ(AppMain(), 0);
+    EXPECT_TRUE(FolderNames(folder).empty());
+    ASSERT_EQ(passes.size(), 60u);
+    EXPECT_EQ(passes[4].message, "Saving animation 3 of 21") << "pass 5, the save's third frame";
+    for (size_t k = 5; k < 11; k++) EXPECT_FALSE(passes[k].drew) << "pass " << k + 1 << ", minimised";
+    const uint32_t back = passes[11].millis;
+    EXPECT_EQ(back, 70000u + 5 * 100 + 6 * 1000) << "swaps 1 to 4 and 11 drawing, 5 to 10 minimised";
+    for (size_t k = 11; k < passes.size(); k++) {
+        SCOPED_TRACE("pass " + std::to_string(k + 1));
+        EXPECT_TRUE(passes[k].drew);
+        // 3 s from the first frame back: passes 12 to 41 (30 of them, 2.9 s apart).
+        EXPECT_EQ(passes[k].message, passes[k].millis - back < 3000 ? "Not saved: cancelled" : "");
+        EXPECT_EQ(passes[k].millis - back < 3000, k < 41);
+    }
+}
+
+// A message set in a frame that draws it shows for three seconds from that
+// frame, as before: the save's own message, drawn in the pass that sets it.
+TEST_F(Animation, AMessageSetAndDrawnInOnePassShowsThreeSecondsFromIt) {
+    glViewport(0, 0, 4, 4);
+    TraceOn = 1;
+    TracePeriod = 1.5f;
+    Fake.millis = 90000;
+    Tap(V_VK_M);
+    DrawFrameScene();
+    SaveAnimationOnKey();
+    for (int done = 0; SavingAnimation() && done < 100; done++) {
+        Fake.millis += 10;
+        SaveAnimationFrame();
+    }
+    ASSERT_FALSE(SavingAnimation());
+    const uint32_t saved = Fake.millis;  // the pass that set "Saved" and drew it
+    const std::vector<std::string> names = FolderNames(folder);
+    ASSERT_EQ(names.size(), 1u);
+    for (uint32_t age : {0u, 1u, 2999u, 3000u}) {
+        SCOPED_TRACE(age);
+        Fake.millis = saved + age;
+        GlLogClear();
+        DrawSaveMessage();
+        EXPECT_EQ(Printed(0, GlLog.size()),
+                  age < 3000 ? std::vector<std::string>{"0 36 Saved " + names[0]} : std::vector<std::string>{});
+    }
+}
+
 TEST_F(Animation, RefusalsSayWhyAndLeaveNoFile) {
     glViewport(0, 0, 4, 4);
     const fs::path notFolder = folder / "not-a-folder";

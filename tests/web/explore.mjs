@@ -2,7 +2,8 @@
 // page's address follows them (history.replaceState); Backspace and E off
 // give back the start pictures exactly; opening that address shows the same
 // picture and its saves carry the values; hostile fragments leave the values
-// at their start, throw nothing and write nothing into the page. Each test has a browser of
+// at their start, throw nothing and write nothing into the page; a value that
+// rounds to 0 opens as 0 and is written back as 0. Each test has a browser of
 // its own; every check waits for what it looks at, and every key is held until it has.
 import fs from 'node:fs';
 import path from 'node:path';
@@ -174,9 +175,29 @@ async function testHostileFragments({ browser, url }) {
     }
 }
 
+// A link's value that rounds to 0 is +0: the address is written back as
+// "t_to=0" (never "-0", which reads back as +0 and is not what the keys make)
+// and the picture is that of t to = 0.
+async function testRoundedToZero({ browser, url }) {
+    const reference = await open(browser, url, 'vendrasso.html#scene=8&t_to=0');
+    check(await hash(reference.page) === '#scene=8&t_to=0', 'the reference address ' + await hash(reference.page));
+    for (const fragment of ['#scene=8&t_to=-1e-50', '#scene=8&t_to=-0']) {
+        const { run, page } = await open(browser, url, 'vendrasso.html' + fragment);
+        await waitFor(fragment + ': the picture of t to = 0', async () =>
+            Buffer.compare(await sceneRows(page), reference.rows) === 0);
+        await waitFor(fragment + ': the address with t_to=0', async () => (await hash(page)) === '#scene=8&t_to=0')
+            .catch(async (error) => {
+                throw new TestFailure(error.message + ': ' + await hash(page));
+            });
+        check(run.errors.length === 0, fragment + ': page errors ' + JSON.stringify(run.errors));
+        await page.close();
+    }
+}
+
 const TESTS = [
     ['keys and wheel change the picture, Backspace and E off give it back, the address opens it, saves carry it', testRoundTrip],
     ['hostile fragments: start values, nothing thrown, nothing written into the page', testHostileFragments],
+    ['a value that rounds to 0 opens as 0 and is written back as 0', testRoundedToZero],
 ];
 
 await runTests(TESTS, 'explore');
