@@ -1,6 +1,9 @@
-// PNG encoding: stb_image_write filters and deflates the rows; the chunks are
-// written here, so that the file, and every error it reports, stay ours.
+// PNG encoding: stb_image_write filters the rows, and its compressor, checked
+// (save_deflate.h), deflates them; the chunks are written here, so that the
+// file, and every error it reports, stay ours.
 #include "save/save_png.h"
+
+#include "save/save_deflate.h"
 
 #include <GL/gl.h>
 
@@ -28,9 +31,26 @@ static unsigned Crc32(const unsigned char* bytes, int length) {
     return ~Crc32Update(~0u, bytes, size_t(length));
 }
 
+// The stream until stb frees it: stb drops it, not freed, when its file finds
+// no memory.
+static unsigned char* Deflated;
+
+static unsigned char* Deflate(const unsigned char* data, int length, int* outLength, int quality) {
+    return Deflated = DeflateAsStb(data, length, outLength, quality);
+}
+
+static void Free(void* block) {
+    if (block == Deflated) Deflated = nullptr;
+    std::free(block);
+}
+
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_WRITE_NO_STDIO
 #define STBIW_CRC32(buffer, len) Crc32(buffer, len)
+#define STBIW_ZLIB_COMPRESS Deflate
+#define STBIW_MALLOC(size) std::malloc(size)
+#define STBIW_REALLOC(block, size) std::realloc(block, size)
+#define STBIW_FREE(block) Free(block)
 #include <stb_image_write.h>
 
 unsigned char* ReadFrame(int width, int height) {
@@ -129,6 +149,7 @@ unsigned char* DeflateRows(const unsigned char* pixels, int stride, int width, i
                            size_t* size) {
     int length = 0;
     unsigned char* png = stbi_write_png_to_mem(pixels, stride, width, height, 3, &length);
+    Free(Deflated);
     if (!png) return nullptr;
     *size = size_t(length) - 33 - 12 - 12;
     std::memmove(png, png + 33 + 8, *size);

@@ -2,7 +2,8 @@
 # Set up, build and run every test; non-zero when any fails:
 #   1. unit and end-to-end tests (build/, ctest), then the soak on its own;
 #   2. the sanitizer build (build-asan/: AddressSanitizer, leak check and
-#      UndefinedBehaviorSanitizer): its unit tests, one end-to-end smoke run
+#      UndefinedBehaviorSanitizer): its unit tests, the saves with each
+#      allocation failed in turn, one end-to-end smoke run
 #      with 20 F1 switches, and the fault tests (tests/e2e/test_faults_*.py);
 #   3. the fuzzers (build-fuzz/, clang and libFuzzer), about 60 s together:
 #      the BMP decoder, and the font's whole way in (file read, decoding,
@@ -48,6 +49,10 @@ cmake -S "$ROOT" -B "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Release -DVENDRASSO_SA
 cmake --build "$ROOT/build-asan" -j "$(nproc)"
 ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   "$ROOT/build-asan/tests/unit_tests" --gtest_brief=1
+# Every allocation of a save failed in turn: a write past a buffer or a block
+# left behind on the way out is a report.
+ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  "$ROOT/build-asan/tests/save_allocations_test" --gtest_brief=1
 # The smoke run and the fault tests, with the build's own preloaded library
 # (tests/sanitize/CMakeLists.txt), one after the other.
 (cd "$ROOT/build-asan" && ctest --output-on-failure --no-tests=error -L '^sanitize$')
