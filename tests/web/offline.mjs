@@ -71,9 +71,29 @@ async function caches(page) {
 const cacheName = (folder) =>
     /var Cache = '([^']+)'/.exec(fs.readFileSync(path.join(folder, 'vendrasso-sw.js'), 'utf8'))[1];
 
+// The workers' states and whether each runs, as Chromium tells them, for the
+// report of a worker that does not get there: "activating stopped" or
+// "activating starting" is an activate event that cannot start, "activating
+// running" one whose handler has not finished.
+async function watchWorkers(page) {
+    const started = Date.now(), lines = [], last = new Map();
+    const client = await page.target().createCDPSession();
+    client.on('ServiceWorker.workerVersionUpdated', ({ versions }) => {
+        for (const { versionId, status, runningStatus } of versions) {
+            const state = `${status} ${runningStatus}`;
+            if (last.get(versionId) === state) continue;
+            last.set(versionId, state);
+            lines.push(`${Date.now() - started} ms version ${versionId} ${state}`);
+        }
+    });
+    await client.send('ServiceWorker.enable');
+    return lines;
+}
+
 // Waits until the worker of the given cache is active, its files all kept, the
 // others gone: the page's own update check at its load has to find the worker.
-async function kept(page, name) {
+// timeline (watchWorkers) goes into the report when it does not.
+async function kept(page, name, timeline = null) {
     const expected = JSON.stringify(FILES.filter((file) => file !== 'vendrasso-sw.js').sort());
     let workers = null, now = null;
     try {
@@ -90,7 +110,8 @@ async function kept(page, name) {
         }, 60000);
     } catch (error) {
         if (error instanceof TestFailure)
-            throw new TestFailure(`${error.message}: workers ${JSON.stringify(workers)}, caches ${JSON.stringify(now)}`);
+            throw new TestFailure(`${error.message}: workers ${JSON.stringify(workers)}, caches ${JSON.stringify(now)}` +
+                                  (timeline ? `; Chromium's view: ${timeline.join(', ')}` : ''));
         throw error;
     }
 }
@@ -131,16 +152,17 @@ async function testRebuilt({ browser }) {
         const run = await openProgram(browser, server.url, [no, no, no]);
         const { page } = run;
         const heading = () => page.$eval('h1', (element) => element.textContent);
+        const timeline = await watchWorkers(page);
         await runsGallery(page);
         const first = cacheName(folder);
-        await kept(page, first);
+        await kept(page, first, timeline);
         rebuild(folder);
         const second = cacheName(folder);
         check(second !== first, 'the cache name did not change with the page: ' + first);
         // The next visit fetches the new build; the reload after it shows it.
         await page.reload();
         await runsGallery(page);
-        await kept(page, second);
+        await kept(page, second, timeline);
         await page.reload();
         await runsGallery(page);
         check(await heading() === 'Vendrasso, rebuilt', 'the old page after the rebuild: ' + await heading());
