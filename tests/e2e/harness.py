@@ -469,3 +469,16 @@ def memory_kib(pid):
             if name in ("VmRSS", "VmHWM"):
                 fields[name] = int(value.split()[0])
     return fields["VmRSS"], fields["VmHWM"]
+
+
+def save_open(s, folder):
+    """Whether the program holds a file open in folder (the save's file, which
+    has no name until it is complete)."""
+    fds = "/proc/%d/fd" % s.program.pid
+    for fd in os.listdir(fds):
+        try:
+            if os.readlink(os.path.join(fds, fd)).startswith(folder + "/"):
+                return True
+        except OSError:
+            pass
+    return False

@@ -13,7 +13,7 @@ import tempfile
 import time
 
 from glyph_reader import load_glyphs, read_text
-from harness import Session, check, run
+from harness import Session, check, run, save_open
 
 CENTRE = (400, 300)
 AWAY = (700, 650)
@@ -112,19 +112,6 @@ def focus_lost_and_back(binary):
         finally:
             other.kill()
             other.wait(timeout=10)
-
-
-def save_open(s, folder):
-    """Whether the program holds a file open in folder (the save's file, which
-    has no name until it is complete)."""
-    fds = "/proc/%d/fd" % s.program.pid
-    for fd in os.listdir(fds):
-        try:
-            if os.readlink(os.path.join(fds, fd)).startswith(folder + "/"):
-                return True
-        except OSError:
-            pass
-    return False
 
 
 def text_at(image, glyphs, column, row, length, glyph_set=0):

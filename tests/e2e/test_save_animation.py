@@ -22,7 +22,7 @@ import tempfile
 import time
 
 from glyph_reader import load_glyphs, read_text
-from harness import Session, check, run
+from harness import Session, check, run, save_open
 
 WHITE = (1.0, 1.0, 1.0)
 MESSAGE_ROW = 36
@@ -157,19 +157,6 @@ def check_saved(s, folder, glyphs):
           "the caption beside the readout differs")
     s.hold_keys_until(["Escape"], lambda: not s.running(), "end of the program")
     check(s.wait_exit() == 0, "Esc exit status")
-
-
-def save_open(s, folder):
-    """Whether the program holds a file open in folder (the save's file, which
-    has no name until it is complete)."""
-    fds = "/proc/%d/fd" % s.program.pid
-    for fd in os.listdir(fds):
-        try:
-            if os.readlink(os.path.join(fds, fd)).startswith(folder + "/"):
-                return True
-        except OSError:
-            pass
-    return False
 
 
 def check_cancelled(s, folder, glyphs):

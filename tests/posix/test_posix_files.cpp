@@ -31,6 +31,14 @@ namespace fs = std::filesystem;
 static bool RefuseUnnamed;
 
 extern "C" int __real_open(const char* path, int flags, ...);
+// Whether an open with these flags is refused as a file system without
+// O_TMPFILE refuses it (errno set).
+static bool RefusedUnnamed(int flags) {
+    if (!RefuseUnnamed || (flags & O_TMPFILE) != O_TMPFILE) return false;
+    errno = EOPNOTSUPP;
+    return true;
+}
+
 extern "C" int __wrap_open(const char* path, int flags, ...) {
     mode_t mode = 0;
     if (flags & (O_CREAT | O_TMPFILE)) {
@@ -39,11 +47,7 @@ extern "C" int __wrap_open(const char* path, int flags, ...) {
         mode = mode_t(va_arg(list, int));
         va_end(list);
     }
-    if (RefuseUnnamed && (flags & O_TMPFILE) == O_TMPFILE) {
-        errno = EOPNOTSUPP;
-        return -1;
-    }
-    return __real_open(path, flags, mode);
+    return RefusedUnnamed(flags) ? -1 : __real_open(path, flags, mode);
 }
 extern "C" int __real_openat(int folder, const char* path, int flags, ...);
 extern "C" int __wrap_openat(int folder, const char* path, int flags, ...) {
@@ -54,11 +58,7 @@ extern "C" int __wrap_openat(int folder, const char* path, int flags, ...) {
         mode = mode_t(va_arg(list, int));
         va_end(list);
     }
-    if (RefuseUnnamed && (flags & O_TMPFILE) == O_TMPFILE) {
-        errno = EOPNOTSUPP;
-        return -1;
-    }
-    return __real_openat(folder, path, flags, mode);
+    return RefusedUnnamed(flags) ? -1 : __real_openat(folder, path, flags, mode);
 }
 
 namespace {
