@@ -53,6 +53,9 @@ ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:hal
 # left behind on the way out is a report.
 ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   "$ROOT/build-asan/tests/save_allocations_test" --gtest_brief=1
+# The Linux files of a save and the pictures folder's file, read as hostile input.
+ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  "$ROOT/build-asan/tests/posix_files_tests" --gtest_brief=1
 # The smoke run and the fault tests, with the build's own preloaded library
 # (tests/sanitize/CMakeLists.txt), one after the other.
 (cd "$ROOT/build-asan" && ctest --output-on-failure --no-tests=error -L '^sanitize$')
