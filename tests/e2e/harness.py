@@ -231,6 +231,15 @@ class Session:
         out = self.x("xwininfo", "-id", window_id, check_rc=False)
         return "IsViewable" in out
 
+    def wait_viewable(self, window_id, wanted, what, timeout=20):
+        """Wait until the window is viewable (wanted True) or not: xdotool's
+        --sync waits for the window manager's state, which a loaded server can
+        map or unmap a moment later."""
+        deadline = time.time() + timeout
+        while self.viewable(window_id) != wanted:
+            check(time.time() < deadline, "%s after %ds" % (what, timeout))
+            time.sleep(0.02)
+
     def answer(self, caption, yes, timeout=15):
         """Answer the message box with this caption: Return (Yes/OK) or Escape (No)."""
         box = self.wait_window(caption, timeout)

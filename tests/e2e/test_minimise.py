@@ -63,7 +63,7 @@ def minimise_and_restore(binary):
         s.key_up("w")
 
         s.x("xdotool", "windowminimize", "--sync", w["id"])
-        check(not s.viewable(w["id"]), "window still viewable after the minimise")
+        s.wait_viewable(w["id"], False, "window still viewable after the minimise")
         # Frames already under way when the minimise reached the program may
         # still pull the pointer back: moved away until it stays there for a
         # moment, so that a program that goes on drawing fails here.
@@ -80,7 +80,7 @@ def minimise_and_restore(binary):
         check(s.running(), "program ended while minimised")
 
         s.x("xdotool", "windowactivate", "--sync", w["id"])
-        check(s.viewable(w["id"]), "window not viewable after the restore")
+        s.wait_viewable(w["id"], True, "window not viewable after the restore")
         check(wait_pointer(s, CENTRE, 5),
               "pointer not pulled back after the restore: %r" % (s.mouse_location(),))
         check(spins(s), "scene 12 does not spin after the restore")
@@ -168,7 +168,7 @@ def minimised_during_save(binary):
             check(save_open(s, folder), "no save's file open while saving")
 
             s.x("xdotool", "windowminimize", "--sync", w["id"])
-            check(not s.viewable(w["id"]), "window still viewable after the minimise")
+            s.wait_viewable(w["id"], False, "window still viewable after the minimise")
             deadline = time.time() + 30
             while save_open(s, folder):
                 check(time.time() < deadline, "the save's file still open 30 s after the minimise")
@@ -183,7 +183,7 @@ def minimised_during_save(binary):
             check(not s.viewable(w["id"]), "window viewable again while minimised")
 
             s.x("xdotool", "windowactivate", "--sync", w["id"])
-            check(s.viewable(w["id"]), "window not viewable after the restore")
+            s.wait_viewable(w["id"], True, "window not viewable after the restore")
             # The window manager moves the window back to its place after
             # the restore has been reported: the pictures are taken there.
             deadline = time.time() + 20
