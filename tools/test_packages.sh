@@ -13,5 +13,7 @@ install_packages "${BUILD_PACKAGES[@]}" python3 xvfb xdotool x11-utils imagemagi
   cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=Release -DVENDRASSO_TESTS=OFF
 cmake --build "$ROOT/build" --target package -j "$(nproc)"
 VERSION="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$ROOT/build/CMakeCache.txt")"
-python3 "$ROOT/tests/packaging/test_deb.py" \
+# The package is installed into the machine itself: two test runs on one
+# machine take turns, or one would find the other's install (or dpkg's lock).
+flock /run/lock/vendrasso-package-test python3 "$ROOT/tests/packaging/test_deb.py" \
   "$ROOT/build/vendrasso_${VERSION}_$(dpkg --print-architecture).deb"
