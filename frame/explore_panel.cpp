@@ -19,7 +19,7 @@
 #include "frame/frame_state.h"
 #include "frame/key_table.h"
 #include "frame/trace_readout.h"
-#include "platform/platform.h"
+#include "platform/keys.h"
 #include "platform/screen.h"
 #include "scene/scene_keys.h"
 #include "text/font.h"

@@ -1,7 +1,7 @@
 // The key table's storage and the press counts beside it.
 #include "frame/key_table.h"
 
-#include "platform/platform.h"
+#include "platform/keys.h"
 
 #include <cstring>
 

@@ -9,7 +9,7 @@
 #include "frame/key_table.h"
 #include "frame/overlay.h"
 #include "frame/trace.h"
-#include "platform/platform.h"
+#include "platform/keys.h"
 #include "scene/draw_scene.h"
 #include "scene/scene_table.h"
 

@@ -5,7 +5,7 @@
 
 #include "frame/frame_clock.h"
 #include "frame/key_table.h"
-#include "platform/platform.h"
+#include "platform/keys.h"
 
 unsigned char TraceOn;
 unsigned char TracePaused;

@@ -5,7 +5,7 @@
 #include "frame/explore.h"
 #include "frame/frame_state.h"
 #include "frame/key_table.h"
-#include "platform/platform.h"
+#include "platform/keys.h"
 #include "scene/trace_texts.h"
 
 namespace {

@@ -6,7 +6,6 @@
 // of the slowest scene at its start values (bench/README.md).
 #include "scene/scene_table.h"
 
-#include "platform/platform.h"
 #include "scene/explore_texts.h"
 #include "scene/scene_draws.h"
 #include "scene/scene_parameters.h"
