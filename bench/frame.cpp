@@ -82,9 +82,9 @@ static bool Pass(FrameKind kind, int scene) {
     if (!PumpMessages()) return false;
     SceneId = scene;
     if (kind == TraceFrame || kind == ExploreHeaviestTraceFrame) {
-        TraceOn = 1;
-        TracePaused = 1;
-        TraceProgress = 1.0;
+        Trace.on = 1;
+        Trace.paused = 1;
+        Trace.progress = 1.0;
     }
     if (kind == ExploreStartFrame || kind == ExploreHeaviestFrame || kind == ExploreHeaviestTraceFrame) {
         ExploreOn = 1;
@@ -98,7 +98,7 @@ static bool Pass(FrameKind kind, int scene) {
         if (kind == ReplayFrame) ReplaySceneCalls(scene);
         FinishFrame();
     }
-    TraceOn = 0;
+    Trace.on = 0;
     PlatformSwapBuffers(RenderDevice);
     return true;
 }

@@ -36,7 +36,7 @@ void RestoreScene(int32_t scene) {
 // and loses them when both go off.
 void Share(int32_t scene) {
     char fragment[sizeof SharedFragment] = "";
-    if (ExploreOn || TraceOn) ExploreFragment(scene, fragment, sizeof fragment);
+    if (ExploreOn || Trace.on) ExploreFragment(scene, fragment, sizeof fragment);
     if (std::strcmp(fragment, SharedFragment) == 0) return;
     std::strcpy(SharedFragment, fragment);
     PlatformSetUrlFragment(fragment);
@@ -103,7 +103,7 @@ void ResetExploreState() {
 void ExploreOnKeys(int32_t scene) {
     if (!ValuesReady) ResetExploreState();
     TakeKeys(scene);
-    if (ExploreOn || TraceOn || SharedFragment[0]) Share(scene);
+    if (ExploreOn || Trace.on || SharedFragment[0]) Share(scene);
 }
 
 SceneDrawing FrameDrawing(int32_t scene, float spinAngle) {

@@ -63,7 +63,7 @@ void ExploreFragment(int32_t scene, char* text, size_t size) {
         FormatParameter(row.parameters[i], value, number, sizeof number);
         used += std::snprintf(text + used, size - size_t(used), "&%s=%s", name, number);
     }
-    if (TraceOn && used > 0 && size_t(used) < size) std::snprintf(text + used, size - size_t(used), "&trace=1");
+    if (Trace.on && used > 0 && size_t(used) < size) std::snprintf(text + used, size - size_t(used), "&trace=1");
 }
 
 int32_t OpenSharedExplore() {
@@ -93,6 +93,6 @@ int32_t OpenSharedExplore() {
         }
     });
     ExploreOn = !trace || taken > 0;
-    if (trace) TraceOn = 1;
+    if (trace) Trace.on = 1;
     return scene;
 }

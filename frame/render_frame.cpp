@@ -69,7 +69,7 @@ void DrawFrameScene() {
     // keys, then knows whether the trace is on.
     TraceOnKeys();
     ExploreOnKeys(SceneId);
-    DrawnFrame = FrameRecord{SceneId, FrameDrawing(SceneId, SpinAngle), CurveTrace{TraceOn, TraceProgress}};
+    DrawnFrame = FrameRecord{SceneId, FrameDrawing(SceneId, SpinAngle), CurveTrace{Trace.on, Trace.progress}};
     DrawRecordedScene(DrawnFrame);
     // After the drawing and before the rate update: the steps divide by the
     // previous frame's rate, as the camera's does.

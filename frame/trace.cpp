@@ -7,15 +7,11 @@
 #include "frame/key_table.h"
 #include "platform/keys.h"
 
-unsigned char TraceOn;
-unsigned char TracePaused;
-double TraceProgress;
-double TraceHeld;
-float TracePeriod = 6.0f;  // the program has no reset before its first frame
+TraceState Trace;
 
 namespace {
 
-const float StartPeriod = 6.0f, ShortestPeriod = 1.5f, LongestPeriod = 48.0f;
+const float ShortestPeriod = 1.5f, LongestPeriod = 48.0f;
 const double HoldSeconds = 0.5;
 const double Step = 0.01, FineStep = 0.001;
 // A period's steps (or the hold's) summed in doubles can end a hair short of
@@ -26,13 +22,7 @@ double Clamped(double progress) { return progress < 0.0 ? 0.0 : progress > 1.0 ?
 
 }  // namespace
 
-void ResetTraceState() {
-    TraceOn = 0;
-    TracePaused = 0;
-    TraceProgress = 0.0;
-    TraceHeld = 0.0;
-    TracePeriod = StartPeriod;
-}
+void ResetTraceState() { Trace = TraceState{}; }
 
 // Every key is taken each frame, so presses while the mode is off never act
 // later. T on starts a fresh run at the chosen speed.
@@ -45,39 +35,39 @@ void TraceOnKeys() {
     const int32_t slower = TakeAllKeyPresses(V_VK_S);
     const int32_t faster = TakeAllKeyPresses(V_VK_F);
     if (toggles % 2) {
-        TraceOn = !TraceOn;
-        TracePaused = 0;
-        TraceProgress = 0.0;
-        TraceHeld = 0.0;
+        Trace.on = !Trace.on;
+        Trace.paused = 0;
+        Trace.progress = 0.0;
+        Trace.held = 0.0;
     }
-    if (!TraceOn) return;
-    if (pauses % 2) TracePaused = !TracePaused;
+    if (!Trace.on) return;
+    if (pauses % 2) Trace.paused = !Trace.paused;
     if (starts) {
-        TraceProgress = 0.0;
-        TraceHeld = 0.0;
+        Trace.progress = 0.0;
+        Trace.held = 0.0;
     }
-    if (TracePaused) {
+    if (Trace.paused) {
         const double steps = (forward.plain - back.plain) * Step + (forward.shifted - back.shifted) * FineStep;
         if (steps != 0.0) {
-            TraceProgress = Clamped(TraceProgress + steps);
-            TraceHeld = 0.0;
+            Trace.progress = Clamped(Trace.progress + steps);
+            Trace.held = 0.0;
         }
     }
-    for (int32_t i = 0; i < slower && TracePeriod < LongestPeriod; i++) TracePeriod *= 2.0f;
-    for (int32_t i = 0; i < faster && TracePeriod > ShortestPeriod; i++) TracePeriod *= 0.5f;
+    for (int32_t i = 0; i < slower && Trace.period < LongestPeriod; i++) Trace.period *= 2.0f;
+    for (int32_t i = 0; i < faster && Trace.period > ShortestPeriod; i++) Trace.period *= 0.5f;
 }
 
 void AdvanceTrace() {
     // Before the first measured frame the rate is 0: no step rather than a division by zero.
-    if (!TraceOn || TracePaused || FrameRate == 0.0f) return;
-    if (TraceProgress >= 1.0) {
-        TraceHeld += 1.0 / FrameRate;
-        if (TraceHeld >= HoldSeconds - Slack) {
-            TraceProgress = 0.0;
-            TraceHeld = 0.0;
+    if (!Trace.on || Trace.paused || FrameRate == 0.0f) return;
+    if (Trace.progress >= 1.0) {
+        Trace.held += 1.0 / FrameRate;
+        if (Trace.held >= HoldSeconds - Slack) {
+            Trace.progress = 0.0;
+            Trace.held = 0.0;
         }
         return;
     }
-    TraceProgress += (1.0 / TracePeriod) / FrameRate;
-    if (TraceProgress >= 1.0 - Slack) TraceProgress = 1.0;
+    Trace.progress += (1.0 / Trace.period) / FrameRate;
+    if (Trace.progress >= 1.0 - Slack) Trace.progress = 1.0;
 }

@@ -63,7 +63,7 @@ int CollectTexts() {
             Texts[count++] = PngText{Summary.names[i], Summary.values[i]};
     }
     char period[16];
-    WriteGeneralDecimal(double(TracePeriod), period, sizeof period);
+    WriteGeneralDecimal(double(Trace.period), period, sizeof period);
     std::snprintf(TraceText, sizeof TraceText, "the whole way in %s s, %d frames of 1/%d s", period,
                   Saving.count, FramesPerSecond);
     Texts[count++] = PngText{"Trace", TraceText};
@@ -83,7 +83,7 @@ void RefuseTooMany(int textCount) {
 }
 
 void Start() {
-    if (!TraceOn) {
+    if (!Trace.on) {
         SetSaveRefusal("trace mode is off");
         return;
     }
@@ -103,7 +103,7 @@ void Start() {
     Saving.record = DrawnFrame;
     Saving.width = viewport[2];
     Saving.height = viewport[3];
-    Saving.steps = int(std::lround(double(TracePeriod) * FramesPerSecond));
+    Saving.steps = int(std::lround(double(Trace.period) * FramesPerSecond));
     Saving.count = Saving.steps + 1 + HoldFrames;
     Saving.done = 0;
     const int textCount = CollectTexts();

@@ -172,8 +172,8 @@ TEST_F(ExploreSave, InTraceModeBothSayWhereTheTraceStopped) {
     const std::string plain = Save(false);
     Tap(V_VK_T);
     DrawFrameScene();
-    ASSERT_EQ(TraceOn, 1);
-    TraceProgress = 0.25;
+    ASSERT_EQ(Trace.on, 1);
+    Trace.progress = 0.25;
     const std::string traced = Save(false);
     ASSERT_NE(TraceReadout(), nullptr);
     const std::string line = TraceReadout();
