@@ -73,7 +73,7 @@ void FormatRange(const SceneParameter& p, float value, bool stopped, char* text,
 
 // The panel's lines in the order they are drawn; 0 when it is hidden.
 int LayOutPanel() {
-    if (!ExploreOn || KeyTable[V_VK_H] || SceneId < 0 || SceneId >= SceneCount) return 0;
+    if (!Explore.on || KeyTable[V_VK_H] || SceneId < 0 || SceneId >= SceneCount) return 0;
     const SceneEntry& row = SceneTable[SceneId];
     if (row.parameterCount == 0) {
         Lines[0] = PanelLine{0, EquationRow, 0, 0, GalleryLine.text};
@@ -81,8 +81,8 @@ int LayOutPanel() {
     }
     int count = 0;
     Texts = SceneTexts{};
-    const float* values = ExploreValues[SceneId];
-    const int32_t selected = ExploreSelected[SceneId];
+    const float* values = ExploreValuesOf(SceneId);
+    const int32_t selected = Explore.selected[SceneId];
     if (row.describe) {
         row.describe(values, selected, Texts);
         Lines[count++] = PanelLine{0, EquationRow, 0, 0, Texts.equation};
@@ -97,7 +97,7 @@ int LayOutPanel() {
     }
     const int listed = row.parameterCount < ListRows ? row.parameterCount : ListRows;
     if (selected >= 0 && selected < row.parameterCount) {
-        FormatRange(row.parameters[selected], values[selected], ExploreStoppedAtEnd != 0, RangeText,
+        FormatRange(row.parameters[selected], values[selected], Explore.stoppedAtEnd != 0, RangeText,
                     sizeof RangeText);
         Lines[count++] = PanelLine{0, ListRow + listed, 0, 0, RangeText};
     }

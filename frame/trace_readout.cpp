@@ -26,7 +26,7 @@ const char* TraceReadout() {
 }
 
 void PrintTraceLines(OverlayPrinter print) {
-    if (!DrawnFrame.trace.on || ExploreOn || KeyTable[V_VK_H]) return;
+    if (!DrawnFrame.trace.on || Explore.on || KeyTable[V_VK_H]) return;
     print(0, KeysRow, KeysLine, 0);
     if (const char* line = TraceReadout()) print(0, ReadoutRow, line, 0);
 }

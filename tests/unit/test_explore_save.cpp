@@ -104,7 +104,7 @@ protected:
             Tap(key);
             ExploreOnKeys(3);
         }
-        ASSERT_EQ(ExploreValues[3][1], 0.9f);
+        ASSERT_EQ(ExploreValuesOf(3)[1], 0.9f);
     }
     fs::path folder;
 };

@@ -238,8 +238,8 @@ TEST_F(TraceMode, TheKeysLeaveOtherReadersTheirsAndTheirsToThem) {
     EXPECT_EQ(Trace.on, 1);
     EXPECT_EQ(Trace.paused, 1);
     EXPECT_EQ(Trace.period, 3.0f);
-    EXPECT_EQ(ExploreOn, 1);
-    EXPECT_EQ(ExploreSelected[3], 1);
+    EXPECT_EQ(Explore.on, 1);
+    EXPECT_EQ(Explore.selected[3], 1);
     EXPECT_EQ(SceneId, 3) << "no scene key among them";
     // Explore mode's keys do not move the point.
     Trace.progress = 0.5;
@@ -276,7 +276,7 @@ TEST_F(TraceMode, PauseFreezesTheTraceOnlyAndTheSceneKeepsSpinning) {
 TEST_F(TraceMode, TheFrameDrawsTheEditedValuesAtTheRecordedProgress) {
     SceneId = 3;
     Frame({V_VK_E, V_VK_N, V_VK_OEM_COMMA, V_VK_T, V_VK_SPACE});
-    ASSERT_EQ(ExploreValues[3][1], 0.9f);
+    ASSERT_EQ(ExploreValuesOf(3)[1], 0.9f);
     Trace.progress = 0.37;
     GlLogClear();
     DrawFrameScene();
@@ -284,7 +284,7 @@ TEST_F(TraceMode, TheFrameDrawsTheEditedValuesAtTheRecordedProgress) {
     EXPECT_EQ(CurveTracing.on, 0) << "nothing after the scene draws cut";
     EXPECT_EQ(DrawnFrame.trace.on, 1);
     EXPECT_EQ(DrawnFrame.trace.progress, 0.37);
-    EXPECT_EQ(DrawnFrame.drawing.values, ExploreValues[3]);
+    EXPECT_EQ(DrawnFrame.drawing.values, ExploreValuesOf(3));
     // The same calls as the edited scene drawn directly at that progress.
     CurveTracing = CurveTrace{1, 0.37};
     GlLogClear();
@@ -372,7 +372,7 @@ TEST_F(TraceMode, TheReadoutSitsOnTheBottomRowsOrTheExplorePanelsAndHidesWithH) 
     // H hides it, in and out of explore mode, and the help screen is as ever.
     for (bool explore : {true, false}) {
         SCOPED_TRACE(explore ? "explore on" : "explore off");
-        ExploreOn = explore;
+        Explore.on = explore;
         KeyDown(V_VK_H);
         GlLogClear();
         RenderFrame();
@@ -386,7 +386,7 @@ TEST_F(TraceMode, TheReadoutSitsOnTheBottomRowsOrTheExplorePanelsAndHidesWithH) 
     }
     // Off: nothing on the bottom rows.
     Trace.on = 0;
-    ExploreOn = 0;
+    Explore.on = 0;
     GlLogClear();
     RenderFrame();
     EXPECT_EQ(RowsFrom(PrintedRows(), 2), std::vector<std::string>{});
@@ -396,7 +396,7 @@ TEST_F(TraceMode, TheAddressCarriesTraceAndOpensInIt) {
     SceneId = 5;
     Frame({V_VK_T});
     EXPECT_EQ(Fake.urlFragment, "scene=5&trace=1") << "trace alone: the scene, no values";
-    ExploreValues[5][3] = 2.0f;
+    ChangeExploreValues(5)[3] = 2.0f;
     Frame({});
     EXPECT_EQ(Fake.urlFragment, "scene=5&trace=1") << "values kept while explore mode is off are not its";
     Frame({V_VK_E});
@@ -438,13 +438,13 @@ TEST_F(TraceMode, TheAddressCarriesTraceAndOpensInIt) {
         ResetSystemState();
         Fake.urlFragment = c.fragment;
         EXPECT_EQ(OpenSharedExplore(), c.scene);
-        EXPECT_EQ(ExploreOn, c.explore);
+        EXPECT_EQ(Explore.on, c.explore);
         EXPECT_EQ(Trace.on, c.trace);
     }
     ResetSystemState();
     Fake.urlFragment = both;
     SceneId = OpenSharedExplore();
-    EXPECT_EQ(ExploreValues[5][3], 2.0f);
+    EXPECT_EQ(ExploreValuesOf(5)[3], 2.0f);
     Frame({});
     EXPECT_EQ(Fake.urlFragment, both) << "the link opens the same address";
 }
