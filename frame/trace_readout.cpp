@@ -5,13 +5,12 @@
 #include "frame/explore.h"
 #include "frame/frame_state.h"
 #include "frame/key_table.h"
+#include "frame/overlay_rows.h"
 #include "platform/keys.h"
 #include "scene/trace_texts.h"
 
 namespace {
 
-const int KeysRow = 34;
-const int ReadoutRow = 35;  // the save message has row 36
 const char* const KeysLine = "T off  Space pause  Home start  O P step  S F speed  M save";
 
 char Line[96];
@@ -27,6 +26,6 @@ const char* TraceReadout() {
 
 void PrintTraceLines(OverlayPrinter print) {
     if (!DrawnFrame.trace.on || Explore.on || KeyTable[V_VK_H]) return;
-    print(0, KeysRow, KeysLine, 0);
-    if (const char* line = TraceReadout()) print(0, ReadoutRow, line, 0);
+    print(0, TraceKeysRow, KeysLine, 0);
+    if (const char* line = TraceReadout()) print(0, TraceReadoutRow, line, 0);
 }
