@@ -9,6 +9,7 @@
 #include "app/window_proc.h"
 #include "frame/explore.h"
 #include "frame/frame_state.h"
+#include "frame/key_actions.h"
 #include "frame/key_table.h"
 #include "frame/render_frame.h"
 #include "platform/screen.h"
@@ -43,12 +44,12 @@ int AppMain() {
             SavePictureOnKey();
             SaveAnimationOnKey();
         }
-        if (KeyTable[V_VK_ESCAPE])
+        if (KeyTable[KeyOf(Quit)])
             quit = true;
         else
             PlatformSwapBuffers(RenderDevice);
-        if (KeyTable[V_VK_F1]) {
-            KeyTable[V_VK_F1] = 0;
+        if (KeyTable[KeyOf(SwitchFullscreen)]) {
+            KeyTable[KeyOf(SwitchFullscreen)] = 0;
             CancelAnimation();
             CloseRenderWindow();
             FullscreenFlag = !FullscreenFlag;

@@ -4,6 +4,7 @@
 // scene's own calls.
 #include "frame/explore.h"
 
+#include "frame/key_actions.h"
 #include "frame/key_table.h"
 #include "frame/trace.h"
 #include "platform/platform.h"
@@ -13,6 +14,10 @@
 ExploreState Explore;
 
 namespace {
+
+// A key with Shift is its other action: one key, taken once.
+static_assert(KeyOf(NextParameter) == KeyOf(PreviousParameter) && KeyOf(StepUp) == KeyOf(FineStepUp) &&
+              KeyOf(StepDown) == KeyOf(FineStepDown));
 
 void RestoreScene(int32_t scene) {
     Explore.changed[scene] = 0;
@@ -41,12 +46,12 @@ void StepBy(const SceneParameter& parameter, float& value, int32_t steps, bool f
 // dropped. A press steps fine when Shift was held at it, the wheel when Shift
 // is held now.
 void TakeKeys(int32_t scene) {
-    const int32_t toggles = TakeAllKeyPresses(V_VK_E);
-    const int32_t cycles = TakeAllKeyPresses(V_VK_C);
-    const int32_t restores = TakeAllKeyPresses(V_VK_BACK);
-    const KeyPresses next = TakeKeyPresses(V_VK_N);
-    const KeyPresses up = TakeKeyPresses(V_VK_OEM_PERIOD);
-    const KeyPresses down = TakeKeyPresses(V_VK_OEM_COMMA);
+    const int32_t toggles = TakeAllKeyPresses(KeyOf(ExploreSwitch));
+    const int32_t cycles = TakeAllKeyPresses(KeyOf(CycleConstruction));
+    const int32_t restores = TakeAllKeyPresses(KeyOf(RestoreParameters));
+    const KeyPresses next = TakeKeyPresses(KeyOf(NextParameter));
+    const KeyPresses up = TakeKeyPresses(KeyOf(StepUp));
+    const KeyPresses down = TakeKeyPresses(KeyOf(StepDown));
     if (toggles % 2) Explore.on = !Explore.on;
     if (toggles || restores || next.plain || next.shifted || scene != Explore.keysScene) Explore.stoppedAtEnd = 0;
     Explore.keysScene = scene;

@@ -16,10 +16,10 @@
 
 #include "decimal/decimal.h"
 #include "frame/frame_state.h"
+#include "frame/key_actions.h"
 #include "frame/key_table.h"
 #include "frame/overlay_rows.h"
 #include "frame/trace_readout.h"
-#include "platform/keys.h"
 #include "platform/screen.h"
 #include "scene/scene_keys.h"
 #include "text/font.h"
@@ -32,7 +32,7 @@
 namespace {
 
 const int ListColumnWidth = 18;  // more parameters than a column's rows go into the next column
-const char* const KeysLine = "N next  . , or wheel step  Shift fine  C lines  Backspace start  E off";
+constexpr KeyText KeysLine = ModeKeyLine(ExploreMode);
 constexpr KeyText GalleryLine = SceneKeyText("Explore: the gallery has no parameters; choose a scene (", ")");
 // The backing keeps a fifth of what is under it (GL_ZERO, GL_SRC_COLOR).
 const float Backing = 0.2f;
@@ -68,7 +68,7 @@ void FormatRange(const SceneParameter& p, float value, bool stopped, char* text,
 
 // The panel's lines in the order they are drawn; 0 when it is hidden.
 int LayOutPanel() {
-    if (!Explore.on || KeyTable[V_VK_H] || SceneId < 0 || SceneId >= SceneCount) return 0;
+    if (!Explore.on || KeyTable[KeyOf(HelpScreen)] || SceneId < 0 || SceneId >= SceneCount) return 0;
     const SceneEntry& row = SceneTable[SceneId];
     if (row.parameterCount == 0) {
         Lines[0] = PanelLine{0, PanelEquationRow, 0, 0, GalleryLine.text};
@@ -98,7 +98,7 @@ int LayOutPanel() {
     }
     for (int i = 0; i < Texts.meaningCount; i++)
         Lines[count++] = PanelLine{0, PanelMeaningEndRow + 1 - Texts.meaningCount + i, 0, 0, Texts.meaning[i]};
-    Lines[count++] = PanelLine{0, PanelKeysRow, 0, 0, KeysLine};
+    Lines[count++] = PanelLine{0, PanelKeysRow, 0, 0, KeysLine.text};
     if (const char* trace = TraceReadout()) Lines[count++] = PanelLine{0, PanelTraceRow, 0, 0, trace};
     return count;
 }

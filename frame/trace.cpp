@@ -4,12 +4,15 @@
 #include "frame/trace.h"
 
 #include "frame/frame_clock.h"
+#include "frame/key_actions.h"
 #include "frame/key_table.h"
-#include "platform/keys.h"
 
 TraceState Trace;
 
 namespace {
+
+// A step's key with Shift is its fine step: one key, taken once.
+static_assert(KeyOf(StepBack) == KeyOf(FineStepBack) && KeyOf(StepForward) == KeyOf(FineStepForward));
 
 const float ShortestPeriod = 1.5f, LongestPeriod = 48.0f;
 const double HoldSeconds = 0.5;
@@ -27,13 +30,13 @@ void ResetTraceState() { Trace = TraceState{}; }
 // Every key is taken each frame, so presses while the mode is off never act
 // later. T on starts a fresh run at the chosen speed.
 void TraceOnKeys() {
-    const int32_t toggles = TakeAllKeyPresses(V_VK_T);
-    const int32_t pauses = TakeAllKeyPresses(V_VK_SPACE);
-    const int32_t starts = TakeAllKeyPresses(V_VK_HOME);
-    const KeyPresses back = TakeKeyPresses(V_VK_O);
-    const KeyPresses forward = TakeKeyPresses(V_VK_P);
-    const int32_t slower = TakeAllKeyPresses(V_VK_S);
-    const int32_t faster = TakeAllKeyPresses(V_VK_F);
+    const int32_t toggles = TakeAllKeyPresses(KeyOf(TraceSwitch));
+    const int32_t pauses = TakeAllKeyPresses(KeyOf(PauseTrace));
+    const int32_t starts = TakeAllKeyPresses(KeyOf(RestartTrace));
+    const KeyPresses back = TakeKeyPresses(KeyOf(StepBack));
+    const KeyPresses forward = TakeKeyPresses(KeyOf(StepForward));
+    const int32_t slower = TakeAllKeyPresses(KeyOf(SlowerTrace));
+    const int32_t faster = TakeAllKeyPresses(KeyOf(FasterTrace));
     if (toggles % 2) {
         Trace.on = !Trace.on;
         Trace.paused = 0;

@@ -12,6 +12,7 @@
 #include "frame/fly_camera.h"
 #include "frame/frame_clock.h"
 #include "frame/frame_state.h"
+#include "frame/key_actions.h"
 #include "frame/key_table.h"
 #include "frame/overlay.h"
 #include "frame/render_frame.h"
@@ -155,13 +156,13 @@ void DrawFrame(int done) {
 }  // namespace
 
 void SaveAnimationOnKey() {
-    if (TakeAllKeyPresses(V_VK_M) > 0) Start();
+    if (TakeAllKeyPresses(KeyOf(SaveTraceAnimation)) > 0) Start();
 }
 
 int SavingAnimation() { return Saving.saving; }
 
 void SaveAnimationFrame() {
-    TakeKeyPresses(V_VK_M);  // a press while saving starts nothing afterwards
+    TakeKeyPresses(KeyOf(SaveTraceAnimation));  // a press while saving starts nothing afterwards
     // The pointer's moves meanwhile are dropped, so the camera does not jump after the save.
     PlatformSetCursorPos(ScreenCentreX, ScreenCentreY);
     DrawFrame(Saving.done);
