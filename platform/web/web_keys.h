@@ -5,7 +5,7 @@
 int VirtualKeyOfCode(const char* code);
 // Whether the program reads the key's slot, so the browser's own action for it is suppressed.
 int KeyIsUsed(int vk);
-// The program reads vk's slot too (a scene key: the program tells which ones before it starts).
+// The program reads vk's slot (the program tells every key of its own before it starts).
 void UseKey(int vk);
 // The KeyboardEvent.code name of a virtual-key code (the first of its names), or null for none;
 // letters' and digits' names are written into code, of at least 7 bytes, which is returned.
