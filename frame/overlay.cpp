@@ -20,8 +20,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-char RateText[20];
-
 namespace {
 
 // The first four significant digits, rounded half up: 1000..10000.
@@ -133,8 +131,9 @@ void FormatRate(float rate, char* text, int size) {
 }
 
 void DrawOverlay() {
-    FormatRate(FrameRate, RateText, sizeof RateText);
-    PrintAt(0, 0, RateText, 0);
+    char rate[RateTextSize];
+    FormatRate(FrameRate, rate, sizeof rate);
+    PrintAt(0, 0, rate, 0);
     DrawCaptionsAndHelp(PrintAt);
     DrawExplorePanel();
     PrintTraceLines(PrintAt);

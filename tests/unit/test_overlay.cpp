@@ -208,7 +208,6 @@ TEST_F(OverlayTest, TheReadoutIsTheCurrentFrameRate) {
         GlLogClear();
         FrameRate = row.rate;
         DrawOverlay();
-        EXPECT_STREQ(RateText, row.readout);
         std::vector<std::string> lines = OverlayLines();
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_EQ(lines[0], std::string("print 0 0 0 ") + row.readout);

@@ -36,7 +36,6 @@ void Scribble() {
     FrameRate = 60.0f;
     SceneId = 12;
     SpinAngle = 45.0f;
-    std::strcpy(RateText, "60.");
     GlyphFont = GlyphFontState{9, 1000};
     Trace = TraceState{1, 1, 0.5, 0.25, 24.0f};
     Explore.on = 1;
@@ -73,7 +72,6 @@ TEST(StateReset, EveryGlobalIsBackAtItsStartValue) {
     EXPECT_EQ(FrameRate, 0.0f);
     EXPECT_EQ(SceneId, 0);
     EXPECT_EQ(SpinAngle, 0.0f);
-    EXPECT_STREQ(RateText, "");
     EXPECT_EQ(GlyphFont.texture, 0u);
     EXPECT_EQ(GlyphFont.listBase, 0u);
     EXPECT_EQ(Trace.on, 0);
