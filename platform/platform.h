@@ -59,6 +59,11 @@ enum : int { V_WA_INACTIVE = 0, V_WA_ACTIVE = 1 };
 // Bit 30 of a key-down message's lParam: the key was down already (an auto-repeat).
 const intptr_t V_KEY_WAS_DOWN = intptr_t(1) << 30;
 
+// The program reads vk's slot: a system that acts on keys of its own (the
+// browser: scrolling, its shortcuts) leaves that key to the program. Told for
+// every key of the program before its window opens; nothing on the desktop.
+void PlatformUseKey(int vk);
+
 // The message words as Windows packs them: the backends that make messages
 // pack with these, the window procedure unpacks with them.
 // WM_SIZE's lParam: the client height in the high word, the width in the low word.
@@ -224,3 +229,10 @@ void PlatformCloseFile();
 // The most bytes one file of a save can hold: UINT64_MAX where it goes to a
 // disk (whose room shows only when written), less where it is kept in memory.
 uint64_t PlatformLargestFile();
+
+// ---- The program ----
+// The one entry into the system code, which every backend's main calls and
+// whose exit status it returns: the start-up question, the frame loop and its
+// idle pass (app/). Declared here so that a backend needs no header of the
+// system code's.
+int AppMain();

@@ -5,7 +5,7 @@ file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
 # The program's own sources: its entry, and what the page calls (no code of the
 # program refers to that, so it would stay in the library, not linked).
 set(VENDRASSO_ENTRY_SOURCES ${CMAKE_SOURCE_DIR}/platform/web/web_main.cpp
-    ${CMAKE_SOURCE_DIR}/platform/web/web_page_calls.cpp ${CMAKE_SOURCE_DIR}/platform/web/page/page_keys.cpp)
+    ${CMAKE_SOURCE_DIR}/platform/web/web_page_calls.cpp)
 list(REMOVE_ITEM WEB_SOURCES ${VENDRASSO_ENTRY_SOURCES})
 add_library(platform_web STATIC ${WEB_SOURCES})
 target_include_directories(platform_web PUBLIC ${CMAKE_SOURCE_DIR})
@@ -46,9 +46,10 @@ endif()
 find_package(Python3 REQUIRED COMPONENTS Interpreter)  # pack_font.py
 
 # The page's key rows come from the key table and the scene table: a program
-# of the tables, run under Node, writes them into the page's shell (page/).
+# of the tables, run under Node, writes them into the page's shell
+# (tools/page_keys/).
 include(${CMAKE_SOURCE_DIR}/cmake/node_program.cmake)
-set(WEB_PAGE_DIR ${CMAKE_SOURCE_DIR}/platform/web/page)
+set(WEB_PAGE_DIR ${CMAKE_SOURCE_DIR}/tools/page_keys)
 add_executable(write_key_rows ${WEB_PAGE_DIR}/write_key_rows.cpp ${WEB_PAGE_DIR}/page_keys.cpp)
 target_link_libraries(write_key_rows PRIVATE scene platform_web)
 vendrasso_node_program(write_key_rows)

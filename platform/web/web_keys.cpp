@@ -93,7 +93,7 @@ const char* CodeOfVirtualKey(int vk, char* code) {
 // key keeps its browser meaning.
 static unsigned char UsedKeys[256];
 
-void UseKey(int vk) {
+void PlatformUseKey(int vk) {
     if (vk > 0 && vk < 256) UsedKeys[vk] = 1;
 }
 

@@ -4,7 +4,7 @@
 // camera of the press kept however the keys and the pointer move meanwhile,
 // no frame-rate readout in the frames; cancelled by Esc, F1 and a resize, and
 // refused with its reason, leaving no file either way.
-#include "app/app_main.h"
+#include "platform/platform.h"
 #include "fake_platform.h"
 #include "gl_recorder.h"
 #include "key_presses.h"

@@ -1,8 +1,10 @@
 // The browser's key table: KeyboardEvent.code names to the virtual-key codes
 // the key table is indexed by, and which keys keep their browser action.
+#include "frame/key_actions.h"
 #include "platform/platform.h"
-#include "platform/web/page/page_keys.h"
 #include "platform/web/web_keys.h"
+#include "scene/scene_table.h"
+#include "tools/page_keys/page_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -51,11 +53,13 @@ TEST(WebKeys, EveryCodedKeyHasItsFirstName) {
     for (int vk : {0, int(V_VK_LBUTTON), 7, 255}) EXPECT_EQ(CodeOfVirtualKey(vk, code), nullptr) << vk;
 }
 
-// The keys are the key table's and the scene table's, told by the program
-// before it starts (UseProgramKeys); no other test tells them.
+// The keys are those the program tells before it starts (PlatformUseKey):
+// here the key table's and the scene table's, as AppMain tells them; no other
+// test tells them.
 TEST(WebKeys, OnlyTheKeysTheProgramReadsLoseTheirBrowserAction) {
     for (int vk = 0; vk < 256; vk++) EXPECT_FALSE(KeyIsUsed(vk)) << vk << " before the program told its keys";
-    UseProgramKeys();
+    for (const SceneEntry& row : SceneTable) PlatformUseKey(row.key);
+    for (const KeyRow& row : KeyRows) PlatformUseKey(row.key);
     static const int Used[] = {'0', '5', '9', 'A', 'H', 'Q', 'R', 'W', V_VK_SHIFT, V_VK_ESCAPE, V_VK_PRIOR,
                                V_VK_NEXT, V_VK_LEFT, V_VK_UP, V_VK_RIGHT, V_VK_DOWN, V_VK_ADD, V_VK_SUBTRACT,
                                V_VK_F1, V_VK_F12, 'E', 'N', 'C', 8, 188, 190,

@@ -1,6 +1,6 @@
 // Writes the page's key rows (PageKeyRows) to standard output, for the build
 // to put into the page's script; run under Node.
-#include "platform/web/page/page_keys.h"
+#include "tools/page_keys/page_keys.h"
 
 #include <cstdio>
 

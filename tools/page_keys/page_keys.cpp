@@ -1,16 +1,11 @@
-// The key table's and the scene table's keys for the page.
-#include "platform/web/page/page_keys.h"
+// The page's key rows of the key table and the scene table.
+#include "tools/page_keys/page_keys.h"
 
 #include "frame/key_actions.h"
 #include "platform/web/web_keys.h"
 #include "scene/scene_table.h"
 
 #include <cstdio>
-
-void UseProgramKeys() {
-    for (const SceneEntry& row : SceneTable) UseKey(row.key);
-    for (const KeyRow& row : KeyRows) UseKey(row.key);
-}
 
 namespace {
 
