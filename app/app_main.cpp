@@ -3,24 +3,33 @@
 // (draw if active, a save on F12 or M from the frame just drawn, present
 // unless Esc, then the F1 switch). While an animation is saved, each pass
 // draws its next frame instead.
-#include "app/app_main.h"
+#include "platform/platform.h"
 
 #include "app/render_window.h"
 #include "app/window_proc.h"
 #include "frame/explore.h"
 #include "frame/frame_state.h"
+#include "frame/key_actions.h"
 #include "frame/key_table.h"
 #include "frame/render_frame.h"
 #include "platform/screen.h"
 #include "save/save_animation.h"
 #include "save/save_picture.h"
+#include "scene/scene_table.h"
 
 static const char* const Title = "Vendrasso";
 
 // Exit status of a window that could not be opened: a failure, not success.
 static const int OpenFailed = 1;
 
+// Every key the program reads, for a system that acts on keys of its own.
+static void UseProgramKeys() {
+    for (const SceneEntry& row : SceneTable) PlatformUseKey(row.key);
+    for (const KeyRow& row : KeyRows) PlatformUseKey(row.key);
+}
+
 int AppMain() {
+    UseProgramKeys();
     if (PlatformMessageBox("Would You Like To Run In Fullscreen Mode?", "Start FullScreen?",
                            V_MB_YESNO | V_MB_ICONQUESTION) == V_IDNO)
         FullscreenFlag = 0;
@@ -43,12 +52,12 @@ int AppMain() {
             SavePictureOnKey();
             SaveAnimationOnKey();
         }
-        if (KeyTable[V_VK_ESCAPE])
+        if (KeyTable[KeyOf(Quit)])
             quit = true;
         else
             PlatformSwapBuffers(RenderDevice);
-        if (KeyTable[V_VK_F1]) {
-            KeyTable[V_VK_F1] = 0;
+        if (KeyTable[KeyOf(SwitchFullscreen)]) {
+            KeyTable[KeyOf(SwitchFullscreen)] = 0;
             CancelAnimation();
             CloseRenderWindow();
             FullscreenFlag = !FullscreenFlag;

@@ -1,4 +1,4 @@
 // The executable's entry point.
-#include "app/app_main.h"
+#include "platform/platform.h"
 
 int main() { return AppMain(); }

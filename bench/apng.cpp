@@ -54,7 +54,7 @@ void __wrap_free(void* block) {
 // One save of a period of period seconds from the frame just drawn; the
 // frames it took, or 0 when it was refused (the message says why).
 static int Record(float period, size_t* peak) {
-    TracePeriod = period;
+    Trace.period = period;
     RenderFrame();
     PlatformSwapBuffers(RenderDevice);
     const size_t start = Live;
@@ -77,7 +77,7 @@ int main() {
     setenv("XDG_PICTURES_DIR", folder, 1);
     if (!OpenRenderWindow("Vendrasso", ScreenWidth, ScreenHeight, 16, 0)) return 1;
     SceneId = 7;
-    TraceOn = 1;
+    Trace.on = 1;
     std::printf("period(s)  frames  peak-heap-while-writing(bytes)  file(bytes)  max-rss(KB)\n");
     for (float period : {1.5f, 6.0f, 12.0f, 24.0f, 48.0f}) {
         size_t peak = 0;

@@ -67,11 +67,11 @@ static void SetExploreValues(int scene, bool heaviest) {
     const SceneEntry& row = SceneTable[scene];
     for (int32_t i = 0; i < row.parameterCount; i++) {
         const SceneParameter& p = row.parameters[i];
-        ExploreValues[scene][i] = heaviest && p.kind != RealParameter ? p.high : p.start;
+        ChangeExploreValues(scene)[i] = heaviest && p.kind != RealParameter ? p.high : p.start;
     }
     if (!heaviest || row.draw != DrawEpicycloidScene) return;
     for (int32_t curve = 0; curve < 4; curve++) {
-        float* c = ExploreValues[scene] + RollingStride * curve;
+        float* c = ChangeExploreValues(scene) + RollingStride * curve;
         c[RollingR] = std::copysign(c[RollingBigR] * 23.0f / 60.0f, c[RollingR]);
     }
 }
@@ -82,15 +82,15 @@ static bool Pass(FrameKind kind, int scene) {
     if (!PumpMessages()) return false;
     SceneId = scene;
     if (kind == TraceFrame || kind == ExploreHeaviestTraceFrame) {
-        TraceOn = 1;
-        TracePaused = 1;
-        TraceProgress = 1.0;
+        Trace.on = 1;
+        Trace.paused = 1;
+        Trace.progress = 1.0;
     }
     if (kind == ExploreStartFrame || kind == ExploreHeaviestFrame || kind == ExploreHeaviestTraceFrame) {
-        ExploreOn = 1;
+        Explore.on = 1;
         SetExploreValues(scene, kind != ExploreStartFrame);
         RenderFrame();
-        ExploreOn = 0;
+        Explore.on = 0;
     } else if (kind == ProgramFrame || kind == TraceFrame) {
         RenderFrame();
     } else {
@@ -98,7 +98,7 @@ static bool Pass(FrameKind kind, int scene) {
         if (kind == ReplayFrame) ReplaySceneCalls(scene);
         FinishFrame();
     }
-    TraceOn = 0;
+    Trace.on = 0;
     PlatformSwapBuffers(RenderDevice);
     return true;
 }

@@ -4,41 +4,33 @@
 // scene's own calls.
 #include "frame/explore.h"
 
+#include "frame/key_actions.h"
 #include "frame/key_table.h"
 #include "frame/trace.h"
 #include "platform/platform.h"
 
 #include <cstring>
 
-unsigned char ExploreOn;
-float ExploreValues[SceneCount][MaxSceneParameters];
-int32_t ExploreSelected[SceneCount];
-Construction ExploreConstruction[SceneCount];
+ExploreState Explore;
 
 namespace {
 
-// The start values of every scene, the values the mode-off frame draws from.
-float StartValues[SceneCount][MaxSceneParameters];
-// Filled on the first frame of a run (and by every reset).
-unsigned char ValuesReady;
-// The fragment last given to the page, so that it is replaced only on a change.
-char SharedFragment[MaxSceneParameters * 40 + 16];
-// The scene of the last frame's keys: a new one forgets that a step was stopped.
-int32_t KeysScene = -1;
+// A key with Shift is its other action: one key, taken once.
+static_assert(KeyOf(NextParameter) == KeyOf(PreviousParameter) && KeyOf(StepUp) == KeyOf(FineStepUp) &&
+              KeyOf(StepDown) == KeyOf(FineStepDown));
 
 void RestoreScene(int32_t scene) {
-    const SceneEntry& row = SceneTable[scene];
-    for (int32_t i = 0; i < row.parameterCount; i++) ExploreValues[scene][i] = row.parameters[i].start;
-    ExploreConstruction[scene] = ConstructionAsSpecified;
+    Explore.changed[scene] = 0;
+    Explore.construction[scene] = ConstructionAsSpecified;
 }
 
 // The page's address follows the values while explore or trace mode is on
 // and loses them when both go off.
 void Share(int32_t scene) {
-    char fragment[sizeof SharedFragment] = "";
-    if (ExploreOn || TraceOn) ExploreFragment(scene, fragment, sizeof fragment);
-    if (std::strcmp(fragment, SharedFragment) == 0) return;
-    std::strcpy(SharedFragment, fragment);
+    char fragment[sizeof Explore.sharedFragment] = "";
+    if (Explore.on || Trace.on) ExploreFragment(scene, fragment, sizeof fragment);
+    if (std::strcmp(fragment, Explore.sharedFragment) == 0) return;
+    std::strcpy(Explore.sharedFragment, fragment);
     PlatformSetUrlFragment(fragment);
 }
 
@@ -54,64 +46,64 @@ void StepBy(const SceneParameter& parameter, float& value, int32_t steps, bool f
 // dropped. A press steps fine when Shift was held at it, the wheel when Shift
 // is held now.
 void TakeKeys(int32_t scene) {
-    const int32_t toggles = TakeAllKeyPresses(V_VK_E);
-    const int32_t cycles = TakeAllKeyPresses(V_VK_C);
-    const int32_t restores = TakeAllKeyPresses(V_VK_BACK);
-    const KeyPresses next = TakeKeyPresses(V_VK_N);
-    const KeyPresses up = TakeKeyPresses(V_VK_OEM_PERIOD);
-    const KeyPresses down = TakeKeyPresses(V_VK_OEM_COMMA);
-    if (toggles % 2) ExploreOn = !ExploreOn;
-    if (toggles || restores || next.plain || next.shifted || scene != KeysScene) ExploreStoppedAtEnd = 0;
-    KeysScene = scene;
-    if (!ExploreOn || scene < 0 || scene >= SceneCount) {
+    const int32_t toggles = TakeAllKeyPresses(KeyOf(ExploreSwitch));
+    const int32_t cycles = TakeAllKeyPresses(KeyOf(CycleConstruction));
+    const int32_t restores = TakeAllKeyPresses(KeyOf(RestoreParameters));
+    const KeyPresses next = TakeKeyPresses(KeyOf(NextParameter));
+    const KeyPresses up = TakeKeyPresses(KeyOf(StepUp));
+    const KeyPresses down = TakeKeyPresses(KeyOf(StepDown));
+    if (toggles % 2) Explore.on = !Explore.on;
+    if (toggles || restores || next.plain || next.shifted || scene != Explore.keysScene) Explore.stoppedAtEnd = 0;
+    Explore.keysScene = scene;
+    if (!Explore.on || scene < 0 || scene >= SceneCount) {
         WheelDelta = 0;
         return;
     }
     const SceneEntry& row = SceneTable[scene];
-    ExploreConstruction[scene] = Construction((ExploreConstruction[scene] + cycles) % 3);
+    Explore.construction[scene] = Construction((Explore.construction[scene] + cycles) % 3);
     if (restores) RestoreScene(scene);
     const int32_t notches = WheelDelta / WheelNotch;
     WheelDelta -= notches * WheelNotch;
     if (row.parameterCount == 0) return;
-    int32_t& selected = ExploreSelected[scene];
+    int32_t& selected = Explore.selected[scene];
     const int32_t count = row.parameterCount;
     // Shift+N goes back one: count - 1 forward.
     selected = (selected + next.plain % count + (count - 1) * (next.shifted % count)) % count;
     const bool shift = KeyTable[V_VK_SHIFT] != 0;
     const SceneParameter& parameter = row.parameters[selected];
-    float& value = ExploreValues[scene][selected];
-    StepBy(parameter, value, up.plain - down.plain + (shift ? 0 : notches), false);
-    StepBy(parameter, value, up.shifted - down.shifted + (shift ? notches : 0), true);
+    const int32_t steps = up.plain - down.plain + (shift ? 0 : notches);
+    const int32_t fineSteps = up.shifted - down.shifted + (shift ? notches : 0);
+    if (steps == 0 && fineSteps == 0) return;
+    float& value = ChangeExploreValues(scene)[selected];
+    StepBy(parameter, value, steps, false);
+    StepBy(parameter, value, fineSteps, true);
 }
 
 }  // namespace
 
-void ResetExploreState() {
-    ExploreOn = 0;
-    for (int32_t scene = 0; scene < SceneCount; scene++) {
-        for (int32_t i = 0; i < SceneTable[scene].parameterCount; i++)
-            StartValues[scene][i] = SceneTable[scene].parameters[i].start;
-        RestoreScene(scene);
-        ExploreSelected[scene] = 0;
+void ResetExploreState() { Explore = ExploreState{}; }
+
+const float* ExploreValuesOf(int32_t scene) {
+    return Explore.changed[scene] ? Explore.values[scene] : SceneStartValues.values[scene];
+}
+
+float* ChangeExploreValues(int32_t scene) {
+    float* values = Explore.values[scene];
+    if (!Explore.changed[scene]) {
+        for (int32_t i = 0; i < MaxSceneParameters; i++) values[i] = SceneStartValues.values[scene][i];
+        Explore.changed[scene] = 1;
     }
-    SharedFragment[0] = 0;
-    KeysScene = -1;
-    ExploreStoppedAtEnd = 0;
-    ValuesReady = 1;
+    return values;
 }
 
 void ExploreOnKeys(int32_t scene) {
-    if (!ValuesReady) ResetExploreState();
     TakeKeys(scene);
-    if (ExploreOn || TraceOn || SharedFragment[0]) Share(scene);
+    if (Explore.on || Trace.on || Explore.sharedFragment[0]) Share(scene);
 }
 
 SceneDrawing FrameDrawing(int32_t scene, float spinAngle) {
-    if (!ValuesReady) ResetExploreState();
     if (scene < 0 || scene >= SceneCount)
-        return SceneDrawing{StartValues[0], spinAngle, 0, ConstructionAsSpecified, -1};
-    if (!ExploreOn) return SceneDrawing{StartValues[scene], spinAngle, 0, ConstructionAsSpecified, -1};
-    return SceneDrawing{ExploreValues[scene], spinAngle, 0, ExploreConstruction[scene],
-                        ExploreSelected[scene]};
+        return SceneDrawing{SceneStartValues.values[0], spinAngle, 0, ConstructionAsSpecified, -1};
+    if (!Explore.on) return SceneDrawing{SceneStartValues.values[scene], spinAngle, 0, ConstructionAsSpecified, -1};
+    return SceneDrawing{ExploreValuesOf(scene), spinAngle, 0, Explore.construction[scene], Explore.selected[scene]};
 }
-

@@ -9,14 +9,31 @@
 #include <cstddef>
 #include <cstdint>
 
-extern unsigned char ExploreOn;
-// Every scene's values for the whole run, its selected parameter and its C state.
-extern float ExploreValues[SceneCount][MaxSceneParameters];
-extern int32_t ExploreSelected[SceneCount];
-extern Construction ExploreConstruction[SceneCount];
+// The mode's state for the whole run, plain data: a value-initialised one is
+// the start of a run (off, every scene at its start values), also before the
+// first frame.
+struct ExploreState {
+    unsigned char on;  // E
+    // A scene draws from its values here once a key or a link has changed one,
+    // until Backspace; before, from its row's start values.
+    unsigned char changed[SceneCount];
+    float values[SceneCount][MaxSceneParameters];
+    int32_t selected[SceneCount];
+    Construction construction[SceneCount];  // C
+    unsigned char stoppedAtEnd;  // 1 when the selected parameter's last step was stopped at an end of its range
+    // The fragment last given to the page, so that it is replaced only on a change.
+    char sharedFragment[MaxSceneParameters * 40 + 16];
+    // The scene of the last frame's keys: a new one forgets that a step was stopped.
+    int32_t keysScene = -1;
+};
+extern ExploreState Explore;
 
-// Back to the start of a run: off, every value at its start.
+// Back to the start of a run.
 void ResetExploreState();
+// scene's current values (its start values until one is changed).
+const float* ExploreValuesOf(int32_t scene);
+// The same, to be changed: from now on the scene draws from them.
+float* ChangeExploreValues(int32_t scene);
 // Once per frame before the scene is drawn: E, and with the mode on N, '.',
 // ',', the wheel, C and Backspace, acting on scene.
 void ExploreOnKeys(int32_t scene);
@@ -38,9 +55,8 @@ SceneDrawing FrameDrawing(int32_t scene, float spinAngle);
 // parameter's value at the next point of its grid up or down (start + k x
 // step, or with fine a tenth of the step, exactly, rounded to float once),
 // past 0 for a parameter that never reaches 0, clamped to the range; sets
-// ExploreStoppedAtEnd.
+// Explore.stoppedAtEnd.
 float StepParameter(const SceneParameter& parameter, float value, int direction, bool fine);
-extern unsigned char ExploreStoppedAtEnd;  // 1 when the selected parameter's last step was stopped at an end of its range
 // value as the shortest decimal that reads back as the same float ("0.1",
 // "5"); a whole number or a count as an integer.
 void FormatParameter(const SceneParameter& parameter, float value, char* text, size_t size);

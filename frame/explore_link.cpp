@@ -56,15 +56,15 @@ void ExploreFragment(int32_t scene, char* text, size_t size) {
     if (scene < 0 || scene >= SceneCount) return;
     int used = std::snprintf(text, size, "scene=%d", int(scene));
     const SceneEntry& row = SceneTable[scene];
-    for (int32_t i = 0; ExploreOn && i < row.parameterCount && used > 0 && size_t(used) < size; i++) {
-        const float value = ExploreValues[scene][i];
+    for (int32_t i = 0; Explore.on && i < row.parameterCount && used > 0 && size_t(used) < size; i++) {
+        const float value = ExploreValuesOf(scene)[i];
         if (std::memcmp(&value, &row.parameters[i].start, sizeof value) == 0) continue;
         char name[40], number[32];
         FragmentName(row.parameters[i].name, name, sizeof name);
         FormatParameter(row.parameters[i], value, number, sizeof number);
         used += std::snprintf(text + used, size - size_t(used), "&%s=%s", name, number);
     }
-    if (TraceOn && used > 0 && size_t(used) < size) std::snprintf(text + used, size - size_t(used), "&trace=1");
+    if (Trace.on && used > 0 && size_t(used) < size) std::snprintf(text + used, size - size_t(used), "&trace=1");
 }
 
 int32_t OpenSharedExplore() {
@@ -88,12 +88,12 @@ int32_t OpenSharedExplore() {
             FragmentName(row.parameters[i].name, name, sizeof name);
             float number = 0.0f;
             if (Named(key, keyLength, name) && ReadNumber(row.parameters[i], value, valueLength, &number)) {
-                ExploreValues[scene][i] = number;
+                ChangeExploreValues(scene)[i] = number;
                 taken++;
             }
         }
     });
-    ExploreOn = !trace || taken > 0;
-    if (trace) TraceOn = 1;
+    Explore.on = !trace || taken > 0;
+    if (trace) Trace.on = 1;
     return scene;
 }

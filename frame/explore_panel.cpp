@@ -1,5 +1,4 @@
-// The explore panel, on rows 2 to 35 and at most 72 columns (the captions
-// and the readout keep rows 0 and 1, the save message row 36):
+// The explore panel, on rows 2 to 35 and at most 72 columns (overlay_rows.h):
 //   row 2       the equation with the numbers;
 //   rows 3-15   the parameters as "name = value", 13 to a column of 18 cells
 //               (Bezier's 25 take two columns), the selected one yellow in
@@ -17,9 +16,10 @@
 
 #include "decimal/decimal.h"
 #include "frame/frame_state.h"
+#include "frame/key_actions.h"
 #include "frame/key_table.h"
+#include "frame/overlay_rows.h"
 #include "frame/trace_readout.h"
-#include "platform/platform.h"
 #include "platform/screen.h"
 #include "scene/scene_keys.h"
 #include "text/font.h"
@@ -31,13 +31,8 @@
 
 namespace {
 
-const int EquationRow = 2;
-const int ListRow = 3;
-const int ListRows = 13;     // a column of parameters; more go into the next column
-const int ListColumnWidth = 18;
-const int MeaningEndRow = 33;  // row 34 is trace mode's
-const int KeysRow = 35;
-const char* const KeysLine = "N next  . , or wheel step  Shift fine  C lines  Backspace start  E off";
+const int ListColumnWidth = 18;  // more parameters than a column's rows go into the next column
+constexpr KeyText KeysLine = ModeKeyLine(ExploreMode);
 constexpr KeyText GalleryLine = SceneKeyText("Explore: the gallery has no parameters; choose a scene (", ")");
 // The backing keeps a fifth of what is under it (GL_ZERO, GL_SRC_COLOR).
 const float Backing = 0.2f;
@@ -73,38 +68,38 @@ void FormatRange(const SceneParameter& p, float value, bool stopped, char* text,
 
 // The panel's lines in the order they are drawn; 0 when it is hidden.
 int LayOutPanel() {
-    if (!ExploreOn || KeyTable[V_VK_H] || SceneId < 0 || SceneId >= SceneCount) return 0;
+    if (!Explore.on || KeyTable[KeyOf(HelpScreen)] || SceneId < 0 || SceneId >= SceneCount) return 0;
     const SceneEntry& row = SceneTable[SceneId];
     if (row.parameterCount == 0) {
-        Lines[0] = PanelLine{0, EquationRow, 0, 0, GalleryLine.text};
+        Lines[0] = PanelLine{0, PanelEquationRow, 0, 0, GalleryLine.text};
         return 1;
     }
     int count = 0;
     Texts = SceneTexts{};
-    const float* values = ExploreValues[SceneId];
-    const int32_t selected = ExploreSelected[SceneId];
+    const float* values = ExploreValuesOf(SceneId);
+    const int32_t selected = Explore.selected[SceneId];
     if (row.describe) {
         row.describe(values, selected, Texts);
-        Lines[count++] = PanelLine{0, EquationRow, 0, 0, Texts.equation};
+        Lines[count++] = PanelLine{0, PanelEquationRow, 0, 0, Texts.equation};
     }
     for (int32_t i = 0; i < row.parameterCount; i++) {
         char value[24];
         FormatParameter(row.parameters[i], values[i], value, sizeof value);
         std::snprintf(Values[i], sizeof Values[i], "%s = %s", row.parameters[i].name, value);
         const int chosen = i == selected;
-        Lines[count++] = PanelLine{(i / ListRows) * ListColumnWidth, ListRow + i % ListRows, chosen,
+        Lines[count++] = PanelLine{(i / PanelListRows) * ListColumnWidth, PanelListRow + i % PanelListRows, chosen,
                                    chosen, Values[i]};
     }
-    const int listed = row.parameterCount < ListRows ? row.parameterCount : ListRows;
+    const int listed = row.parameterCount < PanelListRows ? row.parameterCount : PanelListRows;
     if (selected >= 0 && selected < row.parameterCount) {
-        FormatRange(row.parameters[selected], values[selected], ExploreStoppedAtEnd != 0, RangeText,
+        FormatRange(row.parameters[selected], values[selected], Explore.stoppedAtEnd != 0, RangeText,
                     sizeof RangeText);
-        Lines[count++] = PanelLine{0, ListRow + listed, 0, 0, RangeText};
+        Lines[count++] = PanelLine{0, PanelListRow + listed, 0, 0, RangeText};
     }
     for (int i = 0; i < Texts.meaningCount; i++)
-        Lines[count++] = PanelLine{0, MeaningEndRow + 1 - Texts.meaningCount + i, 0, 0, Texts.meaning[i]};
-    Lines[count++] = PanelLine{0, KeysRow, 0, 0, KeysLine};
-    if (const char* trace = TraceReadout()) Lines[count++] = PanelLine{0, TracePanelRow, 0, 0, trace};
+        Lines[count++] = PanelLine{0, PanelMeaningEndRow + 1 - Texts.meaningCount + i, 0, 0, Texts.meaning[i]};
+    Lines[count++] = PanelLine{0, PanelKeysRow, 0, 0, KeysLine.text};
+    if (const char* trace = TraceReadout()) Lines[count++] = PanelLine{0, PanelTraceRow, 0, 0, trace};
     return count;
 }
 

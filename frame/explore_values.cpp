@@ -9,8 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-unsigned char ExploreStoppedAtEnd;
-
 namespace {
 
 struct Grid {
@@ -81,7 +79,7 @@ float StepParameter(const SceneParameter& parameter, float value, int direction,
         for (next = k; GridPoint(grid, next) >= value;) next--;
     while (parameter.notZero && NearZero(grid, grid.start + next * grid.step)) next += direction;
     float stepped = GridPoint(grid, next);
-    ExploreStoppedAtEnd = stepped > parameter.high || stepped < parameter.low;
+    Explore.stoppedAtEnd = stepped > parameter.high || stepped < parameter.low;
     if (stepped > parameter.high) stepped = parameter.high;
     if (stepped < parameter.low) stepped = parameter.low;
     return stepped;
@@ -107,14 +105,14 @@ void FormatParameter(const SceneParameter& parameter, float value, char* text, s
 }
 
 int SummariseExplore(int32_t scene, ExploreSummary& summary) {
-    if (!ExploreOn || scene < 0 || scene >= SceneCount || SceneTable[scene].parameterCount == 0) return 0;
+    if (!Explore.on || scene < 0 || scene >= SceneCount || SceneTable[scene].parameterCount == 0) return 0;
     const SceneEntry& row = SceneTable[scene];
     std::snprintf(summary.title, sizeof summary.title, "Vendrasso - %s", row.captions[0]);
     std::snprintf(summary.scene, sizeof summary.scene, "%d", int(scene));
     summary.count = row.parameterCount;
     for (int32_t i = 0; i < row.parameterCount; i++) {
         summary.names[i] = row.parameters[i].name;
-        FormatParameter(row.parameters[i], ExploreValues[scene][i], summary.values[i], sizeof summary.values[i]);
+        FormatParameter(row.parameters[i], ExploreValuesOf(scene)[i], summary.values[i], sizeof summary.values[i]);
     }
     return 1;
 }

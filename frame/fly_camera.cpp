@@ -4,6 +4,7 @@
 
 #include "curves/angle.h"
 #include "frame/frame_clock.h"
+#include "frame/key_actions.h"
 #include "frame/key_table.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
@@ -27,16 +28,16 @@ static void Fly(double d, double sign) {
 }
 
 void UpdateCamera() {
-    if (KeyTable[V_VK_R]) {
+    if (KeyTable[KeyOf(ResetCamera)]) {
         FlyCamera = FlyCameraStart;
-        KeyTable[V_VK_R] = 0;
+        KeyTable[KeyOf(ResetCamera)] = 0;
     }
 
     // Before the first measured frame the rate is 0: no flight then.
-    double speed = KeyTable[V_VK_SHIFT] ? 5.0 : 25.0;
+    double speed = KeyTable[KeyOf(FlySlowly)] ? 5.0 : 25.0;
     double d = FrameRate != 0.0f ? speed / FrameRate : 0.0;
-    if (KeyTable[V_VK_UP] || KeyTable[V_VK_LBUTTON]) Fly(d, 1.0);
-    if (KeyTable[V_VK_DOWN] || KeyTable[V_VK_RBUTTON]) Fly(d, -1.0);
+    if (KeyTable[KeyOf(FlyForward)] || KeyTable[V_VK_LBUTTON]) Fly(d, 1.0);
+    if (KeyTable[KeyOf(FlyBackward)] || KeyTable[V_VK_RBUTTON]) Fly(d, -1.0);
 
     PlatformGetCursorPos(&CursorPointX, &CursorPointY);
     PlatformSetCursorPos(ScreenCentreX, ScreenCentreY);
@@ -44,13 +45,13 @@ void UpdateCamera() {
     double yawStep = static_cast<double>(CursorPointX - ScreenCentreX) * LookSensitivity;
     float pitchStep =
         static_cast<float>(static_cast<double>(CursorPointY - ScreenCentreY) * LookSensitivity);
-    if (KeyTable[V_VK_NEXT])
+    if (KeyTable[KeyOf(LookDown)])
         pitchStep = 1.0f;
-    else if (KeyTable[V_VK_PRIOR])
+    else if (KeyTable[KeyOf(LookUp)])
         pitchStep = -1.0f;
-    if (KeyTable[V_VK_RIGHT])
+    if (KeyTable[KeyOf(TurnRight)])
         yawStep = 1.0;
-    else if (KeyTable[V_VK_LEFT])
+    else if (KeyTable[KeyOf(TurnLeft)])
         yawStep = -1.0;
 
     FlyCamera.pitch = FlyCamera.pitch + pitchStep;

@@ -1,7 +1,8 @@
 // The key table's storage and the press counts beside it.
 #include "frame/key_table.h"
 
-#include "platform/platform.h"
+#include "frame/key_actions.h"
+#include "platform/keys.h"
 
 #include <cstring>
 
@@ -12,16 +13,10 @@ namespace {
 
 KeyPresses Presses[256];
 
-// Explore mode's N and value keys step on every auto-repeat, as a held key
-// steps in a text field.
-bool ActsOnRepeat(uintptr_t key) {
-    return key == V_VK_N || key == V_VK_OEM_PERIOD || key == V_VK_OEM_COMMA;
-}
-
 }  // namespace
 
 void CountKeyDown(uintptr_t key, bool repeat) {
-    if (key >= 256 || (repeat && !ActsOnRepeat(key))) return;
+    if (key >= 256 || (repeat && !KeyRepeats(int(key)))) return;
     KeyPresses& presses = Presses[key];
     if (KeyTable[V_VK_SHIFT])
         presses.shifted++;

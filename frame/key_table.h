@@ -17,8 +17,9 @@ struct KeyPresses {
 };
 
 // One key-down message of key (0..255; others are ignored). A press is a
-// key-down without the repeat bit; N, '.' and ',' step on every auto-repeat,
-// so their repeats count as presses too.
+// key-down without the repeat bit; the keys whose rows say so (key_rows.h:
+// explore mode's N, '.' and ',', which step as a held key steps in a text
+// field) count their repeats as presses too.
 void CountKeyDown(uintptr_t key, bool repeat);
 // key's presses since the last take; they are then zero.
 KeyPresses TakeKeyPresses(int key);

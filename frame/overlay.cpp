@@ -7,6 +7,7 @@
 #include "frame/explore.h"
 #include "frame/frame_clock.h"
 #include "frame/frame_state.h"
+#include "frame/key_actions.h"
 #include "frame/key_table.h"
 #include "frame/save_message.h"
 #include "frame/trace_readout.h"
@@ -18,8 +19,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-
-char RateText[20];
 
 namespace {
 
@@ -112,7 +111,7 @@ void DrawCaptionsAndHelp(OverlayPrinter print) {
     if (SceneId >= 0 && SceneId < SceneCount)
         for (int row = 0; row < 2; row++)
             if (const char* caption = SceneTable[SceneId].captions[row]) print(6, row, caption, 1);
-    if (KeyTable[V_VK_H]) DrawHelp(print);
+    if (KeyTable[KeyOf(HelpScreen)]) DrawHelp(print);
 }
 
 }  // namespace
@@ -132,8 +131,9 @@ void FormatRate(float rate, char* text, int size) {
 }
 
 void DrawOverlay() {
-    FormatRate(FrameRate, RateText, sizeof RateText);
-    PrintAt(0, 0, RateText, 0);
+    char rate[RateTextSize];
+    FormatRate(FrameRate, rate, sizeof rate);
+    PrintAt(0, 0, rate, 0);
     DrawCaptionsAndHelp(PrintAt);
     DrawExplorePanel();
     PrintTraceLines(PrintAt);

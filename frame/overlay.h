@@ -3,7 +3,8 @@
 
 #include "frame/overlay_printer.h"
 
-extern char RateText[20];
+// Room for the longest readout ("-1.235e-030") and its terminating zero.
+constexpr int RateTextSize = 20;
 
 // Write the readout of a frame rate (four significant digits, "60.",
 // "1.2e+004", "inf") into text, at most size bytes with the terminating zero.

@@ -6,21 +6,21 @@
 #include "frame/fly_camera.h"
 #include "frame/frame_clock.h"
 #include "frame/frame_state.h"
+#include "frame/key_actions.h"
 #include "frame/key_table.h"
 #include "frame/overlay.h"
 #include "frame/trace.h"
-#include "platform/platform.h"
 #include "scene/draw_scene.h"
 #include "scene/scene_table.h"
 
 #include <GL/gl.h>
 
 void SelectScene() {
-    if (KeyTable[V_VK_ADD]) {
+    if (KeyTable[KeyOf(NextScene)]) {
         if (SceneId < SceneCount - 1) SceneId++;
-        KeyTable[V_VK_ADD] = 0;
-    } else if (KeyTable[V_VK_SUBTRACT]) {
-        KeyTable[V_VK_SUBTRACT] = 0;
+        KeyTable[KeyOf(NextScene)] = 0;
+    } else if (KeyTable[KeyOf(PreviousScene)]) {
+        KeyTable[KeyOf(PreviousScene)] = 0;
         if (SceneId > 0) SceneId--;
     }
     for (int rank = 0; rank < SceneCount; rank++) {
@@ -69,7 +69,7 @@ void DrawFrameScene() {
     // keys, then knows whether the trace is on.
     TraceOnKeys();
     ExploreOnKeys(SceneId);
-    DrawnFrame = FrameRecord{SceneId, FrameDrawing(SceneId, SpinAngle), CurveTrace{TraceOn, TraceProgress}};
+    DrawnFrame = FrameRecord{SceneId, FrameDrawing(SceneId, SpinAngle), CurveTrace{Trace.on, Trace.progress}};
     DrawRecordedScene(DrawnFrame);
     // After the drawing and before the rate update: the steps divide by the
     // previous frame's rate, as the camera's does.

@@ -4,6 +4,7 @@
 // it is still to be seen when the window is back.
 #include "frame/save_message.h"
 
+#include "frame/overlay_rows.h"
 #include "platform/platform.h"
 #include "text/font.h"
 
@@ -12,7 +13,6 @@
 #include <cstring>
 
 static const uint32_t MessageMillis = 3000;
-static const int MessageRow = 36;
 
 static char Message[128];
 static uint32_t MessageStart;
@@ -47,7 +47,7 @@ void DrawSaveMessage() {
         Message[0] = 0;
         return;
     }
-    PrintAt(0, MessageRow, Message, 0);
+    PrintAt(0, SaveMessageRow, Message, 0);
 }
 
 void ClearSaveMessage() { Message[0] = 0; }

@@ -1,6 +1,7 @@
 // The frame subsystem's process-wide state back at its program-start values
 // (each part is stored beside the code that owns it): all zero except the
-// camera, which starts at FlyCameraStart.
+// camera, which starts at FlyCameraStart, and the modes, each back at its
+// value-initialised state.
 #include "frame/scene_state.h"
 
 #include "frame/explore.h"
@@ -8,11 +9,8 @@
 #include "frame/frame_clock.h"
 #include "frame/frame_state.h"
 #include "frame/key_table.h"
-#include "frame/overlay.h"
 #include "frame/save_message.h"
 #include "frame/trace.h"
-
-#include <cstring>
 
 void ResetSceneState() {
     ClearKeys();
@@ -24,5 +22,4 @@ void ResetSceneState() {
     ClearSaveMessage();
     ResetExploreState();
     ResetTraceState();
-    std::memset(RateText, 0, sizeof RateText);
 }

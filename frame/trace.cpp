@@ -4,18 +4,17 @@
 #include "frame/trace.h"
 
 #include "frame/frame_clock.h"
+#include "frame/key_actions.h"
 #include "frame/key_table.h"
-#include "platform/platform.h"
 
-unsigned char TraceOn;
-unsigned char TracePaused;
-double TraceProgress;
-double TraceHeld;
-float TracePeriod = 6.0f;  // the program has no reset before its first frame
+TraceState Trace;
 
 namespace {
 
-const float StartPeriod = 6.0f, ShortestPeriod = 1.5f, LongestPeriod = 48.0f;
+// A step's key with Shift is its fine step: one key, taken once.
+static_assert(KeyOf(StepBack) == KeyOf(FineStepBack) && KeyOf(StepForward) == KeyOf(FineStepForward));
+
+const float ShortestPeriod = 1.5f, LongestPeriod = 48.0f;
 const double HoldSeconds = 0.5;
 const double Step = 0.01, FineStep = 0.001;
 // A period's steps (or the hold's) summed in doubles can end a hair short of
@@ -26,58 +25,52 @@ double Clamped(double progress) { return progress < 0.0 ? 0.0 : progress > 1.0 ?
 
 }  // namespace
 
-void ResetTraceState() {
-    TraceOn = 0;
-    TracePaused = 0;
-    TraceProgress = 0.0;
-    TraceHeld = 0.0;
-    TracePeriod = StartPeriod;
-}
+void ResetTraceState() { Trace = TraceState{}; }
 
 // Every key is taken each frame, so presses while the mode is off never act
 // later. T on starts a fresh run at the chosen speed.
 void TraceOnKeys() {
-    const int32_t toggles = TakeAllKeyPresses(V_VK_T);
-    const int32_t pauses = TakeAllKeyPresses(V_VK_SPACE);
-    const int32_t starts = TakeAllKeyPresses(V_VK_HOME);
-    const KeyPresses back = TakeKeyPresses(V_VK_O);
-    const KeyPresses forward = TakeKeyPresses(V_VK_P);
-    const int32_t slower = TakeAllKeyPresses(V_VK_S);
-    const int32_t faster = TakeAllKeyPresses(V_VK_F);
+    const int32_t toggles = TakeAllKeyPresses(KeyOf(TraceSwitch));
+    const int32_t pauses = TakeAllKeyPresses(KeyOf(PauseTrace));
+    const int32_t starts = TakeAllKeyPresses(KeyOf(RestartTrace));
+    const KeyPresses back = TakeKeyPresses(KeyOf(StepBack));
+    const KeyPresses forward = TakeKeyPresses(KeyOf(StepForward));
+    const int32_t slower = TakeAllKeyPresses(KeyOf(SlowerTrace));
+    const int32_t faster = TakeAllKeyPresses(KeyOf(FasterTrace));
     if (toggles % 2) {
-        TraceOn = !TraceOn;
-        TracePaused = 0;
-        TraceProgress = 0.0;
-        TraceHeld = 0.0;
+        Trace.on = !Trace.on;
+        Trace.paused = 0;
+        Trace.progress = 0.0;
+        Trace.held = 0.0;
     }
-    if (!TraceOn) return;
-    if (pauses % 2) TracePaused = !TracePaused;
+    if (!Trace.on) return;
+    if (pauses % 2) Trace.paused = !Trace.paused;
     if (starts) {
-        TraceProgress = 0.0;
-        TraceHeld = 0.0;
+        Trace.progress = 0.0;
+        Trace.held = 0.0;
     }
-    if (TracePaused) {
+    if (Trace.paused) {
         const double steps = (forward.plain - back.plain) * Step + (forward.shifted - back.shifted) * FineStep;
         if (steps != 0.0) {
-            TraceProgress = Clamped(TraceProgress + steps);
-            TraceHeld = 0.0;
+            Trace.progress = Clamped(Trace.progress + steps);
+            Trace.held = 0.0;
         }
     }
-    for (int32_t i = 0; i < slower && TracePeriod < LongestPeriod; i++) TracePeriod *= 2.0f;
-    for (int32_t i = 0; i < faster && TracePeriod > ShortestPeriod; i++) TracePeriod *= 0.5f;
+    for (int32_t i = 0; i < slower && Trace.period < LongestPeriod; i++) Trace.period *= 2.0f;
+    for (int32_t i = 0; i < faster && Trace.period > ShortestPeriod; i++) Trace.period *= 0.5f;
 }
 
 void AdvanceTrace() {
     // Before the first measured frame the rate is 0: no step rather than a division by zero.
-    if (!TraceOn || TracePaused || FrameRate == 0.0f) return;
-    if (TraceProgress >= 1.0) {
-        TraceHeld += 1.0 / FrameRate;
-        if (TraceHeld >= HoldSeconds - Slack) {
-            TraceProgress = 0.0;
-            TraceHeld = 0.0;
+    if (!Trace.on || Trace.paused || FrameRate == 0.0f) return;
+    if (Trace.progress >= 1.0) {
+        Trace.held += 1.0 / FrameRate;
+        if (Trace.held >= HoldSeconds - Slack) {
+            Trace.progress = 0.0;
+            Trace.held = 0.0;
         }
         return;
     }
-    TraceProgress += (1.0 / TracePeriod) / FrameRate;
-    if (TraceProgress >= 1.0 - Slack) TraceProgress = 1.0;
+    Trace.progress += (1.0 / Trace.period) / FrameRate;
+    if (Trace.progress >= 1.0 - Slack) Trace.progress = 1.0;
 }

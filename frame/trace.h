@@ -5,18 +5,23 @@
 
 #include <cstdint>
 
-extern unsigned char TraceOn;      // T
-extern unsigned char TracePaused;  // Space
-extern double TraceProgress;       // how far along: 0 (the start) to 1 (the whole curve)
-extern double TraceHeld;           // seconds spent at the end so far
-extern float TracePeriod;          // seconds for the whole way: 1.5 to 48, 6 at start
+// The mode's state, plain data: a value-initialised one is the start of a run
+// (off, at 0, running, a period of 6 s), also before the first frame.
+struct TraceState {
+    unsigned char on;      // T
+    unsigned char paused;  // Space
+    double progress;       // how far along: 0 (the start) to 1 (the whole curve)
+    double held;           // seconds spent at the end so far
+    float period = 6.0f;   // seconds for the whole way: 1.5 to 48
+};
+extern TraceState Trace;
 
-// Back to the start of a run: off, at 0, running, a period of 6 s.
+// Back to the start of a run.
 void ResetTraceState();
 // Once per frame before the scene is drawn: T, and with the mode on Space,
 // Home, O and P (steps while paused; Shift fine), S and F (slower, faster).
 void TraceOnKeys();
 // Once per frame after the scene is drawn: the point moves on by
-// (1 / TracePeriod) / FrameRate of the way (the previous frame's rate), stays
+// (1 / Trace.period) / FrameRate of the way (the previous frame's rate), stays
 // at the end for half a second, then starts again. No step while the rate is 0.
 void AdvanceTrace();

@@ -4,15 +4,14 @@
 
 #include "frame/explore.h"
 #include "frame/frame_state.h"
+#include "frame/key_actions.h"
 #include "frame/key_table.h"
-#include "platform/platform.h"
+#include "frame/overlay_rows.h"
 #include "scene/trace_texts.h"
 
 namespace {
 
-const int KeysRow = 34;
-const int ReadoutRow = 35;  // the save message has row 36
-const char* const KeysLine = "T off  Space pause  Home start  O P step  S F speed  M save";
+constexpr KeyText KeysLine = ModeKeyLine(TraceMode);
 
 char Line[96];
 
@@ -26,7 +25,7 @@ const char* TraceReadout() {
 }
 
 void PrintTraceLines(OverlayPrinter print) {
-    if (!DrawnFrame.trace.on || ExploreOn || KeyTable[V_VK_H]) return;
-    print(0, KeysRow, KeysLine, 0);
-    if (const char* line = TraceReadout()) print(0, ReadoutRow, line, 0);
+    if (!DrawnFrame.trace.on || Explore.on || KeyTable[KeyOf(HelpScreen)]) return;
+    print(0, TraceKeysRow, KeysLine.text, 0);
+    if (const char* line = TraceReadout()) print(0, TraceReadoutRow, line, 0);
 }

@@ -4,12 +4,10 @@
 
 #include "frame/overlay_printer.h"
 
-// The row of the readout in explore mode's panel, which keeps it free.
-constexpr int TracePanelRow = 34;
-
 // The drawn frame's readout line, or null when its trace was off or the scene
 // says nothing (the gallery). It lives until the next call.
 const char* TraceReadout();
-// With explore mode off and the trace on: the keys on row 34 and the readout
-// on row 35, between the scene and the save message; nothing while H is held.
+// With explore mode off and the trace on: the keys and the readout on their
+// rows (overlay_rows.h), between the scene and the save message; nothing while
+// H is held.
 void PrintTraceLines(OverlayPrinter print);

@@ -10,6 +10,8 @@
 // header (windows.h defines the unprefixed names as macros).
 #pragma once
 
+#include "platform/keys.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -37,7 +39,7 @@ enum : unsigned {
 };
 enum : int { V_IDOK = 1, V_IDYES = 6, V_IDNO = 7 };
 
-// ---- Window messages and virtual keys ----
+// ---- Window messages (the virtual keys are in keys.h) ----
 enum : unsigned {
     V_WM_SIZE = 0x0005,
     V_WM_ACTIVATE = 0x0006,
@@ -53,26 +55,14 @@ enum : unsigned {
     V_WM_RBUTTONUP = 0x0205,
     V_WM_MOUSEWHEEL = 0x020A,  // the delta in the high word of wParam, signed, 120 a notch up
 };
-// Virtual-key codes. Digits and letters are their ASCII codes (letters upper
-// case); the keypad digits run from V_VK_NUMPAD0, the function keys from V_VK_F1.
-enum : int {
-    V_VK_LBUTTON = 1, V_VK_RBUTTON = 2, V_VK_BACK = 8, V_VK_TAB = 9, V_VK_RETURN = 13,
-    V_VK_SHIFT = 16, V_VK_CONTROL = 17, V_VK_MENU = 18, V_VK_PAUSE = 19, V_VK_CAPITAL = 20,
-    V_VK_ESCAPE = 27, V_VK_SPACE = 32, V_VK_PRIOR = 33, V_VK_NEXT = 34, V_VK_END = 35,
-    V_VK_HOME = 36, V_VK_LEFT = 37, V_VK_UP = 38, V_VK_RIGHT = 39, V_VK_DOWN = 40,
-    V_VK_INSERT = 45, V_VK_DELETE = 46,
-    V_VK_0 = 48, V_VK_1 = 49, V_VK_2 = 50, V_VK_3 = 51, V_VK_4 = 52, V_VK_5 = 53, V_VK_6 = 54,
-    V_VK_7 = 55, V_VK_8 = 56, V_VK_9 = 57,
-    V_VK_A = 65, V_VK_C = 67, V_VK_E = 69, V_VK_F = 70, V_VK_H = 72, V_VK_M = 77, V_VK_N = 78,
-    V_VK_O = 79, V_VK_P = 80, V_VK_Q = 81, V_VK_R = 82, V_VK_S = 83, V_VK_T = 84, V_VK_W = 87,
-    V_VK_NUMPAD0 = 96, V_VK_MULTIPLY = 106, V_VK_ADD = 107,
-    V_VK_SUBTRACT = 109, V_VK_DECIMAL = 110, V_VK_DIVIDE = 111,
-    V_VK_F1 = 112, V_VK_F10 = 121, V_VK_F12 = 123,
-    V_VK_OEM_COMMA = 188, V_VK_OEM_PERIOD = 190,  // the keys of ',' and '.' on any layout
-};
 enum : int { V_WA_INACTIVE = 0, V_WA_ACTIVE = 1 };
 // Bit 30 of a key-down message's lParam: the key was down already (an auto-repeat).
 const intptr_t V_KEY_WAS_DOWN = intptr_t(1) << 30;
+
+// The program reads vk's slot: a system that acts on keys of its own (the
+// browser: scrolling, its shortcuts) leaves that key to the program. Told for
+// every key of the program before its window opens; nothing on the desktop.
+void PlatformUseKey(int vk);
 
 // The message words as Windows packs them: the backends that make messages
 // pack with these, the window procedure unpacks with them.
@@ -239,3 +229,10 @@ void PlatformCloseFile();
 // The most bytes one file of a save can hold: UINT64_MAX where it goes to a
 // disk (whose room shows only when written), less where it is kept in memory.
 uint64_t PlatformLargestFile();
+
+// ---- The program ----
+// The one entry into the system code, which every backend's main calls and
+// whose exit status it returns: the start-up question, the frame loop and its
+// idle pass (app/). Declared here so that a backend needs no header of the
+// system code's.
+int AppMain();

@@ -12,6 +12,7 @@
 #include "frame/fly_camera.h"
 #include "frame/frame_clock.h"
 #include "frame/frame_state.h"
+#include "frame/key_actions.h"
 #include "frame/key_table.h"
 #include "frame/overlay.h"
 #include "frame/render_frame.h"
@@ -63,7 +64,7 @@ int CollectTexts() {
             Texts[count++] = PngText{Summary.names[i], Summary.values[i]};
     }
     char period[16];
-    WriteGeneralDecimal(double(TracePeriod), period, sizeof period);
+    WriteGeneralDecimal(double(Trace.period), period, sizeof period);
     std::snprintf(TraceText, sizeof TraceText, "the whole way in %s s, %d frames of 1/%d s", period,
                   Saving.count, FramesPerSecond);
     Texts[count++] = PngText{"Trace", TraceText};
@@ -83,7 +84,7 @@ void RefuseTooMany(int textCount) {
 }
 
 void Start() {
-    if (!TraceOn) {
+    if (!Trace.on) {
         SetSaveRefusal("trace mode is off");
         return;
     }
@@ -103,7 +104,7 @@ void Start() {
     Saving.record = DrawnFrame;
     Saving.width = viewport[2];
     Saving.height = viewport[3];
-    Saving.steps = int(std::lround(double(TracePeriod) * FramesPerSecond));
+    Saving.steps = int(std::lround(double(Trace.period) * FramesPerSecond));
     Saving.count = Saving.steps + 1 + HoldFrames;
     Saving.done = 0;
     const int textCount = CollectTexts();
@@ -155,13 +156,13 @@ void DrawFrame(int done) {
 }  // namespace
 
 void SaveAnimationOnKey() {
-    if (TakeAllKeyPresses(V_VK_M) > 0) Start();
+    if (TakeAllKeyPresses(KeyOf(SaveTraceAnimation)) > 0) Start();
 }
 
 int SavingAnimation() { return Saving.saving; }
 
 void SaveAnimationFrame() {
-    TakeKeyPresses(V_VK_M);  // a press while saving starts nothing afterwards
+    TakeKeyPresses(KeyOf(SaveTraceAnimation));  // a press while saving starts nothing afterwards
     // The pointer's moves meanwhile are dropped, so the camera does not jump after the save.
     PlatformSetCursorPos(ScreenCentreX, ScreenCentreY);
     DrawFrame(Saving.done);

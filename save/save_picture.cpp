@@ -6,6 +6,7 @@
 #include "frame/explore.h"
 #include "frame/fly_camera.h"
 #include "frame/frame_state.h"
+#include "frame/key_actions.h"
 #include "frame/key_table.h"
 #include "frame/overlay.h"
 #include "frame/render_frame.h"
@@ -175,8 +176,11 @@ void SavePicture(bool svg) {
 
 }  // namespace
 
+// F12 and Shift+F12 are one key, taken once.
+static_assert(KeyOf(SaveFramePicture) == KeyOf(SaveFrameDrawing));
+
 void SavePictureOnKey() {
-    const KeyPresses presses = TakeKeyPresses(V_VK_F12);
+    const KeyPresses presses = TakeKeyPresses(KeyOf(SaveFramePicture));
     if (presses.plain) SavePicture(false);
     if (presses.shifted) SavePicture(true);
 }

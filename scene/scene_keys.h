@@ -3,7 +3,6 @@
 // without a key of its own has 0).
 #pragma once
 
-#include "platform/platform.h"
 #include "scene/scene_table.h"
 
 #define SCENE_KEY(key, ...) key,

@@ -7,6 +7,8 @@
 // rows and scene_table.cpp makes the table of them.
 #pragma once
 
+#include "platform/keys.h"
+
 #define SCENE_ROWS(ROW)                                                                       \
     ROW(V_VK_A, nullptr, nullptr, DrawGallery, nullptr, -1, nullptr, nullptr)                 \
     ROW(V_VK_1, "Bezier curves", nullptr, DrawBezierScene, BezierParameters, -1,              \

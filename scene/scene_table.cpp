@@ -6,7 +6,6 @@
 // of the slowest scene at its start values (bench/README.md).
 #include "scene/scene_table.h"
 
-#include "platform/platform.h"
 #include "scene/explore_texts.h"
 #include "scene/scene_draws.h"
 #include "scene/scene_parameters.h"
@@ -21,36 +20,36 @@ namespace {
 #define WHOLE(name, start, low, high) {name, start, low, high, 1.0f, WholeParameter, 0}
 #define POINT(label, x, y) REAL(label " x", x, -5.0f, 5.0f, 0.1f), REAL(label " y", y, -5.0f, 5.0f, 0.1f)
 
-const SceneParameter BezierParameters[] = {
+constexpr SceneParameter BezierParameters[] = {
     POINT("A1", 0.0f, 0.0f),  POINT("A2", 0.0f, 1.0f),  POINT("A3", 0.5f, 2.0f),
     POINT("A4", 1.0f, 2.0f),  POINT("A5", 1.5f, 1.5f),  POINT("A6", 2.0f, 0.0f),
     POINT("A7", 2.0f, -1.0f), POINT("A8", 2.0f, -2.0f), POINT("B1", -2.3f, -2.0f),
     POINT("B2", -2.3f, 4.3f), POINT("B3", 2.3f, 4.3f),  POINT("B4", 2.3f, -2.0f),
     COUNT("n", 50.0f, 300.0f),
 };
-const SceneParameter CircleParameters[] = {
+constexpr SceneParameter CircleParameters[] = {
     REAL("r", 1.0f, 0.1f, 5.0f, 0.1f),
     COUNT("n", 50.0f, 5000.0f),
 };
-const SceneParameter EllipseParameters[] = {
+constexpr SceneParameter EllipseParameters[] = {
     REAL("a", 3.0f, 0.1f, 5.0f, 0.1f),
     REAL("b", 1.0f, 0.1f, 5.0f, 0.1f),
     COUNT("n", 50.0f, 5000.0f),
 };
-const SceneParameter ParabolaParameters[] = {
+constexpr SceneParameter ParabolaParameters[] = {
     REAL("a", 1.0f, -5.0f, 5.0f, 0.1f),
     REAL("x from", 2.0f, -5.0f, 5.0f, 0.1f),
     REAL("x to", -2.0f, -5.0f, 5.0f, 0.1f),
     COUNT("n", 50.0f, 5000.0f),
 };
-const SceneParameter HyperbolaParameters[] = {
+constexpr SceneParameter HyperbolaParameters[] = {
     REAL("a", 1.0f, 0.1f, 5.0f, 0.1f),
     REAL("b", 1.0f, 0.1f, 5.0f, 0.1f),
     REAL("x from", -2.5f, -10.0f, 10.0f, 0.1f),
     REAL("x to", 2.5f, -10.0f, 10.0f, 0.1f),
     COUNT("n", 20.0f, 5000.0f),
 };
-const SceneParameter CycloidParameters[] = {
+constexpr SceneParameter CycloidParameters[] = {
     REAL("r", 1.0f, 0.1f, 3.0f, 0.1f),
     REAL("d1", 1.0f, 0.0f, 3.0f, 0.1f),
     REAL("d2", 1.6f, 0.0f, 3.0f, 0.1f),
@@ -62,20 +61,20 @@ const SceneParameter CycloidParameters[] = {
 #define ROLLING(k, r, R, d, n)                                                         \
     {"r" k, r, -1.0f, 1.0f, 0.01f, RealParameter, 1}, REAL("R" k, R, 0.1f, 5.0f, 0.1f), \
         REAL("d" k, d, 0.0f, 5.0f, 0.1f), COUNT("n" k, n, 2000.0f)
-const SceneParameter EpicycloidParameters[] = {
+constexpr SceneParameter EpicycloidParameters[] = {
     ROLLING("1", -0.1f, 0.6f, 3.0f, 100.0f),
     ROLLING("2", -0.2f, 1.2f, 0.5f, 100.0f),
     ROLLING("3", 0.2f, 1.4f, 1.8f, 150.0f),
     ROLLING("4", 0.22f, 2.2f, 0.5f, 100.0f),
 };
-const SceneParameter InvoluteParameters[] = {
+constexpr SceneParameter InvoluteParameters[] = {
     REAL("a", 0.5f, 0.1f, 3.0f, 0.1f),
     REAL("t from", -6.0f, -30.0f, 30.0f, 0.5f),
     REAL("t to", 6.0f, -30.0f, 30.0f, 0.5f),
     COUNT("n", 100.0f, 5000.0f),
     WHOLE("involute", 0.0f, 0.0f, 1.0f),
 };
-const SceneParameter LemniscateParameters[] = {
+constexpr SceneParameter LemniscateParameters[] = {
     REAL("a", 2.5f, 0.1f, 5.0f, 0.1f),
     REAL("t from", 0.0f, -100.0f, 100.0f, 0.5f),
     REAL("t to", 100.0f, -1000.0f, 1000.0f, 5.0f),
@@ -84,7 +83,7 @@ const SceneParameter LemniscateParameters[] = {
 // t never reaches -1, where 1 + t^3 is 0: at -0.98 the arms of a = 0.1 already
 // run out of the start view (x = -5, y = 4.9), and at 10 the loop has come
 // back to within 0.3 a of the node.
-const SceneParameter FoliumParameters[] = {
+constexpr SceneParameter FoliumParameters[] = {
     REAL("a", 1.0f, 0.1f, 3.0f, 0.1f),
     COUNT("n", 100.0f, 5000.0f),
     REAL("t from", -0.7f, -0.98f, 10.0f, 0.1f),
@@ -93,8 +92,8 @@ const SceneParameter FoliumParameters[] = {
 #define SPIRAL                                                                   \
     REAL("a", 0.03f, 0.005f, 0.2f, 0.005f),                                      \
         WHOLE("turns", 15.0f, 1.0f, 50.0f), COUNT("n", 1000.0f, 8000.0f)
-const SceneParameter SpiralParameters[] = {SPIRAL};
-const SceneParameter SpinningSpiralParameters[] = {
+constexpr SceneParameter SpiralParameters[] = {SPIRAL};
+constexpr SceneParameter SpinningSpiralParameters[] = {
     SPIRAL,
     REAL("spin", 720.0f, -3600.0f, 3600.0f, 30.0f),
 };
@@ -109,4 +108,19 @@ constexpr int32_t CountOf(const SceneParameter (&)[N]) {
 
 #define SCENE_ENTRY(key, caption0, caption1, draw, parameters, spin, describe, describeTrace) \
     {key, {caption0, caption1}, draw, parameters, CountOf(parameters), spin, describe, describeTrace},
-const SceneEntry SceneTable[] = {SCENE_ROWS(SCENE_ENTRY)};
+constexpr SceneEntry SceneTable[] = {SCENE_ROWS(SCENE_ENTRY)};
+
+namespace {
+
+constexpr SceneValueTable StartValuesOf(const SceneEntry (&table)[SceneCount]) {
+    SceneValueTable start{};
+    for (int32_t scene = 0; scene < SceneCount; scene++)
+        for (int32_t i = 0; i < table[scene].parameterCount; i++)
+            start.values[scene][i] = table[scene].parameters[i].start;
+    return start;
+}
+
+}  // namespace
+
+// Made when the program is compiled: no start-up fills it.
+constexpr SceneValueTable SceneStartValues = StartValuesOf(SceneTable);

@@ -67,6 +67,13 @@ constexpr int32_t SceneCount = 0 SCENE_ROWS(SCENE_COUNT_ROW);
 constexpr int32_t MaxSceneParameters = 25;
 extern const SceneEntry SceneTable[SceneCount];
 
+// Every scene's parameter values, in the order of its row.
+struct SceneValueTable {
+    float values[SceneCount][MaxSceneParameters];
+};
+// Each scene's start values: what the frame draws with explore mode off.
+extern const SceneValueTable SceneStartValues;
+
 // The scene of the i-th key in the order in which the scene keys win over each
 // other: 1 ... 12, then the gallery last.
 constexpr int32_t SceneOfKeyRank(int rank) { return (rank + 1) % SceneCount; }

@@ -2,7 +2,7 @@
 // Past the file-size limit (ulimit -f) a write then fails with EFBIG, as on a
 // full disk, and a save says "Not saved: File too large" and leaves nothing,
 // where the signal's default action would end the program mid-write.
-#include "app/app_main.h"
+#include "platform/platform.h"
 
 #include <csignal>
 

@@ -105,3 +105,6 @@ int PlatformPeekMessage(PlatformMessage* message) {
     }
     return 1;
 }
+
+// A window of the desktop leaves every key to the program.
+void PlatformUseKey(int) {}

@@ -5,7 +5,7 @@ file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
 # The program's own sources: its entry, and what the page calls (no code of the
 # program refers to that, so it would stay in the library, not linked).
 set(VENDRASSO_ENTRY_SOURCES ${CMAKE_SOURCE_DIR}/platform/web/web_main.cpp
-    ${CMAKE_SOURCE_DIR}/platform/web/web_page_calls.cpp ${CMAKE_SOURCE_DIR}/platform/web/page/scene_keys_page.cpp)
+    ${CMAKE_SOURCE_DIR}/platform/web/web_page_calls.cpp)
 list(REMOVE_ITEM WEB_SOURCES ${VENDRASSO_ENTRY_SOURCES})
 add_library(platform_web STATIC ${WEB_SOURCES})
 target_include_directories(platform_web PUBLIC ${CMAKE_SOURCE_DIR})
@@ -45,18 +45,19 @@ endif()
 # (whitespace collapsed conservatively: one space stays where there was some).
 find_package(Python3 REQUIRED COMPONENTS Interpreter)  # pack_font.py
 
-# The page's rows of scene keys come from the scene table: a program of the
-# table, run under Node, writes them into the page's shell (page/).
+# The page's key rows come from the key table and the scene table: a program
+# of the tables, run under Node, writes them into the page's shell
+# (tools/page_keys/).
 include(${CMAKE_SOURCE_DIR}/cmake/node_program.cmake)
-set(WEB_PAGE_DIR ${CMAKE_SOURCE_DIR}/platform/web/page)
-add_executable(write_scene_key_rows ${WEB_PAGE_DIR}/write_scene_key_rows.cpp ${WEB_PAGE_DIR}/scene_keys_page.cpp)
-target_link_libraries(write_scene_key_rows PRIVATE scene platform_web)
-vendrasso_node_program(write_scene_key_rows)
+set(WEB_PAGE_DIR ${CMAKE_SOURCE_DIR}/tools/page_keys)
+add_executable(write_key_rows ${WEB_PAGE_DIR}/write_key_rows.cpp ${WEB_PAGE_DIR}/page_keys.cpp)
+target_link_libraries(write_key_rows PRIVATE scene platform_web)
+vendrasso_node_program(write_key_rows)
 set(WEB_SHELL ${CMAKE_BINARY_DIR}/shell.html)
 add_custom_command(OUTPUT ${WEB_SHELL}
-  COMMAND ${CMAKE_COMMAND} -DNODE=${CMAKE_CROSSCOMPILING_EMULATOR} -DWRITER=$<TARGET_FILE:write_scene_key_rows>
-          -DIN=${CMAKE_SOURCE_DIR}/platform/web/shell.html -DOUT=${WEB_SHELL} -P ${WEB_PAGE_DIR}/scene_key_rows.cmake
-  DEPENDS write_scene_key_rows ${CMAKE_SOURCE_DIR}/platform/web/shell.html ${WEB_PAGE_DIR}/scene_key_rows.cmake
+  COMMAND ${CMAKE_COMMAND} -DNODE=${CMAKE_CROSSCOMPILING_EMULATOR} -DWRITER=$<TARGET_FILE:write_key_rows>
+          -DIN=${CMAKE_SOURCE_DIR}/platform/web/shell.html -DOUT=${WEB_SHELL} -P ${WEB_PAGE_DIR}/key_rows.cmake
+  DEPENDS write_key_rows ${CMAKE_SOURCE_DIR}/platform/web/shell.html ${WEB_PAGE_DIR}/key_rows.cmake
   VERBATIM)
 add_custom_target(web_shell DEPENDS ${WEB_SHELL})
 find_program(VENDRASSO_CLOSURE_COMPILER google-closure-compiler

@@ -89,23 +89,12 @@ const char* CodeOfVirtualKey(int vk, char* code) {
     return nullptr;
 }
 
-static unsigned char SceneKeys[256];
+// The slots the program reads, as it told them before it started; every other
+// key keeps its browser meaning.
+static unsigned char UsedKeys[256];
 
-void UseKey(int vk) {
-    if (vk > 0 && vk < 256) SceneKeys[vk] = 1;
+void PlatformUseKey(int vk) {
+    if (vk > 0 && vk < 256) UsedKeys[vk] = 1;
 }
 
-int KeyIsUsed(int vk) {
-    // The slots the program reads besides the scene keys; every other key keeps its browser meaning.
-    // Space and Home would scroll the page: trace mode reads them.
-    static const int Used[] = {V_VK_SHIFT, V_VK_ESCAPE, V_VK_PRIOR, V_VK_NEXT,  V_VK_LEFT,
-                               V_VK_UP,    V_VK_RIGHT,  V_VK_DOWN,  V_VK_H,     V_VK_R,
-                               V_VK_ADD,   V_VK_SUBTRACT, V_VK_F1,  V_VK_F12,   V_VK_E,
-                               V_VK_N,     V_VK_C,      V_VK_BACK,  V_VK_OEM_PERIOD, V_VK_OEM_COMMA,
-                               'T',        V_VK_SPACE,  V_VK_HOME,  'O',        'P',
-                               'S',        'F',         'M'};
-    if (vk > 0 && vk < 256 && SceneKeys[vk]) return 1;
-    for (int used : Used)
-        if (used == vk) return 1;
-    return 0;
-}
+int KeyIsUsed(int vk) { return vk > 0 && vk < 256 && UsedKeys[vk]; }

@@ -1,8 +1,7 @@
-// The program's entry point in the browser: AppMain as on the desktop, once
-// the backend knows the scene keys. Once the frame loop has yielded to the
-// browser, main's return reaches no one, so the page is told the result itself.
-#include "app/app_main.h"
-#include "platform/web/page/scene_keys_page.h"
+// The program's entry point in the browser: AppMain as on the desktop. Once
+// the frame loop has yielded to the browser, main's return reaches no one, so
+// the page is told the result itself.
+#include "platform/platform.h"
 
 #include <emscripten.h>
 
@@ -12,7 +11,6 @@ EM_JS(void, WebReportEnd, (int status), {
 });
 
 int main() {
-    UseSceneKeys();
     int status = AppMain();
     WebReportEnd(status);
     return status;

@@ -42,3 +42,6 @@ intptr_t PlatformDefWindowProc(PlatformWindow* window, unsigned message, uintptr
 }
 
 void PlatformPostQuitMessage(int exitCode) { PostQuitMessage(exitCode); }
+
+// A window of the desktop leaves every key to the program.
+void PlatformUseKey(int) {}

@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(EveryScene, FrameAllocations, ::testing::Range(0, Scene
 TEST_P(FrameAllocations, ExploreModeTakesNothingMoreFromTheHeap) {
     const int scene = GetParam();
     SceneId = scene;
-    ExploreOn = 1;
+    Explore.on = 1;
     const std::vector<std::string> expected = BezierScratch(BezierCallsOfScene(scene));
     for (int frame = 0; frame < 3; frame++) {
         if (frame == 1) MainWindowProc(FakeWindow(), V_WM_KEYDOWN, V_VK_OEM_PERIOD, 0);

@@ -240,6 +240,11 @@ void PlatformCloseFile() {
 
 uint64_t PlatformLargestFile() { return Fake.largestFile; }
 
+void PlatformUseKey(int vk) {
+    const SupportScope inside;
+    Fake.usedKeys.insert(vk);
+}
+
 void PlatformSetUrlFragment(const char* text) {
     const SupportScope inside;
     Fake.urlFragment = text;

@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,7 @@ struct FakePlatformState {
     // Records.
     std::vector<FakeBox> boxes;
     std::vector<std::string> calls;  // window-system calls and "MessageBox: text", in order
+    std::set<int> usedKeys;          // the keys the program said it reads
     PlatformWindowProc windowProc = nullptr;
     int swaps = 0;
     int cursorShown = 0;   // net ShowCursor count

@@ -1,12 +1,14 @@
 // The window procedure's message table and the frame loop's idle pass,
 // against the scripted platform: messages are queued by the test, and keys
 // are pressed from inside the buffer swap of a chosen pass.
-#include "app/app_main.h"
+#include "platform/platform.h"
 #include "app/render_window.h"
 #include "app/window_proc.h"
 #include "fake_platform.h"
 #include "gl_recorder.h"
+#include "frame/key_actions.h"
 #include "frame/key_table.h"
+#include "scene/scene_table.h"
 #include "system_state.h"
 #include "temp_dir.h"
 
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 
 namespace {
@@ -130,6 +133,19 @@ TEST_F(AppTest, StartQuestionChoosesTheMode) {
         EXPECT_EQ(Fake.boxes[0].type, unsigned(V_MB_YESNO | V_MB_ICONQUESTION));
         EXPECT_EQ(Count(row.window), 1);
     }
+}
+
+// Before its window opens the program tells every key it reads, those of the
+// key table and the scene table, and no other: the page leaves only these to it.
+TEST_F(AppTest, TheProgramTellsItsKeysBeforeTheWindowOpens) {
+    std::set<int> keys;
+    for (const KeyRow& row : KeyRows) keys.insert(row.key);
+    for (const SceneEntry& row : SceneTable) keys.insert(row.key);
+    ASSERT_TRUE(keys.count(V_VK_SPACE) && keys.count('W') && keys.count(V_VK_OEM_COMMA)) << "the tables are read";
+    Fake.boxAnswers = {V_IDNO};
+    Fake.createWindowFails = true;
+    EXPECT_EQ(AppMain(), 1);
+    EXPECT_EQ(Fake.usedKeys, keys);
 }
 
 TEST_F(AppTest, EscapeDrawsOneMoreFrameWithoutPresentingIt) {

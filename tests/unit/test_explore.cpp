@@ -65,7 +65,7 @@ Values StartValues(int32_t scene) {
 }
 
 Values CurrentValues(int32_t scene) {
-    return Values(ExploreValues[scene], ExploreValues[scene] + SceneTable[scene].parameterCount);
+    return Values(ExploreValuesOf(scene), ExploreValuesOf(scene) + SceneTable[scene].parameterCount);
 }
 
 // One frame's key handling with keys pressed in turn before it and released
@@ -79,12 +79,12 @@ void Frame(int32_t scene, std::initializer_list<int> keys = {}) {
 
 void TurnOn(int32_t scene) {
     Frame(scene, {V_VK_E});
-    ASSERT_EQ(ExploreOn, 1);
+    ASSERT_EQ(Explore.on, 1);
 }
 
 void Select(int32_t scene, int32_t parameter) {
     for (int32_t i = 0; i < parameter; i++) Frame(scene, {V_VK_N});
-    ASSERT_EQ(ExploreSelected[scene], parameter);
+    ASSERT_EQ(Explore.selected[scene], parameter);
 }
 
 // The float nearest the decimal start + k x step, worked out in whole
@@ -164,18 +164,18 @@ TEST_F(ExploreTest, EachStepChangesExactlyItsArgumentAndClampsAtBothEnds) {
                 }
                 Frame(scene, {V_VK_BACK});
                 EXPECT_EQ(SceneLog(scene), start) << "Backspace";
-                EXPECT_EQ(Bits(ExploreValues[scene][k]), Bits(p.start));
+                EXPECT_EQ(Bits(ExploreValuesOf(scene)[k]), Bits(p.start));
             }
             // The step down is the step up's mirror.
             Frame(scene, {V_VK_OEM_COMMA});
-            EXPECT_EQ(ExploreValues[scene][k], Stepped(p, -1.0f, false));
+            EXPECT_EQ(ExploreValuesOf(scene)[k], Stepped(p, -1.0f, false));
             // At either end a step further stays there.
-            ExploreValues[scene][k] = p.high;
+            ChangeExploreValues(scene)[k] = p.high;
             Frame(scene, {V_VK_OEM_PERIOD});
-            EXPECT_EQ(ExploreValues[scene][k], p.high);
-            ExploreValues[scene][k] = p.low;
+            EXPECT_EQ(ExploreValuesOf(scene)[k], p.high);
+            ChangeExploreValues(scene)[k] = p.low;
             Frame(scene, {V_VK_OEM_COMMA});
-            EXPECT_EQ(ExploreValues[scene][k], p.low);
+            EXPECT_EQ(ExploreValuesOf(scene)[k], p.low);
         }
     }
 }
@@ -216,7 +216,7 @@ TEST_F(ExploreTest, BackspaceAndOffGiveBackTheStartStreamAndOnAgainTheValuesAsLe
         Frame(scene, {V_VK_BACK});
         EXPECT_EQ(SceneLog(scene), off) << "Backspace: the start stream, byte for byte";
         const Values start = StartValues(scene);
-        for (size_t k = 0; k < start.size(); k++) EXPECT_EQ(Bits(ExploreValues[scene][k]), Bits(start[k]));
+        for (size_t k = 0; k < start.size(); k++) EXPECT_EQ(Bits(ExploreValuesOf(scene)[k]), Bits(start[k]));
     }
 }
 
@@ -224,11 +224,11 @@ TEST_F(ExploreTest, EachSceneKeepsItsOwnValues) {
     TurnOn(3);
     Frame(3, {V_VK_OEM_PERIOD});
     Frame(2, {V_VK_OEM_COMMA});
-    EXPECT_EQ(ExploreValues[3][0], 3.1f);
-    EXPECT_EQ(ExploreValues[2][0], 0.9f);
+    EXPECT_EQ(ExploreValuesOf(3)[0], 3.1f);
+    EXPECT_EQ(ExploreValuesOf(2)[0], 0.9f);
     Frame(2, {V_VK_BACK});
-    EXPECT_EQ(ExploreValues[2][0], 1.0f);
-    EXPECT_EQ(ExploreValues[3][0], 3.1f) << "Backspace acts on the current scene only";
+    EXPECT_EQ(ExploreValuesOf(2)[0], 1.0f);
+    EXPECT_EQ(ExploreValuesOf(3)[0], 3.1f) << "Backspace acts on the current scene only";
 }
 
 TEST_F(ExploreTest, KeysActAsTheyShould) {
@@ -238,40 +238,40 @@ TEST_F(ExploreTest, KeysActAsTheyShould) {
         ExploreOnKeys(3);
         KeyDown(V_VK_E, true);
     }
-    EXPECT_EQ(ExploreOn, 1);
+    EXPECT_EQ(Explore.on, 1);
     KeyUp(V_VK_E);
     ExploreOnKeys(3);
-    EXPECT_EQ(ExploreOn, 1);
+    EXPECT_EQ(Explore.on, 1);
     // N and Shift+N step through the parameters and wrap.
     Frame(3, {V_VK_N});
-    EXPECT_EQ(ExploreSelected[3], 1);
+    EXPECT_EQ(Explore.selected[3], 1);
     Frame(3, {V_VK_SHIFT, V_VK_N});
     Frame(3, {V_VK_SHIFT, V_VK_N});
-    EXPECT_EQ(ExploreSelected[3], 2) << "Shift+N from the first wraps to the last";
+    EXPECT_EQ(Explore.selected[3], 2) << "Shift+N from the first wraps to the last";
     Frame(3, {V_VK_N});
-    EXPECT_EQ(ExploreSelected[3], 0);
+    EXPECT_EQ(Explore.selected[3], 0);
     // The value keys take one step per key-down, held or not.
     KeyDown(V_VK_OEM_PERIOD);
     ExploreOnKeys(3);
     ExploreOnKeys(3);
-    EXPECT_EQ(ExploreValues[3][0], 3.1f);
+    EXPECT_EQ(ExploreValuesOf(3)[0], 3.1f);
     KeyUp(V_VK_OEM_PERIOD);
     // The wheel: 120 a notch, the rest kept for the next frame.
     WheelDelta = 240;
     ExploreOnKeys(3);
-    EXPECT_EQ(ExploreValues[3][0], 3.3f);
+    EXPECT_EQ(ExploreValuesOf(3)[0], 3.3f);
     WheelDelta = -60;
     ExploreOnKeys(3);
     EXPECT_EQ(WheelDelta, -60);
     WheelDelta -= 60;
     ExploreOnKeys(3);
     EXPECT_EQ(WheelDelta, 0);
-    EXPECT_EQ(ExploreValues[3][0], 3.2f);
+    EXPECT_EQ(ExploreValuesOf(3)[0], 3.2f);
     // C: as specified, on for every curve, off for every curve, as specified.
     const std::vector<Construction> cycle = {ConstructionOn, ConstructionOff, ConstructionAsSpecified};
     for (Construction next : cycle) {
         Frame(3, {V_VK_C});
-        EXPECT_EQ(ExploreConstruction[3], next);
+        EXPECT_EQ(Explore.construction[3], next);
     }
     // With the mode off the keys and the wheel do nothing.
     Frame(3, {V_VK_E});
@@ -279,8 +279,8 @@ TEST_F(ExploreTest, KeysActAsTheyShould) {
     WheelDelta = 360;
     Frame(3, {V_VK_OEM_PERIOD, V_VK_N, V_VK_C});
     EXPECT_EQ(CurrentValues(3), before);
-    EXPECT_EQ(ExploreSelected[3], 0);
-    EXPECT_EQ(ExploreConstruction[3], ConstructionAsSpecified);
+    EXPECT_EQ(Explore.selected[3], 0);
+    EXPECT_EQ(Explore.construction[3], ConstructionAsSpecified);
     EXPECT_EQ(WheelDelta, 0) << "a turn while off is not kept for later";
 }
 
@@ -359,8 +359,8 @@ TEST_F(ExploreTest, EveryValueALinkCanGiveDrawsFiniteVerticesWithinTheCaps) {
             cases.push_back(v);
         }
         for (const Values& v : cases) {
-            std::copy(v.begin(), v.end(), ExploreValues[scene]);
-            ExploreOn = 1;
+            std::copy(v.begin(), v.end(), ChangeExploreValues(scene));
+            Explore.on = 1;
             SceneLog(scene);
             size_t vertices = 0, largest = 0;
             bool finite = true;
@@ -470,35 +470,35 @@ TEST_F(ExploreTest, AStepStoppedAtAnEndIsSaidUntilTheNextThatMoves) {
     Select(1, 24);
     auto press = [](std::initializer_list<int> keys) { Frame(1, keys); };
     for (int i = 0; i < 4; i++) press({V_VK_OEM_COMMA});
-    EXPECT_EQ(ExploreValues[1][24], 10.0f);
-    EXPECT_EQ(ExploreStoppedAtEnd, 0) << "moved freely";
+    EXPECT_EQ(ExploreValuesOf(1)[24], 10.0f);
+    EXPECT_EQ(Explore.stoppedAtEnd, 0) << "moved freely";
     press({V_VK_OEM_COMMA});
-    EXPECT_EQ(ExploreValues[1][24], 3.0f);
-    EXPECT_EQ(ExploreStoppedAtEnd, 1) << "0 is below the range: clamped";
+    EXPECT_EQ(ExploreValuesOf(1)[24], 3.0f);
+    EXPECT_EQ(Explore.stoppedAtEnd, 1) << "0 is below the range: clamped";
     press({V_VK_OEM_COMMA});
-    EXPECT_EQ(ExploreValues[1][24], 3.0f);
-    EXPECT_EQ(ExploreStoppedAtEnd, 1) << "already at the end";
+    EXPECT_EQ(ExploreValuesOf(1)[24], 3.0f);
+    EXPECT_EQ(Explore.stoppedAtEnd, 1) << "already at the end";
     press({V_VK_OEM_PERIOD});
-    EXPECT_EQ(ExploreValues[1][24], 10.0f) << "off the grid at the end, back onto it";
-    EXPECT_EQ(ExploreStoppedAtEnd, 0);
+    EXPECT_EQ(ExploreValuesOf(1)[24], 10.0f) << "off the grid at the end, back onto it";
+    EXPECT_EQ(Explore.stoppedAtEnd, 0);
     // Each of N, Backspace, E and another scene forgets it.
     for (int key : {V_VK_N, V_VK_BACK, V_VK_E}) {
-        ExploreOn = 1;
-        ExploreSelected[1] = 24;
-        ExploreValues[1][24] = 3.0f;
+        Explore.on = 1;
+        Explore.selected[1] = 24;
+        ChangeExploreValues(1)[24] = 3.0f;
         press({V_VK_OEM_COMMA});
-        ASSERT_EQ(ExploreStoppedAtEnd, 1);
+        ASSERT_EQ(Explore.stoppedAtEnd, 1);
         Frame(1, {key});
-        EXPECT_EQ(ExploreStoppedAtEnd, 0) << key;
+        EXPECT_EQ(Explore.stoppedAtEnd, 0) << key;
     }
-    ExploreOn = 1;
-    ExploreSelected[1] = 24;
+    Explore.on = 1;
+    Explore.selected[1] = 24;
     press({V_VK_OEM_COMMA});
-    ExploreValues[1][24] = 300.0f;
+    ChangeExploreValues(1)[24] = 300.0f;
     press({V_VK_OEM_PERIOD});
-    ASSERT_EQ(ExploreStoppedAtEnd, 1) << "the top end too";
+    ASSERT_EQ(Explore.stoppedAtEnd, 1) << "the top end too";
     Frame(2);
-    EXPECT_EQ(ExploreStoppedAtEnd, 0) << "another scene";
+    EXPECT_EQ(Explore.stoppedAtEnd, 0) << "another scene";
 }
 
 // ---- The panel ----
@@ -642,9 +642,9 @@ TEST_F(ExploreTest, TheRangeLineGivesTheSelectedParametersLimitsAndAStepStoppedA
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         SceneId = c.scene;
-        ExploreSelected[c.scene] = c.selected;
-        ExploreValues[c.scene][c.selected] = c.value;
-        ExploreStoppedAtEnd = c.stopped;
+        Explore.selected[c.scene] = c.selected;
+        ChangeExploreValues(c.scene)[c.selected] = c.value;
+        Explore.stoppedAtEnd = c.stopped;
         const std::vector<std::string> lines = OverlayNow();
         const std::string row = std::string(c.line).substr(0, std::string(c.line).find(' ', 8) + 1);
         std::vector<std::string> onRow;
@@ -652,7 +652,7 @@ TEST_F(ExploreTest, TheRangeLineGivesTheSelectedParametersLimitsAndAStepStoppedA
             if (line.compare(0, row.size(), row) == 0) onRow.push_back(line);
         EXPECT_EQ(onRow, std::vector<std::string>{c.line});
     }
-    ExploreStoppedAtEnd = 0;
+    Explore.stoppedAtEnd = 0;
     // Through the keys: a step up from r's top is held there and says so;
     // the next step down is not.
     auto rangeLine = [] {
@@ -661,10 +661,10 @@ TEST_F(ExploreTest, TheRangeLineGivesTheSelectedParametersLimitsAndAStepStoppedA
         return std::string();
     };
     SceneId = 2;
-    ExploreSelected[2] = 0;
-    ExploreValues[2][0] = 5.0f;
+    Explore.selected[2] = 0;
+    ChangeExploreValues(2)[0] = 5.0f;
     Frame(2, {V_VK_OEM_PERIOD});
-    EXPECT_EQ(ExploreValues[2][0], 5.0f);
+    EXPECT_EQ(ExploreValuesOf(2)[0], 5.0f);
     EXPECT_EQ(rangeLine(), "print 0 5 0 r: 0.1 to 5, step 0.1; stopped at the upper end");
     Frame(2, {V_VK_OEM_COMMA});
     EXPECT_EQ(rangeLine(), "print 0 5 0 r: 0.1 to 5, step 0.1");
@@ -677,7 +677,7 @@ TEST_F(ExploreTest, ThePanelKeepsOffTheCaptionsTheReadoutAndTheSaveRowAndFitsThe
     for (int32_t scene = 0; scene < SceneCount; scene++) {
         SceneId = scene;
         for (int32_t k = 0; k < std::max(1, SceneTable[scene].parameterCount); k++) {
-            ExploreSelected[scene] = k;
+            Explore.selected[scene] = k;
             std::vector<std::string> lines = OverlayNow();
             int printed = 0;
             for (const std::string& line : lines) {
@@ -768,7 +768,7 @@ TEST_F(ExploreTest, TheFragmentFollowsTheValuesAndReadsBackTheSameFloats) {
     ResetSystemState();
     Fake.urlFragment = fragment;
     EXPECT_EQ(OpenSharedExplore(), 5);
-    EXPECT_EQ(ExploreOn, 1);
+    EXPECT_EQ(Explore.on, 1);
     const Values read = CurrentValues(5);
     ASSERT_EQ(read.size(), edited.size());
     for (size_t k = 0; k < read.size(); k++) EXPECT_EQ(Bits(read[k]), Bits(edited[k])) << k;
@@ -811,9 +811,9 @@ TEST_F(ExploreTest, ALinkGivesOnlyWhatTheKeysCanGive) {
         ResetSystemState();
         Fake.urlFragment = c.fragment;
         EXPECT_EQ(OpenSharedExplore(), c.scene);
-        EXPECT_EQ(ExploreOn, c.scene >= 0 ? 1 : 0);
+        EXPECT_EQ(Explore.on, c.scene >= 0 ? 1 : 0);
         if (c.scene > 0) {
-            EXPECT_EQ(Bits(ExploreValues[c.scene][c.parameter]), Bits(c.value));
+            EXPECT_EQ(Bits(ExploreValuesOf(c.scene)[c.parameter]), Bits(c.value));
         }
     }
 }
@@ -901,9 +901,9 @@ TEST_F(ExploreTest, AHostileFragmentLeavesEveryValueItCannotUseAtItsStart) {
         ResetSystemState();
         Fake.urlFragment = c.fragment;
         EXPECT_EQ(OpenSharedExplore(), c.on ? 3 : -1);
-        EXPECT_EQ(ExploreOn, c.on ? 1 : 0);
-        EXPECT_EQ(ExploreValues[3][1], c.b);
-        EXPECT_EQ(ExploreValues[3][0], c.fragment.find("a=4") != std::string::npos ? 4.0f : 3.0f);
-        EXPECT_EQ(ExploreValues[3][2], 50.0f);
+        EXPECT_EQ(Explore.on, c.on ? 1 : 0);
+        EXPECT_EQ(ExploreValuesOf(3)[1], c.b);
+        EXPECT_EQ(ExploreValuesOf(3)[0], c.fragment.find("a=4") != std::string::npos ? 4.0f : 3.0f);
+        EXPECT_EQ(ExploreValuesOf(3)[2], 50.0f);
     }
 }

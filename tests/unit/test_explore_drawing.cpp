@@ -19,14 +19,14 @@ class ExploreDrawingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetSystemState();
-        ExploreOn = 1;
+        Explore.on = 1;
     }
     void TearDown() override { ResetSystemState(); }
 
     // Scene at its start values but for the given ones, drawn as the frame draws it.
     std::vector<Primitive> Draw(int32_t scene, std::initializer_list<std::pair<int32_t, float>> changes) {
-        for (const auto& change : changes) ExploreValues[scene][change.first] = change.second;
-        const SceneValues values(ExploreValues[scene], ExploreValues[scene] + SceneTable[scene].parameterCount);
+        for (const auto& change : changes) ChangeExploreValues(scene)[change.first] = change.second;
+        const SceneValues values(ExploreValuesOf(scene), ExploreValuesOf(scene) + SceneTable[scene].parameterCount);
         const std::string expected = ExpectedSceneLog(scene, values);
         GlLogClear();
         DrawScene(scene, FrameDrawing(scene, 0.0f));

@@ -104,7 +104,7 @@ protected:
             Tap(key);
             ExploreOnKeys(3);
         }
-        ASSERT_EQ(ExploreValues[3][1], 0.9f);
+        ASSERT_EQ(ExploreValuesOf(3)[1], 0.9f);
     }
     fs::path folder;
 };
@@ -172,8 +172,8 @@ TEST_F(ExploreSave, InTraceModeBothSayWhereTheTraceStopped) {
     const std::string plain = Save(false);
     Tap(V_VK_T);
     DrawFrameScene();
-    ASSERT_EQ(TraceOn, 1);
-    TraceProgress = 0.25;
+    ASSERT_EQ(Trace.on, 1);
+    Trace.progress = 0.25;
     const std::string traced = Save(false);
     ASSERT_NE(TraceReadout(), nullptr);
     const std::string line = TraceReadout();

@@ -97,7 +97,7 @@ int StepsTaken(int32_t scene, int32_t i, int direction, bool fine) {
     const SceneParameter& parameter = SceneTable[scene].parameters[i];
     float value = parameter.start;
     for (int steps = 0; steps < 10; steps++) {
-        if (ExploreValues[scene][i] == value) return steps;
+        if (ExploreValuesOf(scene)[i] == value) return steps;
         value = StepParameter(parameter, value, direction, fine);
     }
     return -1;
@@ -124,15 +124,15 @@ std::vector<Case> Cases(const std::string& folder) {
          {1, 1, 1, 1}},
         {"Shift+F12", V_VK_F12, true, false, nothing, [folder] { return Files(folder, ".svg"); },
          {1, 1}, {1, 1, 1, 1}},
-        {"E", V_VK_E, false, false, nothing, [] { return int(ExploreOn); }, {1, 1}, {1, 1, 1, 1}},
-        {"C", V_VK_C, false, true, nothing, [] { return int(ExploreConstruction[Scene]); },
+        {"E", V_VK_E, false, false, nothing, [] { return int(Explore.on); }, {1, 1}, {1, 1, 1, 1}},
+        {"C", V_VK_C, false, true, nothing, [] { return int(Explore.construction[Scene]); },
          {ConstructionOn, ConstructionOn}, {ConstructionOn, ConstructionOn, ConstructionOn, ConstructionOn}},
-        {"Backspace", V_VK_BACK, false, true, [] { ExploreValues[Scene][0] = 0.5f; },
-         [] { return int(ExploreValues[Scene][0] == SceneTable[Scene].parameters[0].start); }, {1, 0},
+        {"Backspace", V_VK_BACK, false, true, [] { ChangeExploreValues(Scene)[0] = 0.5f; },
+         [] { return int(ExploreValuesOf(Scene)[0] == SceneTable[Scene].parameters[0].start); }, {1, 0},
          {1, 0, 0, 0}},
-        {"N", V_VK_N, false, true, nothing, [] { return int(ExploreSelected[Scene]); }, {1, 1},
+        {"N", V_VK_N, false, true, nothing, [] { return int(Explore.selected[Scene]); }, {1, 1},
          {1, 2, 3, 3}},
-        {"Shift+N", V_VK_N, true, true, nothing, [] { return int(ExploreSelected[Scene]); }, {15, 15},
+        {"Shift+N", V_VK_N, true, true, nothing, [] { return int(Explore.selected[Scene]); }, {15, 15},
          {15, 14, 13, 13}},
         {".", V_VK_OEM_PERIOD, false, true, nothing, [] { return StepsTaken(Scene, 0, 1, false); },
          {1, 1}, {1, 2, 3, 3}},
@@ -152,7 +152,7 @@ TEST_F(PressesInTheLoop, ATapBetweenFramesActsOnceAndRepeatsOnlyWhereTheyStep) {
             for (const auto& entry : std::filesystem::directory_iterator(folder))
                 std::filesystem::remove(entry.path());
             SceneId = Scene;
-            ExploreOn = c.startOn;
+            Explore.on = c.startOn;
             std::vector<int> seen;
             auto pass = [&] {
                 c.before();
@@ -183,7 +183,7 @@ TEST_F(PressesInTheLoop, ATapBetweenFramesActsOnceAndRepeatsOnlyWhereTheyStep) {
 
 TEST_F(PressesInTheLoop, EachReaderTakesItsOwnKeyOnly) {
     SceneId = Scene;
-    ExploreOn = 1;
+    Explore.on = 1;
     // All in one gap between two frames: F12 alone and with Shift, C, N, '.'.
     Tap(V_VK_F12);
     Tap(V_VK_F12, true);
@@ -193,9 +193,9 @@ TEST_F(PressesInTheLoop, EachReaderTakesItsOwnKeyOnly) {
     Pass();
     EXPECT_EQ(Files(folder, ".png"), 1);
     EXPECT_EQ(Files(folder, ".svg"), 1);
-    EXPECT_EQ(ExploreOn, 1) << "no E among them";
-    EXPECT_EQ(ExploreConstruction[Scene], ConstructionOn);
-    EXPECT_EQ(ExploreSelected[Scene], 1);
+    EXPECT_EQ(Explore.on, 1) << "no E among them";
+    EXPECT_EQ(Explore.construction[Scene], ConstructionOn);
+    EXPECT_EQ(Explore.selected[Scene], 1);
     EXPECT_EQ(StepsTaken(Scene, 0, 1, false), 0) << "the step went to the parameter N selected";
     EXPECT_EQ(StepsTaken(Scene, 1, 1, false), 1);
     // The scene keys and keypad + read their slots as ever: + is taken, 9 holds.

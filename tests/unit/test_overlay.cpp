@@ -4,6 +4,7 @@
 #include "gl_recorder.h"
 #include "frame/frame_clock.h"
 #include "frame/frame_state.h"
+#include "frame/key_actions.h"
 #include "frame/key_table.h"
 #include "frame/overlay.h"
 #include "frame/render_frame.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <set>
 #include <sstream>
@@ -138,6 +140,48 @@ TEST_F(OverlayTest, TheHelpNamesEverySceneKeyOfTheTable) {
     }
 }
 
+// The help's lines stay as written, and each key they name is the key of the
+// table's row for what the line says; the specified rows the help does not
+// name are the keys it never listed.
+TEST_F(OverlayTest, TheHelpsKeysAreTheKeyTablesSpecifiedKeys) {
+    const struct {
+        const char* line;
+        std::vector<KeyAction> actions;
+        std::vector<int> keys;  // the keys the line names, in the order of actions
+    } lines[] = {
+        {"R - reset camera", {ResetCamera}, {V_VK_R}},
+        {"H - help", {HelpScreen}, {V_VK_H}},
+        {"arrow, Page Up,Page Down - moving",
+         {FlyForward, FlyBackward, TurnLeft, TurnRight, LookUp, LookDown},
+         {V_VK_UP, V_VK_DOWN, V_VK_LEFT, V_VK_RIGHT, V_VK_PRIOR, V_VK_NEXT}},
+        {"shift - slow moving", {FlySlowly}, {V_VK_SHIFT}},
+        {"+,- on numerical keyboard - change drawing object", {NextScene, PreviousScene}, {V_VK_ADD, V_VK_SUBTRACT}},
+    };
+    const std::vector<KeyAction> unnamed = {SwitchFullscreen, SaveFramePicture, SaveFrameDrawing, Quit};
+    SceneId = 0;
+    KeyTable[V_VK_H] = 1;
+    DrawOverlay();
+    const std::vector<std::string> printed = OverlayLines();
+    std::set<int> named;
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line.line);
+        const std::string text = std::string(" 1 ") + line.line;  // in glyph set 1
+        bool shown = false;
+        for (const std::string& print : printed)
+            shown = shown || (print.size() >= text.size() && print.compare(print.size() - text.size(), text.size(), text) == 0);
+        EXPECT_TRUE(shown) << "the help prints the line";
+        ASSERT_EQ(line.actions.size(), line.keys.size());
+        for (size_t i = 0; i < line.actions.size(); i++) {
+            EXPECT_EQ(KeyRows[line.actions[i]].mode, Specified) << KeyRows[line.actions[i]].name;
+            EXPECT_EQ(KeyOf(line.actions[i]), line.keys[i]) << KeyRows[line.actions[i]].name;
+            named.insert(line.actions[i]);
+        }
+    }
+    for (KeyAction action : unnamed) named.insert(action);
+    for (int i = 0; i < KeyActionCount; i++)
+        EXPECT_TRUE(KeyRows[i].mode != Specified || named.count(i)) << KeyRows[i].name << ": not named and not known";
+}
+
 TEST_F(OverlayTest, ASceneIdOutsideTheTableGetsNoCaption) {
     for (int scene : {-1, SceneCount, 1000}) {
         SCOPED_TRACE(scene);
@@ -164,7 +208,6 @@ TEST_F(OverlayTest, TheReadoutIsTheCurrentFrameRate) {
         GlLogClear();
         FrameRate = row.rate;
         DrawOverlay();
-        EXPECT_STREQ(RateText, row.readout);
         std::vector<std::string> lines = OverlayLines();
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_EQ(lines[0], std::string("print 0 0 0 ") + row.readout);

@@ -80,7 +80,7 @@ TEST(RateReadout, FormatsEveryRateAsTheTableSays) {
 
 TEST(RateReadout, LongestReadoutsFitTheBufferAndShortBuffersTruncate) {
     EXPECT_EQ(Readout(-1.2345e-30f), "-1.235e-030");
-    EXPECT_LE(Readout(-1.2345e-30f).size() + 1, sizeof RateText);
+    EXPECT_LE(Readout(-1.2345e-30f).size() + 1, size_t(RateTextSize));
 
     char text[4] = {'X', 'X', 'X', 'X'};
     FormatRate(123.456f, text, sizeof text);

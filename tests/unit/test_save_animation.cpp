@@ -4,7 +4,7 @@
 // camera of the press kept however the keys and the pointer move meanwhile,
 // no frame-rate readout in the frames; cancelled by Esc, F1 and a resize, and
 // refused with its reason, leaving no file either way.
-#include "app/app_main.h"
+#include "platform/platform.h"
 #include "fake_platform.h"
 #include "gl_recorder.h"
 #include "key_presses.h"
@@ -145,8 +145,8 @@ TEST_F(Animation, AFramePerPassWithTheMessagesBetweenAndThePressFrozen) {
     // Trace mode on in the spinning scene, 1.5 s a period; the clock moves
     // 10 ms a pass, so a frame of the program spins and flies.
     ResetTraceState();
-    TraceOn = 1;
-    TracePeriod = 1.5f;
+    Trace.on = 1;
+    Trace.period = 1.5f;
     SceneId = 12;
     const int pressed = 3;  // the pass whose frame the save keeps
     std::vector<size_t> ends;  // GlLog's size at each swap
@@ -245,8 +245,8 @@ TEST_F(Animation, EscF1AndAResizeCancelLeavingNoFile) {
         ResetSystemState();
         Fake.picturesFolder = folder.string();
         Fake.boxAnswers = {V_IDNO};
-        TraceOn = 1;
-        TracePeriod = 1.5f;
+        Trace.on = 1;
+        Trace.period = 1.5f;
         // Pressed before pass 2, which starts the save; cancelled before the
         // fourth of its 21 frames; the message read in pass 40, long after.
         std::vector<size_t> ends;
@@ -372,8 +372,8 @@ TEST_F(Animation, RefusalsSayWhyAndLeaveNoFile) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TraceOn = c.traceOn;
-        TracePeriod = 1.5f;
+        Trace.on = c.traceOn;
+        Trace.period = 1.5f;
         Fake.picturesFolder = c.pictures;
         Fake.largestFile = c.largestFile;
         Tap(V_VK_M);
@@ -397,7 +397,7 @@ TEST_F(Animation, RefusalsSayWhyAndLeaveNoFile) {
         }
     }
     // A folder that cannot hold a file: the system's reason.
-    TraceOn = 1;
+    Trace.on = 1;
     Fake.picturesFolder = notFolder.string();
     Fake.largestFile = UINT64_MAX;
     Tap(V_VK_M);

@@ -2,12 +2,14 @@
 // so each test starts as the program does.
 #include "app/render_window.h"
 #include "app/window_proc.h"
+#include "frame/explore.h"
 #include "frame/fly_camera.h"
 #include "frame/frame_clock.h"
 #include "frame/frame_state.h"
 #include "frame/key_table.h"
 #include "frame/overlay.h"
 #include "frame/render_frame.h"
+#include "frame/trace.h"
 #include "system_state.h"
 #include "text/font.h"
 
@@ -34,8 +36,17 @@ void Scribble() {
     FrameRate = 60.0f;
     SceneId = 12;
     SpinAngle = 45.0f;
-    std::strcpy(RateText, "60.");
     GlyphFont = GlyphFontState{9, 1000};
+    Trace = TraceState{1, 1, 0.5, 0.25, 24.0f};
+    Explore.on = 1;
+    Explore.stoppedAtEnd = 1;
+    Explore.keysScene = 3;
+    std::strcpy(Explore.sharedFragment, "scene=3");
+    for (int32_t scene = 0; scene < SceneCount; scene++) {
+        Explore.selected[scene] = 1;
+        Explore.construction[scene] = ConstructionOff;
+        for (int32_t i = 0; i < SceneTable[scene].parameterCount; i++) ChangeExploreValues(scene)[i] = 0.123f;
+    }
 }
 
 TEST(StateReset, EveryGlobalIsBackAtItsStartValue) {
@@ -61,9 +72,24 @@ TEST(StateReset, EveryGlobalIsBackAtItsStartValue) {
     EXPECT_EQ(FrameRate, 0.0f);
     EXPECT_EQ(SceneId, 0);
     EXPECT_EQ(SpinAngle, 0.0f);
-    EXPECT_STREQ(RateText, "");
     EXPECT_EQ(GlyphFont.texture, 0u);
     EXPECT_EQ(GlyphFont.listBase, 0u);
+    EXPECT_EQ(Trace.on, 0);
+    EXPECT_EQ(Trace.paused, 0);
+    EXPECT_EQ(Trace.progress, 0.0);
+    EXPECT_EQ(Trace.held, 0.0);
+    EXPECT_EQ(Trace.period, 6.0f);
+    EXPECT_EQ(Explore.on, 0);
+    EXPECT_EQ(Explore.stoppedAtEnd, 0);
+    EXPECT_EQ(Explore.keysScene, -1);
+    EXPECT_STREQ(Explore.sharedFragment, "");
+    for (int32_t scene = 0; scene < SceneCount; scene++) {
+        EXPECT_EQ(Explore.selected[scene], 0) << "scene " << scene;
+        EXPECT_EQ(Explore.construction[scene], ConstructionAsSpecified) << "scene " << scene;
+        for (int32_t i = 0; i < SceneTable[scene].parameterCount; i++)
+            EXPECT_EQ(std::memcmp(&ExploreValuesOf(scene)[i], &SceneTable[scene].parameters[i].start, sizeof(float)), 0)
+                << "scene " << scene << ", parameter " << i << ": the start bits";
+    }
 }
 
 }  // namespace

@@ -30,7 +30,7 @@
 
 namespace {
 
-class Trace : public ::testing::Test {
+class TraceMode : public ::testing::Test {
 protected:
     void SetUp() override { ResetSystemState(); }
     void TearDown() override { ResetSystemState(); }
@@ -46,7 +46,7 @@ int FramesUntil(std::function<bool()> done, int limit) {
     return -1;
 }
 
-TEST_F(Trace, APeriodTakesItsFramesThenHoldsHalfASecondAndStartsAgain) {
+TEST_F(TraceMode, APeriodTakesItsFramesThenHoldsHalfASecondAndStartsAgain) {
     const struct {
         float rate, period;
         int frames;  // period x rate, to the end
@@ -58,20 +58,20 @@ TEST_F(Trace, APeriodTakesItsFramesThenHoldsHalfASecondAndStartsAgain) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.rate) + " Hz, " + std::to_string(c.period) + " s");
         ResetSystemState();
-        TraceOn = 1;
-        TracePeriod = c.period;
+        Trace.on = 1;
+        Trace.period = c.period;
         FrameRate = c.rate;
         // Evenly: after k frames k / (period x rate) of the way.
         for (int k = 1; k <= c.frames / 2; k++) AdvanceTrace();
-        EXPECT_NEAR(TraceProgress, double(c.frames / 2) / (double(c.period) * double(c.rate)), 1e-12);
-        EXPECT_EQ(FramesUntil([] { return TraceProgress == 1.0; }, 10000), c.frames - c.frames / 2);
-        EXPECT_EQ(FramesUntil([] { return TraceProgress != 1.0; }, 10000), c.held);
-        EXPECT_EQ(TraceProgress, 0.0) << "again from the start";
-        EXPECT_EQ(TraceHeld, 0.0);
+        EXPECT_NEAR(Trace.progress, double(c.frames / 2) / (double(c.period) * double(c.rate)), 1e-12);
+        EXPECT_EQ(FramesUntil([] { return Trace.progress == 1.0; }, 10000), c.frames - c.frames / 2);
+        EXPECT_EQ(FramesUntil([] { return Trace.progress != 1.0; }, 10000), c.held);
+        EXPECT_EQ(Trace.progress, 0.0) << "again from the start";
+        EXPECT_EQ(Trace.held, 0.0);
     }
 }
 
-TEST_F(Trace, NoStepAtRateZeroPausedOrOff) {
+TEST_F(TraceMode, NoStepAtRateZeroPausedOrOff) {
     const struct {
         const char* name;
         unsigned char on, paused;
@@ -85,14 +85,14 @@ TEST_F(Trace, NoStepAtRateZeroPausedOrOff) {
         for (double at : {0.25, 1.0}) {
             SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(at));
             ResetSystemState();
-            TraceOn = c.on;
-            TracePaused = c.paused;
+            Trace.on = c.on;
+            Trace.paused = c.paused;
             FrameRate = c.rate;
-            TraceProgress = at;
-            TraceHeld = at == 1.0 ? 0.25 : 0.0;
+            Trace.progress = at;
+            Trace.held = at == 1.0 ? 0.25 : 0.0;
             for (int i = 0; i < 100; i++) AdvanceTrace();
-            EXPECT_EQ(TraceProgress, at);
-            EXPECT_EQ(TraceHeld, at == 1.0 ? 0.25 : 0.0);
+            EXPECT_EQ(Trace.progress, at);
+            EXPECT_EQ(Trace.held, at == 1.0 ? 0.25 : 0.0);
         }
     }
 }
@@ -103,28 +103,28 @@ void Frame(std::initializer_list<int> taps, bool shift = false) {
     RenderFrame();
 }
 
-TEST_F(Trace, KeysDoWhatTheySay) {
+TEST_F(TraceMode, KeysDoWhatTheySay) {
     SceneId = 3;
     Frame({V_VK_T});
-    ASSERT_EQ(TraceOn, 1);
-    EXPECT_EQ(TracePeriod, 6.0f) << "6 s to start with";
+    ASSERT_EQ(Trace.on, 1);
+    EXPECT_EQ(Trace.period, 6.0f) << "6 s to start with";
     // Slower and faster by doubling, within 1.5 s and 48 s.
     const float slower[] = {12.0f, 24.0f, 48.0f, 48.0f};
     for (float period : slower) {
         Frame({V_VK_S});
-        EXPECT_EQ(TracePeriod, period);
+        EXPECT_EQ(Trace.period, period);
     }
     const float faster[] = {24.0f, 12.0f, 6.0f, 3.0f, 1.5f, 1.5f};
     for (float period : faster) {
         Frame({V_VK_F});
-        EXPECT_EQ(TracePeriod, period);
+        EXPECT_EQ(Trace.period, period);
     }
     // O and P step only while paused: a hundredth of the way, with Shift a thousandth.
-    TraceProgress = 0.5;
+    Trace.progress = 0.5;
     Frame({V_VK_P});
-    EXPECT_EQ(TraceProgress, 0.5) << "running: no step";
+    EXPECT_EQ(Trace.progress, 0.5) << "running: no step";
     Frame({V_VK_SPACE});
-    ASSERT_EQ(TracePaused, 1);
+    ASSERT_EQ(Trace.paused, 1);
     const struct {
         int key;
         bool shift;
@@ -135,49 +135,49 @@ TEST_F(Trace, KeysDoWhatTheySay) {
     };
     for (const auto& s : steps) {
         Frame({s.key}, s.shift);
-        EXPECT_NEAR(TraceProgress, s.progress, 1e-12);
+        EXPECT_NEAR(Trace.progress, s.progress, 1e-12);
     }
     // The steps stop at both ends.
-    TraceProgress = 0.995;
+    Trace.progress = 0.995;
     Frame({V_VK_P});
-    EXPECT_EQ(TraceProgress, 1.0);
-    TraceProgress = 0.0005;
+    EXPECT_EQ(Trace.progress, 1.0);
+    Trace.progress = 0.0005;
     Frame({V_VK_O});
-    EXPECT_EQ(TraceProgress, 0.0);
+    EXPECT_EQ(Trace.progress, 0.0);
     // Home: back to the start, paused or not.
-    TraceProgress = 0.7;
+    Trace.progress = 0.7;
     Frame({V_VK_HOME});
-    EXPECT_EQ(TraceProgress, 0.0);
-    EXPECT_EQ(TracePaused, 1);
+    EXPECT_EQ(Trace.progress, 0.0);
+    EXPECT_EQ(Trace.paused, 1);
     Frame({V_VK_SPACE});
-    EXPECT_EQ(TracePaused, 0);
-    TraceProgress = 1.0;
-    TraceHeld = 0.3;
+    EXPECT_EQ(Trace.paused, 0);
+    Trace.progress = 1.0;
+    Trace.held = 0.3;
     Frame({V_VK_HOME});
-    EXPECT_EQ(TraceProgress, 0.0);
-    EXPECT_EQ(TraceHeld, 0.0);
+    EXPECT_EQ(Trace.progress, 0.0);
+    EXPECT_EQ(Trace.held, 0.0);
     // T off and on again: a fresh run at the speed chosen.
-    TraceProgress = 0.4;
+    Trace.progress = 0.4;
     Frame({V_VK_SPACE, V_VK_T});
-    EXPECT_EQ(TraceOn, 0);
+    EXPECT_EQ(Trace.on, 0);
     Frame({V_VK_T});
-    EXPECT_EQ(TraceOn, 1);
-    EXPECT_EQ(TracePaused, 0);
-    EXPECT_EQ(TraceProgress, 0.0);
-    EXPECT_EQ(TracePeriod, 1.5f);
+    EXPECT_EQ(Trace.on, 1);
+    EXPECT_EQ(Trace.paused, 0);
+    EXPECT_EQ(Trace.progress, 0.0);
+    EXPECT_EQ(Trace.period, 1.5f);
 }
 
-TEST_F(Trace, KeysWhileTheModeIsOffAreDropped) {
+TEST_F(TraceMode, KeysWhileTheModeIsOffAreDropped) {
     SceneId = 3;
     Frame({V_VK_SPACE, V_VK_S, V_VK_S, V_VK_F, V_VK_F, V_VK_F, V_VK_HOME});
     Frame({V_VK_T});
-    EXPECT_EQ(TracePaused, 0);
-    EXPECT_EQ(TracePeriod, 6.0f);
+    EXPECT_EQ(Trace.paused, 0);
+    EXPECT_EQ(Trace.period, 6.0f);
 }
 
 // Each key between two frames, and held over four (down, two auto-repeats,
 // up): once per press either way.
-TEST_F(Trace, EachKeyActsOncePerPressEvenBetweenTwoFrames) {
+TEST_F(TraceMode, EachKeyActsOncePerPressEvenBetweenTwoFrames) {
     const struct {
         const char* name;
         int key;
@@ -185,24 +185,24 @@ TEST_F(Trace, EachKeyActsOncePerPressEvenBetweenTwoFrames) {
         std::function<int()> state;
         int once;
     } cases[] = {
-        {"T", V_VK_T, false, false, false, [] { return int(TraceOn); }, 1},
-        {"Space", V_VK_SPACE, false, true, false, [] { return int(TracePaused); }, 1},
-        {"Home", V_VK_HOME, false, true, true, [] { return int(std::lround(TraceProgress * 1000)); }, 0},
-        {"P", V_VK_P, false, true, true, [] { return int(std::lround(TraceProgress * 1000)); }, 510},
-        {"Shift+P", V_VK_P, true, true, true, [] { return int(std::lround(TraceProgress * 1000)); }, 501},
-        {"O", V_VK_O, false, true, true, [] { return int(std::lround(TraceProgress * 1000)); }, 490},
-        {"Shift+O", V_VK_O, true, true, true, [] { return int(std::lround(TraceProgress * 1000)); }, 499},
-        {"S", V_VK_S, false, true, false, [] { return int(TracePeriod * 10); }, 120},
-        {"F", V_VK_F, false, true, false, [] { return int(TracePeriod * 10); }, 30},
+        {"T", V_VK_T, false, false, false, [] { return int(Trace.on); }, 1},
+        {"Space", V_VK_SPACE, false, true, false, [] { return int(Trace.paused); }, 1},
+        {"Home", V_VK_HOME, false, true, true, [] { return int(std::lround(Trace.progress * 1000)); }, 0},
+        {"P", V_VK_P, false, true, true, [] { return int(std::lround(Trace.progress * 1000)); }, 510},
+        {"Shift+P", V_VK_P, true, true, true, [] { return int(std::lround(Trace.progress * 1000)); }, 501},
+        {"O", V_VK_O, false, true, true, [] { return int(std::lround(Trace.progress * 1000)); }, 490},
+        {"Shift+O", V_VK_O, true, true, true, [] { return int(std::lround(Trace.progress * 1000)); }, 499},
+        {"S", V_VK_S, false, true, false, [] { return int(Trace.period * 10); }, 120},
+        {"F", V_VK_F, false, true, false, [] { return int(Trace.period * 10); }, 30},
     };
     for (const auto& c : cases) {
         for (bool hold : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (hold ? " held" : " tapped"));
             ResetSystemState();
             SceneId = 3;
-            TraceOn = c.on;
-            TracePaused = c.paused;
-            TraceProgress = 0.5;
+            Trace.on = c.on;
+            Trace.paused = c.paused;
+            Trace.progress = 0.5;
             std::vector<int> seen;
             // The fake counter stands still: the frame rate is infinite and the point does not run.
             auto pass = [&] {
@@ -231,21 +231,21 @@ TEST_F(Trace, EachKeyActsOncePerPressEvenBetweenTwoFrames) {
     }
 }
 
-TEST_F(Trace, TheKeysLeaveOtherReadersTheirsAndTheirsToThem) {
+TEST_F(TraceMode, TheKeysLeaveOtherReadersTheirsAndTheirsToThem) {
     SceneId = 3;
     // In one gap: T, Space, F, E and N.
     Frame({V_VK_T, V_VK_SPACE, V_VK_F, V_VK_E, V_VK_N});
-    EXPECT_EQ(TraceOn, 1);
-    EXPECT_EQ(TracePaused, 1);
-    EXPECT_EQ(TracePeriod, 3.0f);
-    EXPECT_EQ(ExploreOn, 1);
-    EXPECT_EQ(ExploreSelected[3], 1);
+    EXPECT_EQ(Trace.on, 1);
+    EXPECT_EQ(Trace.paused, 1);
+    EXPECT_EQ(Trace.period, 3.0f);
+    EXPECT_EQ(Explore.on, 1);
+    EXPECT_EQ(Explore.selected[3], 1);
     EXPECT_EQ(SceneId, 3) << "no scene key among them";
     // Explore mode's keys do not move the point.
-    TraceProgress = 0.5;
+    Trace.progress = 0.5;
     Frame({V_VK_OEM_PERIOD, V_VK_OEM_COMMA, V_VK_C, V_VK_BACK, V_VK_E});
-    EXPECT_EQ(TraceProgress, 0.5);
-    EXPECT_EQ(TracePeriod, 3.0f);
+    EXPECT_EQ(Trace.progress, 0.5);
+    EXPECT_EQ(Trace.period, 3.0f);
 }
 
 // Frames with the fake counter a sixtieth of a second apart (to the tick).
@@ -256,35 +256,35 @@ void FramesAt60(int count) {
     }
 }
 
-TEST_F(Trace, PauseFreezesTheTraceOnlyAndTheSceneKeepsSpinning) {
+TEST_F(TraceMode, PauseFreezesTheTraceOnlyAndTheSceneKeepsSpinning) {
     SceneId = 12;
     ClockStart(ProgramClock);
     Frame({V_VK_T});
     FramesAt60(3);
     // The first of them steps by the rate of the frame before, infinite on a
     // counter that stood still: no step.
-    EXPECT_NEAR(TraceProgress, 2.0 / 360.0, 1e-6) << "the point runs at the previous frame's rate";
+    EXPECT_NEAR(Trace.progress, 2.0 / 360.0, 1e-6) << "the point runs at the previous frame's rate";
     Frame({V_VK_SPACE});
-    const double paused = TraceProgress;
+    const double paused = Trace.progress;
     const float spin = SpinAngle;
     FramesAt60(5);
-    EXPECT_EQ(TraceProgress, paused);
+    EXPECT_EQ(Trace.progress, paused);
     EXPECT_NE(SpinAngle, spin) << "scene 12 spins on";
 }
 
 // What the frame recorded, drawn by the frame with the cut on and by no one else.
-TEST_F(Trace, TheFrameDrawsTheEditedValuesAtTheRecordedProgress) {
+TEST_F(TraceMode, TheFrameDrawsTheEditedValuesAtTheRecordedProgress) {
     SceneId = 3;
     Frame({V_VK_E, V_VK_N, V_VK_OEM_COMMA, V_VK_T, V_VK_SPACE});
-    ASSERT_EQ(ExploreValues[3][1], 0.9f);
-    TraceProgress = 0.37;
+    ASSERT_EQ(ExploreValuesOf(3)[1], 0.9f);
+    Trace.progress = 0.37;
     GlLogClear();
     DrawFrameScene();
     const std::string framed = GlLogText();
     EXPECT_EQ(CurveTracing.on, 0) << "nothing after the scene draws cut";
     EXPECT_EQ(DrawnFrame.trace.on, 1);
     EXPECT_EQ(DrawnFrame.trace.progress, 0.37);
-    EXPECT_EQ(DrawnFrame.drawing.values, ExploreValues[3]);
+    EXPECT_EQ(DrawnFrame.drawing.values, ExploreValuesOf(3));
     // The same calls as the edited scene drawn directly at that progress.
     CurveTracing = CurveTrace{1, 0.37};
     GlLogClear();
@@ -336,7 +336,7 @@ std::string Readout(int32_t scene) {
 
 const std::string KeysLine = "34 T off  Space pause  Home start  O P step  S F speed  M save";
 
-TEST_F(Trace, TheReadoutSitsOnTheBottomRowsOrTheExplorePanelsAndHidesWithH) {
+TEST_F(TraceMode, TheReadoutSitsOnTheBottomRowsOrTheExplorePanelsAndHidesWithH) {
     SceneId = 5;
     Frame({V_VK_T});
     GlLogClear();
@@ -372,31 +372,31 @@ TEST_F(Trace, TheReadoutSitsOnTheBottomRowsOrTheExplorePanelsAndHidesWithH) {
     // H hides it, in and out of explore mode, and the help screen is as ever.
     for (bool explore : {true, false}) {
         SCOPED_TRACE(explore ? "explore on" : "explore off");
-        ExploreOn = explore;
+        Explore.on = explore;
         KeyDown(V_VK_H);
         GlLogClear();
         RenderFrame();
         const std::vector<std::string> help = PrintedRows();
-        TraceOn = 0;
+        Trace.on = 0;
         GlLogClear();
         RenderFrame();
         EXPECT_EQ(PrintedRows(), help) << "nothing of the trace while H is held";
         KeyUp(V_VK_H);
-        TraceOn = 1;
+        Trace.on = 1;
     }
     // Off: nothing on the bottom rows.
-    TraceOn = 0;
-    ExploreOn = 0;
+    Trace.on = 0;
+    Explore.on = 0;
     GlLogClear();
     RenderFrame();
     EXPECT_EQ(RowsFrom(PrintedRows(), 2), std::vector<std::string>{});
 }
 
-TEST_F(Trace, TheAddressCarriesTraceAndOpensInIt) {
+TEST_F(TraceMode, TheAddressCarriesTraceAndOpensInIt) {
     SceneId = 5;
     Frame({V_VK_T});
     EXPECT_EQ(Fake.urlFragment, "scene=5&trace=1") << "trace alone: the scene, no values";
-    ExploreValues[5][3] = 2.0f;
+    ChangeExploreValues(5)[3] = 2.0f;
     Frame({});
     EXPECT_EQ(Fake.urlFragment, "scene=5&trace=1") << "values kept while explore mode is off are not its";
     Frame({V_VK_E});
@@ -438,13 +438,13 @@ TEST_F(Trace, TheAddressCarriesTraceAndOpensInIt) {
         ResetSystemState();
         Fake.urlFragment = c.fragment;
         EXPECT_EQ(OpenSharedExplore(), c.scene);
-        EXPECT_EQ(ExploreOn, c.explore);
-        EXPECT_EQ(TraceOn, c.trace);
+        EXPECT_EQ(Explore.on, c.explore);
+        EXPECT_EQ(Trace.on, c.trace);
     }
     ResetSystemState();
     Fake.urlFragment = both;
     SceneId = OpenSharedExplore();
-    EXPECT_EQ(ExploreValues[5][3], 2.0f);
+    EXPECT_EQ(ExploreValuesOf(5)[3], 2.0f);
     Frame({});
     EXPECT_EQ(Fake.urlFragment, both) << "the link opens the same address";
 }

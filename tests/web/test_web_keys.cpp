@@ -1,10 +1,14 @@
 // The browser's key table: KeyboardEvent.code names to the virtual-key codes
 // the key table is indexed by, and which keys keep their browser action.
+#include "frame/key_actions.h"
 #include "platform/platform.h"
-#include "platform/web/page/scene_keys_page.h"
 #include "platform/web/web_keys.h"
+#include "scene/scene_table.h"
+#include "tools/page_keys/page_keys.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 TEST(WebKeys, CodesMapToTheirVirtualKeys) {
     static const struct {
@@ -49,12 +53,13 @@ TEST(WebKeys, EveryCodedKeyHasItsFirstName) {
     for (int vk : {0, int(V_VK_LBUTTON), 7, 255}) EXPECT_EQ(CodeOfVirtualKey(vk, code), nullptr) << vk;
 }
 
-// The scene keys are the table's, told by the program before it starts
-// (UseSceneKeys); no other test tells them.
+// The keys are those the program tells before it starts (PlatformUseKey):
+// here the key table's and the scene table's, as AppMain tells them; no other
+// test tells them.
 TEST(WebKeys, OnlyTheKeysTheProgramReadsLoseTheirBrowserAction) {
-    static const int Scene[] = {'0', '1', '5', '9', 'A', 'Q', 'W'};
-    for (int vk : Scene) EXPECT_FALSE(KeyIsUsed(vk)) << vk << " before the program told its scene keys";
-    UseSceneKeys();
+    for (int vk = 0; vk < 256; vk++) EXPECT_FALSE(KeyIsUsed(vk)) << vk << " before the program told its keys";
+    for (const SceneEntry& row : SceneTable) PlatformUseKey(row.key);
+    for (const KeyRow& row : KeyRows) PlatformUseKey(row.key);
     static const int Used[] = {'0', '5', '9', 'A', 'H', 'Q', 'R', 'W', V_VK_SHIFT, V_VK_ESCAPE, V_VK_PRIOR,
                                V_VK_NEXT, V_VK_LEFT, V_VK_UP, V_VK_RIGHT, V_VK_DOWN, V_VK_ADD, V_VK_SUBTRACT,
                                V_VK_F1, V_VK_F12, 'E', 'N', 'C', 8, 188, 190,
@@ -64,13 +69,34 @@ TEST(WebKeys, OnlyTheKeysTheProgramReadsLoseTheirBrowserAction) {
     for (int vk : Free) EXPECT_FALSE(KeyIsUsed(vk)) << vk;
 }
 
-// The rows the build writes into the page's key list: today's rows, as the
-// page's script had them written out.
-TEST(WebKeys, ThePageListsTheSceneKeysOfTheTable) {
-    EXPECT_EQ(SceneKeyRows(),
-              "[\"scenes 1 \\u2026 12\", [\"1\", \"Digit1\"], [\"2\", \"Digit2\"], [\"3\", \"Digit3\"], "
-              "[\"4\", \"Digit4\"], [\"5\", \"Digit5\"], [\"6\", \"Digit6\"], [\"7\", \"Digit7\"], "
-              "[\"8\", \"Digit8\"], [\"9\", \"Digit9\"], [\"0\", \"Digit0\"], [\"Q\", \"KeyQ\"], "
-              "[\"W\", \"KeyW\"]],\n"
-              "[\"the gallery (scene 0)\", [\"A\", \"KeyA\"]],\n");
+// The rows the build writes into the page's key list: the key table's with
+// the scene table's, as the page's script had them written out by hand.
+TEST(WebKeys, ThePageListsTheKeysOfTheTables) {
+    const std::string rows =
+        "[\"fly forward (also the left mouse button)\", [\"Up\", \"ArrowUp\"]],\n"
+        "[\"fly backward (also the right mouse button)\", [\"Down\", \"ArrowDown\"]],\n"
+        "[\"look up / down by 1 degree per frame\", [\"Page Up\", \"PageUp\"], [\"Page Down\", \"PageDown\"]],\n"
+        "[\"turn left / right by 1 degree per frame\", [\"Left\", \"ArrowLeft\"], [\"Right\", \"ArrowRight\"]],\n"
+        "[\"fly slowly (5 instead of 25 units per second)\", [\"Shift\", \"ShiftLeft\"]],\n"
+        "[\"reset the camera\", [\"R\", \"KeyR\"]],\n"
+        "[\"scenes 1 \\u2026 12\", [\"1\", \"Digit1\"], [\"2\", \"Digit2\"], [\"3\", \"Digit3\"], [\"4\", \"Digit4\"], [\"5\", \"Digit5\"], [\"6\", \"Digit6\"], [\"7\", \"Digit7\"], [\"8\", \"Digit8\"], [\"9\", \"Digit9\"], [\"0\", \"Digit0\"], [\"Q\", \"KeyQ\"], [\"W\", \"KeyW\"]],\n"
+        "[\"the gallery (scene 0)\", [\"A\", \"KeyA\"]],\n"
+        "[\"next / previous scene (keypad + / \\u2212)\", [\"+\", \"NumpadAdd\"], [\"\\u2212\", \"NumpadSubtract\"]],\n"
+        "[\"help screen (hold)\", [\"H\", \"KeyH\"]],\n"
+        "[\"switch between fullscreen and windowed\", [\"F1\", \"F1\"]],\n"
+        "[\"save the frame as a PNG picture (a download)\", [\"F12\", \"F12\"]],\n"
+        "[\"save the curves and captions as an SVG drawing (a download)\", [\"Shift+F12\", \"ShiftLeft\", \"F12\"]],\n"
+        "[\"quit\", [\"Esc\", \"Escape\"]],\n"
+        "[\"explore mode on / off: change the scene's curves live\", [\"E\", \"KeyE\"]],\n"
+        "[\"explore mode: next / previous parameter\", [\"N\", \"KeyN\"], [\"Shift+N\", \"ShiftLeft\", \"KeyN\"]],\n"
+        "[\"explore mode: the parameter one step up / down (also the wheel; Shift: a tenth)\", [\".\", \"Period\"], [\",\", \"Comma\"]],\n"
+        "[\"explore mode: construction geometry as specified / on / off\", [\"C\", \"KeyC\"]],\n"
+        "[\"explore mode: the scene's parameters back to their start\", [\"Backspace\", \"Backspace\"]],\n"
+        "[\"trace mode on / off: each curve drawn by its moving point and mechanism\", [\"T\", \"KeyT\"]],\n"
+        "[\"trace mode: pause / resume\", [\"Space\", \"Space\"]],\n"
+        "[\"trace mode: back to the start\", [\"Home\", \"Home\"]],\n"
+        "[\"trace mode, paused: the point one step back / forward (Shift: a tenth)\", [\"O\", \"KeyO\"], [\"P\", \"KeyP\"]],\n"
+        "[\"trace mode: slower / faster (the period doubles / halves)\", [\"S\", \"KeyS\"], [\"F\", \"KeyF\"]],\n"
+        "[\"trace mode: save one whole period as an animated PNG (a download)\", [\"M\", \"KeyM\"]],\n";
+    EXPECT_EQ(PageKeyRows(), rows);
 }

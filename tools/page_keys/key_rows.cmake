@@ -1,12 +1,12 @@
-# Writes the page's shell OUT: shell.html (IN) with the scene keys' rows that
-# WRITER (write_scene_key_rows, under Node: NODE) prints in place of its marker line.
+# Writes the page's shell OUT: shell.html (IN) with the key rows that WRITER
+# (write_key_rows, under Node: NODE) prints in place of its marker line.
 # (Node's fetch clashes with this emscripten's loader.)
 execute_process(COMMAND ${NODE} --no-experimental-fetch ${WRITER} OUTPUT_VARIABLE rows RESULT_VARIABLE status)
 if(NOT status EQUAL 0 OR rows STREQUAL "")
-  message(FATAL_ERROR "${WRITER} wrote no scene key rows (${status})")
+  message(FATAL_ERROR "${WRITER} wrote no key rows (${status})")
 endif()
 file(READ ${IN} shell)
-set(marker "    // @SCENE_KEY_ROWS@")
+set(marker "    // @KEY_ROWS@")
 string(FIND "${shell}" "${marker}" start)
 if(start LESS 0)
   message(FATAL_ERROR "${IN} has no line ${marker}")

@@ -1,0 +1,69 @@
+// The key table made of its rows (key_rows.h): every action of every mode with
+// its key, so that the readers, the input's repeat rule, the key lines and the
+// page's buttons take their keys from one place. The scene keys are the scene
+// table's (scene/scene_keys.h).
+#pragma once
+
+#include "frame/key_rows.h"
+#include "scene/scene_keys.h"
+
+#include <cstdint>
+
+enum KeyShift : unsigned char { NoShift, WithShift, EitherShift };
+enum KeyMode : unsigned char { Specified, ExploreMode, TraceMode };
+
+struct KeyRow {
+    int key;
+    KeyShift shift;
+    KeyMode mode;
+    unsigned char repeats;  // every auto-repeat acts as a press
+    const char* name;       // on the key lines and the page's button
+    const char* word;       // on the mode's key line; null: not on it, "": shares the next row's
+    int place;              // on the key line, from 1; 0 for none
+    unsigned char button;   // the page has a button for it
+    const char* page;       // the page's row it begins; null: its button joins the row above
+};
+
+#define KEY_ACTION(action, ...) action,
+enum KeyAction : int32_t { KEY_ROWS(KEY_ACTION) KeyActionCount };
+#undef KEY_ACTION
+
+#define KEY_ROW(action, ...) {__VA_ARGS__},
+inline constexpr KeyRow KeyRows[] = {KEY_ROWS(KEY_ROW)};
+#undef KEY_ROW
+
+constexpr int KeyOf(KeyAction action) { return KeyRows[action].key; }
+
+// Whether the auto-repeats of key act as presses (a row of it says so).
+constexpr bool KeyRepeats(int key) {
+    for (const KeyRow& row : KeyRows)
+        if (row.key == key && row.repeats) return true;
+    return false;
+}
+
+// mode's key line: its rows by their places, each key by its name and then
+// its word, two spaces apart; a row whose word is "" shares the next one's
+// ("O P step"), and a row with Shift is named "Shift" (its key is named
+// already: "Shift fine").
+constexpr KeyText ModeKeyLine(KeyMode mode) {
+    KeyText line{};
+    int length = 0;
+    const int end = int(sizeof line.text) - 1;
+    auto put = [&](const char* from) {
+        while (*from && length < end) line.text[length++] = *from++;
+    };
+    for (int place = 1;; place++) {
+        const KeyRow* found = nullptr;
+        for (const KeyRow& row : KeyRows)
+            if (row.mode == mode && row.place == place) found = &row;
+        if (!found) break;
+        put(found->shift == WithShift ? "Shift" : found->name);
+        put(" ");
+        if (*found->word) {
+            put(found->word);
+            put("  ");
+        }
+    }
+    while (length > 0 && line.text[length - 1] == ' ') line.text[--length] = 0;
+    return line;
+}
