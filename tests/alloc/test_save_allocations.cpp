@@ -201,8 +201,8 @@ TEST_P(SaveAllocations, EachFailureOfAPngSaveIsARefusalWithNoFile) {
 // from failFrom on as mode says; false when the save went on past it.
 bool SaveAnimationUpTo(int frame, int failFrom, Failing mode) {
     ResetTraceState();
-    TraceOn = 1;
-    TracePeriod = 1.5f;
+    Trace.on = 1;
+    Trace.period = 1.5f;
     GlSetReadPixels(Width, Height, Pixels(0));
     Tap(V_VK_M);
     DrawFrameScene();

@@ -858,13 +858,13 @@ TEST_F(ExploreTest, ALinkValueThatRoundsToZeroIsPlusZero) {
         ResetSystemState();
         Fake.urlFragment = c.fragment;
         ASSERT_EQ(OpenSharedExplore(), c.scene);
-        EXPECT_EQ(ExploreOn, 1);
-        EXPECT_EQ(Bits(ExploreValues[c.scene][c.parameter]), Bits(c.value));
+        EXPECT_EQ(Explore.on, 1);
+        EXPECT_EQ(Bits(ExploreValuesOf(c.scene)[c.parameter]), Bits(c.value));
         char written[512];
         ExploreFragment(c.scene, written, sizeof written);
         EXPECT_EQ(std::string(written), c.written);
         char panel[32];
-        FormatParameter(SceneTable[c.scene].parameters[c.parameter], ExploreValues[c.scene][c.parameter],
+        FormatParameter(SceneTable[c.scene].parameters[c.parameter], ExploreValuesOf(c.scene)[c.parameter],
                         panel, sizeof panel);
         EXPECT_EQ(std::string(panel), c.panel);
     }

@@ -276,8 +276,8 @@ TEST_F(Animation, EscF1AndAResizeCancelLeavingNoFile) {
 // millisecond timer moves 100 ms a pass while drawing and 1 s a pass while
 // minimised, so the window is away for 6 s.
 TEST_F(Animation, CancelledWhileMinimisedTheMessageShowsWhenTheWindowIsBack) {
-    TraceOn = 1;
-    TracePeriod = 1.5f;
+    Trace.on = 1;
+    Trace.period = 1.5f;
     Fake.millis = 70000;
     struct Pass {
         uint32_t millis;  // the timer while the pass ran
@@ -326,8 +326,8 @@ TEST_F(Animation, CancelledWhileMinimisedTheMessageShowsWhenTheWindowIsBack) {
 // frame, as before: the save's own message, drawn in the pass that sets it.
 TEST_F(Animation, AMessageSetAndDrawnInOnePassShowsThreeSecondsFromIt) {
     glViewport(0, 0, 4, 4);
-    TraceOn = 1;
-    TracePeriod = 1.5f;
+    Trace.on = 1;
+    Trace.period = 1.5f;
     Fake.millis = 90000;
     Tap(V_VK_M);
     DrawFrameScene();
