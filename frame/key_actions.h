@@ -52,15 +52,19 @@ constexpr KeyText ModeKeyLine(KeyMode mode) {
     auto put = [&](const char* from) {
         while (*from && length < end) line.text[length++] = *from++;
     };
+    // By index, not by pointer: the sanitizer build's null checks are no
+    // constant expressions.
+    const int rows = int(sizeof KeyRows / sizeof KeyRows[0]);
     for (int place = 1;; place++) {
-        const KeyRow* found = nullptr;
-        for (const KeyRow& row : KeyRows)
-            if (row.mode == mode && row.place == place) found = &row;
-        if (!found) break;
-        put(found->shift == WithShift ? "Shift" : found->name);
+        int found = -1;
+        for (int i = 0; i < rows; i++)
+            if (KeyRows[i].mode == mode && KeyRows[i].place == place) found = i;
+        if (found < 0) break;
+        const KeyRow& row = KeyRows[found];
+        put(row.shift == WithShift ? "Shift" : row.name);
         put(" ");
-        if (*found->word) {
-            put(found->word);
+        if (*row.word) {
+            put(row.word);
             put("  ");
         }
     }
