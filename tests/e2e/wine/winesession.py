@@ -49,6 +49,10 @@ class WineSession(Session):
         finally:
             subprocess.run(["wineserver", "-k"], env=self.env(), stdout=subprocess.DEVNULL,
                            stderr=subprocess.DEVNULL, timeout=60)
+            # -k only signals the server: the next session's wine must not
+            # meet it still going away (a loaded machine takes most of a second).
+            subprocess.run(["wineserver", "-w"], env=self.env(), stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL, timeout=60)
             super().__exit__(kind, value, trace)
         return False
 
