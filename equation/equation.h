@@ -1,0 +1,44 @@
+// A curve typed as an equation: the text read once into flat programs, which
+// are then run for every vertex with the letters' values read at run time.
+#pragma once
+
+#include <cstdint>
+
+constexpr int EquationMaxText = 200;   // characters of the accepted text
+constexpr int EquationMaxDepth = 64;   // levels of nested parentheses and calls
+
+// Decided by the left side: y = f(x), r = f(t), x = f(t), y = g(t), or
+// F(x, y) = G(x, y).
+enum EquationForm : int32_t { FunctionForm, PolarForm, ParametricForm, ImplicitForm };
+
+// The parameters a text may use, in the order the panel lists them.
+enum EquationLetter : int32_t { LetterA, LetterB, LetterC, LetterD, LetterK, LetterM, EquationLetters };
+
+// Where and what: column counts characters from 1 (0: the text as a whole).
+struct EquationError {
+    int32_t column;
+    char message[160];
+};
+
+// One expression as a flat list of steps over a stack of doubles; the
+// layout is the evaluator's own (equation_program.h).
+struct EquationProgram;
+
+struct Equation {
+    EquationForm form;
+    // FunctionForm: f(x); PolarForm: r(t); ParametricForm: x(t) and y(t);
+    // ImplicitForm: F - G of (x, y). The second is empty but for ParametricForm.
+    const EquationProgram* first;
+    const EquationProgram* second;
+    // The range of t or x; ImplicitForm also of y. The form's default unless typed.
+    double from, to;
+    double yFrom, yTo;
+    uint32_t letters;                 // bit LetterX set: the text uses that letter
+    char text[EquationMaxText + 1];   // the text as accepted
+};
+
+// text read into equation: 1, or 0 with error filled in and equation as it was.
+int CompileEquation(const char* text, Equation& equation, EquationError& error);
+// The program at (u, v): (x) or (t) in u for the one-variable forms, (x, y) for
+// the implicit one; letters[EquationLetters] in the order of EquationLetter.
+double RunEquation(const EquationProgram& program, double u, double v, const double* letters);
