@@ -2,6 +2,8 @@
 // are then run for every vertex with the letters' values read at run time.
 #pragma once
 
+#include "equation/equation_program.h"
+
 #include <cstdint>
 
 constexpr int EquationMaxText = 200;   // characters of the accepted text
@@ -20,16 +22,14 @@ struct EquationError {
     char message[160];
 };
 
-// One expression as a flat list of steps over a stack of doubles; the
-// layout is the evaluator's own (equation_program.h).
-struct EquationProgram;
+#include "equation/equation_program.h"
 
 struct Equation {
     EquationForm form;
     // FunctionForm: f(x); PolarForm: r(t); ParametricForm: x(t) and y(t);
     // ImplicitForm: F - G of (x, y). The second is empty but for ParametricForm.
-    const EquationProgram* first;
-    const EquationProgram* second;
+    EquationProgram first;
+    EquationProgram second;
     // The range of t or x; ImplicitForm also of y. The form's default unless typed.
     double from, to;
     double yFrom, yTo;
