@@ -22,8 +22,6 @@ struct EquationError {
     char message[160];
 };
 
-#include "equation/equation_program.h"
-
 struct Equation {
     EquationForm form;
     // FunctionForm: f(x); PolarForm: r(t); ParametricForm: x(t) and y(t);
@@ -42,3 +40,7 @@ int CompileEquation(const char* text, Equation& equation, EquationError& error);
 // The program at (u, v): (x) or (t) in u for the one-variable forms, (x, y) for
 // the implicit one; letters[EquationLetters] in the order of EquationLetter.
 double RunEquation(const EquationProgram& program, double u, double v, const double* letters);
+// The accepted text with each letter's value put in for it, as the panel
+// shows it: shortest decimals, parenthesised where a minus needs it
+// ("x = 2*cos(t) + (-0.5)*cos(3*t)"), cut to size as snprintf does.
+void WriteEquationWithValues(const Equation& equation, const float* letters, char* text, int size);
