@@ -111,7 +111,18 @@ Section "Uninstall"
   Delete "$INSTDIR\README.txt"
   Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\FONT-LICENSE.txt"
-  Delete "$INSTDIR\uninstall.exe"
-  RMDir "$INSTDIR"
+  ; This is a copy of the uninstaller, started by the one in the folder, which
+  ; may still be ending: its file goes only once it has, and the folder only
+  ; once the file has. A folder the user put files of their own in stays.
+  StrCpy $0 0
+  retry_folder:
+    Delete "$INSTDIR\uninstall.exe"
+    RMDir "$INSTDIR"
+    IfFileExists "$INSTDIR\*.*" 0 folder_done
+    IntOp $0 $0 + 1
+    IntCmp $0 50 folder_done
+    Sleep 100
+    Goto retry_folder
+  folder_done:
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
 SectionEnd

@@ -209,7 +209,8 @@ def test_install_folder(wine, setup_exe):
     values = reg_values(wine, UNINSTALL_KEY) or {}
     check(values.get("InstallLocation") == chosen, "InstallLocation %r" % values.get("InstallLocation"))
     uninstall(wine, folder)
-    check(not os.path.exists(folder), "install folder left behind")
+    leftovers = os.listdir(folder) if os.path.exists(folder) else None
+    check(leftovers is None, "install folder left with %r" % leftovers)
 
 
 def test_folder_page(wine, setup_exe):
@@ -247,7 +248,8 @@ def test_folder_page(wine, setup_exe):
     folder = unix_path(wine, chosen)
     check(os.path.isfile(os.path.join(folder, "vendrasso.exe")), "not installed in " + chosen)
     uninstall(wine, folder)
-    check(not os.path.exists(folder), "install folder left behind")
+    leftovers = os.listdir(folder) if os.path.exists(folder) else None
+    check(leftovers is None, "install folder left with %r" % leftovers)
 
 
 def test_zip(wine, zip_path):
