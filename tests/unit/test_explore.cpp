@@ -572,7 +572,7 @@ std::vector<std::string> PanelLines() {
 
 std::vector<std::string> OverlayNow() {
     GlLogClear();
-    DrawOverlay();
+    DrawOverlay(RecordFrame(), 1);
     return PanelLines();
 }
 

@@ -197,7 +197,7 @@ TEST_F(Save, MessageRowForThreeSecondsThenNothing) {
 
 TEST_F(Save, OverlayWithoutASaveDrawsNoMessageRow) {
     SceneId = 2;
-    DrawOverlay();
+    DrawOverlay(RecordFrame(), 1);
     for (const std::string& row : PrintedRows()) EXPECT_NE(row.substr(0, 3), "36 ") << row;
 }
 

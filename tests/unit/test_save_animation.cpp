@@ -32,8 +32,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// 1.5 s of the way in steps of 1/10 s, the 16 frames over it and 5 of the hold.
-const int Frames = 21;
+// The live trace runs 1.5 s over the way, then holds the whole curve for half
+// a second: the loop lasts those 2 s, in frames of 1/10 s.
+const int Frames = int((1.5 + 0.5) * 10);
 
 std::vector<std::string> FolderNames(const fs::path& folder) {
     std::vector<std::string> names;
@@ -206,7 +207,7 @@ TEST_F(Animation, AFramePerPassWithTheMessagesBetweenAndThePressFrozen) {
             EXPECT_EQ(Word(chunk.data, 4), 0u) << "for ever";
         }
         if (chunk.type == "tEXt") {
-            EXPECT_EQ(chunk.data, std::string("Trace\0the whole way in 1.5 s, 21 frames of 1/10 s", 49));
+            EXPECT_EQ(chunk.data, std::string("Trace\0the whole way in 1.5 s, 20 frames of 1/10 s", 49));
         }
         if (chunk.type != "fcTL") continue;
         EXPECT_EQ(Word(chunk.data, 4) * Word(chunk.data, 8) > 1, controls == 0)
@@ -248,7 +249,7 @@ TEST_F(Animation, EscF1AndAResizeCancelLeavingNoFile) {
         Trace.on = 1;
         Trace.period = 1.5f;
         // Pressed before pass 2, which starts the save; cancelled before the
-        // fourth of its 21 frames; the message read in pass 40, long after.
+        // fourth of its 20 frames; the message read in pass 40, long after.
         std::vector<size_t> ends;
         Fake.onSwap = [&] {
             ends.push_back(GlLog.size());
@@ -309,7 +310,7 @@ TEST_F(Animation, CancelledWhileMinimisedTheMessageShowsWhenTheWindowIsBack) {
     EXPECT_EQ(AppMain(), 0);
     EXPECT_TRUE(FolderNames(folder).empty());
     ASSERT_EQ(passes.size(), 60u);
-    EXPECT_EQ(passes[4].message, "Saving animation 3 of 21") << "pass 5, the save's third frame";
+    EXPECT_EQ(passes[4].message, "Saving animation 3 of " + std::to_string(Frames)) << "pass 5, the save's third frame";
     for (size_t k = 5; k < 11; k++) EXPECT_FALSE(passes[k].drew) << "pass " << k + 1 << ", minimised";
     const uint32_t back = passes[11].millis;
     EXPECT_EQ(back, 70000u + 5 * 100 + 6 * 1000) << "swaps 1 to 4 and 11 drawing, 5 to 10 minimised";
@@ -355,7 +356,7 @@ TEST_F(Animation, RefusalsSayWhyAndLeaveNoFile) {
     const fs::path notFolder = folder / "not-a-folder";
     std::ofstream(notFolder) << "x";
     // 4 x 4: 4 rows of 13 bytes stored in one block, 117 bytes a frame, 65
-    // around the frames and 61 of the text: 21 frames need 2583, 20 fit in 2582.
+    // around the frames and 61 of the text: 20 frames need 2466, 19 fit in 2465.
     struct Case {
         const char* what;
         unsigned char traceOn;
@@ -367,8 +368,8 @@ TEST_F(Animation, RefusalsSayWhyAndLeaveNoFile) {
         {"no folder", 1, "", UINT64_MAX, std::string("Not saved: ") + std::strerror(ENOENT)},
         {"a folder path that does not fit", 1, "/" + std::string(5000, 'p'), UINT64_MAX,
          std::string("Not saved: ") + std::strerror(ENAMETOOLONG)},
-        {"too many frames", 1, folder.string(), 2582, "Not saved: 21 frames, at most 20 fit at this size"},
-        {"just enough room", 1, folder.string(), 2583, ""},
+        {"too many frames", 1, folder.string(), 2465, "Not saved: 20 frames, at most 19 fit at this size"},
+        {"just enough room", 1, folder.string(), 2466, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
