@@ -20,6 +20,8 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
 
@@ -261,6 +263,27 @@ std::string SvgOf(const SvgPicture& picture) {
     EXPECT_EQ(std::fread(&text[0], 1, text.size(), file), text.size());
     std::fclose(file);
     return text;
+}
+
+// A buffer cut inside the polygon, or a polygon whose count runs past the
+// buffer (or is no count), ends the reading there: the lines before it, and
+// no read or step beyond the buffer's end.
+TEST(SaveSvg, APolygonCutOrPastTheEndEndsTheLines) {
+    const std::vector<float> whole = FixtureTokens();
+    const size_t polygon = whole.size() - 2 - 4 * 7;
+    for (size_t cut = polygon; cut <= whole.size(); cut++) {
+        SCOPED_TRACE(cut);
+        const std::vector<float> tokens(whole.begin(), whole.begin() + long(cut));
+        SvgPicture picture = {tokens.data(), int(tokens.size()), 800, 600, nullptr, 0, nullptr, 0};
+        EXPECT_EQ(Polylines(SvgOf(picture)), FixturePolylines);
+    }
+    for (float count : {5.0f, 1e9f, -1.0f, std::nanf("")}) {
+        SCOPED_TRACE(count);
+        std::vector<float> tokens = whole;
+        tokens[polygon + 1] = count;
+        SvgPicture picture = {tokens.data(), int(tokens.size()), 800, 600, nullptr, 0, nullptr, 0};
+        EXPECT_EQ(Polylines(SvgOf(picture)), FixturePolylines);
+    }
 }
 
 TEST(SaveSvg, FeedbackTokensBecomePolylinesWithColourAndWidth) {
