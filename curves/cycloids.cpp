@@ -2,12 +2,11 @@
 // are drawn with DrawUntracedCircle, whole even in trace mode.
 #include "curves/cycloids.h"
 
+#include "curves/angle.h"
 #include "curves/circle_ellipse.h"
 #include "curves/curve_common.h"
 
 #include <cmath>
-
-static const double Pi = 3.14159265358979323846;
 
 // In trace mode each generator also draws its mechanism where its strip
 // stopped. The mechanism's circles are loops of

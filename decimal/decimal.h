@@ -19,6 +19,12 @@ struct Decimal {
     unsigned char negative;
 };
 
+// A number written out, the one type of the texts that write numbers (the
+// scenes' panels and readouts, the SVG's coordinates).
+struct Number {
+    char text[32];
+};
+
 // The length characters of text as a decimal number: a sign, digits with at
 // most one point (a digit on at least one side), an optional exponent (e or E,
 // a sign, digits), nothing else and at most DecimalLength characters; 0 for

@@ -25,4 +25,4 @@ struct FrameRecord {
 extern FrameRecord DrawnFrame;
 
 // Scene 0, no spin, no frame drawn yet.
-void ResetFrameState();
+void ResetSceneState();

@@ -24,10 +24,6 @@ const double CellWidth = FontCellWidth, CellHeight = FontCellHeight;
 const double BaselineInCell = CellHeight - 3.0;
 
 // A number as "%g" writes it, by our own rounding: the same digits on every build.
-struct Number {
-    char text[32];
-};
-
 Number G(double value) {
     Number number;
     WriteGeneralDecimal(value, number.text, sizeof number.text);

@@ -31,6 +31,7 @@
 // - spirals: the polar angle t, in turns t/(2*pi), at the radius a*t.
 #include "scene/trace_texts.h"
 
+#include "curves/angle.h"
 #include "curves/curve_trace.h"
 #include "scene/number_texts.h"
 #include "scene/scene_parameters.h"
@@ -42,17 +43,9 @@
 
 namespace {
 
-const double Pi = 3.14159265358979323846;
 const double Degrees = 180.0 / Pi;
 
 Number Angle(double radians) { return Fixed(radians * Degrees, 1); }
-
-void Put(char* line, size_t size, const char* format, ...) {
-    std::va_list args;
-    va_start(args, format);
-    std::vsnprintf(line, size, format, args);
-    va_end(args);
-}
 
 double Distance(const TracedStrip& point, double x, double y) { return std::hypot(point.x - x, point.y - y); }
 
