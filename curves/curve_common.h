@@ -5,6 +5,7 @@
 #pragma once
 
 #include "curves/angle.h"
+#include "curves/curve_points.h"
 #include "curves/curve_trace.h"
 
 #include <GL/gl.h>
@@ -46,9 +47,6 @@ inline void EmitPoint(float x, float y) {
     glVertex3fv(point);
 }
 
-struct CurvePoint {
-    float x, y;
-};
 
 // Where a cut strip stopped: its drawing point and the parameter there. drawn
 // is 0 when the strip was not cut (trace mode off, or no vertex loop).

@@ -37,11 +37,6 @@ static void Segment(double x0, double y0, float x1, float y1) {
     glEnd();
 }
 
-static CurvePoint TrochoidPoint(float r, float d, double theta) {
-    return CurvePoint{static_cast<float>((theta - std::sin(theta) * d) * r),
-                      static_cast<float>((1.0 - std::cos(theta) * d) * r)};
-}
-
 void DrawCycloidMechanism(float r, float d, double theta) {
     const CurvePoint point = TrochoidPoint(r, d, theta);
     const double x = r * theta;  // the distance rolled
@@ -80,20 +75,6 @@ void DrawCycloidArches(float r, float d, int32_t arches, int32_t stepCount) {
     DrawTrochoid(r, d, arches, r, stepCount);
 }
 
-// The rolling angle is S / r turns per turn; a zero radius would divide by
-// zero, and its tracing offset d * r is zero whatever the angle.
-static float RollingAngle(float r, float S, double theta) {
-    return r != 0.0f ? static_cast<float>((S * theta) / r) : 0.0f;
-}
-
-static float CentreDistance(float r, float R) { return static_cast<float>(static_cast<double>(r) + R); }
-
-static CurvePoint EpicycloidPoint(float r, float d, float S, double theta) {
-    const double rolling = RollingAngle(r, S, theta);  // its sine and cosine in double, not float
-    return CurvePoint{static_cast<float>(S * std::cos(theta) - (std::cos(rolling) * r) * d),
-                      static_cast<float>(S * std::sin(theta) - (std::sin(rolling) * r) * d)};
-}
-
 void DrawEpicycloidMechanism(float r, float R, float d, double theta) {
     const float S = CentreDistance(r, R);
     const CurvePoint point = EpicycloidPoint(r, d, S, theta);
@@ -129,13 +110,6 @@ void DrawEpicycloidTurns(float r, float R, float d, int32_t turns, int32_t stepC
 
 void DrawEpicycloid(float r, float R, float d, int32_t stepCount) {
     DrawEpicycloidTurns(r, R, d, 1, stepCount);
-}
-
-// sign is +1 for the curve with a plus in y, -1 for the involute.
-static CurvePoint InvolutePoint(float a, double sign, double t) {
-    // Times +1 is exact: the plus curve keeps its roundings.
-    return CurvePoint{static_cast<float>((std::sin(t) * t + std::cos(t)) * a),
-                      static_cast<float>((std::cos(t) * t * sign + std::sin(t)) * a)};
 }
 
 // The base point at angle t and the segment from it to the curve's point:
