@@ -34,6 +34,7 @@
 #include "scene/explore_texts.h"
 
 #include "curves/angle.h"
+#include "curves/curve_points.h"
 #include "scene/number_texts.h"
 #include "scene/rolling_closure.h"
 #include "scene/scene_draws.h"
@@ -122,13 +123,13 @@ void Trace(double x, double y) {
     Seen.started = true;
 }
 
-// A strip of samples + 1 points of a curve over t0 .. t1.
+// A strip of samples + 1 points of a curve over t0 .. t1, each curve(t)
+// (the family's point, curves/curve_points.h).
 template <typename Curve>
 void TraceCurve(double t0, double t1, int samples, Curve curve) {
     for (int i = 0; i <= samples; i++) {
-        double x = 0.0, y = 0.0;
-        curve(t0 + (t1 - t0) * i / samples, x, y);
-        Trace(x, y);
+        const auto point = curve(t0 + (t1 - t0) * i / samples);
+        Trace(point.x, point.y);
     }
 }
 
@@ -254,75 +255,75 @@ void MeanRolling(SceneTexts& texts, int k, const float* c, bool& tooFew) {
 
 // ---- Each scene's curves for the view ----
 
+// The Bezier curves' generator keeps its weights in heap blocks of its own
+// (curves/bezier.cpp): the view takes the same curves by de Casteljau's
+// construction, in double.
+struct PlanePoint {
+    double x, y;
+};
+
 void TraceBezier(const float* p) {
     for (int mirror = 1; mirror >= -1; mirror -= 2)
         for (int count = 3; count <= 8; count++) {
             StartStrip(0.0, 0.0);
-            TraceCurve(0.0, 1.0, 256, [&](double t, double& x, double& y) {
+            TraceCurve(0.0, 1.0, 256, [&](double t) {
                 double px[8], py[8];
                 for (int i = 0; i < count; i++) px[i] = mirror * p[2 * i], py[i] = p[2 * i + 1];
                 for (int level = count - 1; level > 0; level--)
                     for (int i = 0; i < level; i++)
                         px[i] += t * (px[i + 1] - px[i]), py[i] += t * (py[i + 1] - py[i]);
-                x = px[0];
-                y = py[0];
+                return PlanePoint{px[0], py[0]};
             });
         }
     StartStrip(0.0, 0.0);
-    TraceCurve(0.0, 1.0, 256, [&](double t, double& x, double& y) {
+    TraceCurve(0.0, 1.0, 256, [&](double t) {
         const float* b = p + BezierSetBFirst;
         const double u = 1.0 - t, w[4] = {u * u * u, 3 * u * u * t, 3 * u * t * t, t * t * t};
-        x = y = 0.0;
-        for (int i = 0; i < 4; i++) x += w[i] * b[2 * i], y += w[i] * b[2 * i + 1];
+        PlanePoint point = {0.0, 0.0};
+        for (int i = 0; i < 4; i++) point.x += w[i] * b[2 * i], point.y += w[i] * b[2 * i + 1];
+        return point;
     });
 }
 
-void TraceEllipse(double a, double b) {
+void TraceEllipse(float a, float b) {
     StartStrip(0.0, 0.0);
-    TraceCurve(0.0, 2 * Pi, 4096, [&](double t, double& x, double& y) {
-        x = a * std::cos(t);
-        y = b * std::sin(t);
-    });
+    TraceCurve(0.0, 2 * Pi, 4096, [&](double t) { return EllipsePoint(a, b, t); });
 }
 
 void TraceCircle(const float* p) { TraceEllipse(p[CircleRadius], p[CircleRadius]); }
 void TraceEllipseScene(const float* p) { TraceEllipse(p[EllipseA], p[EllipseB]); }
 
 void TraceParabola(const float* p) {
-    const double a = p[ParabolaA];
     StartStrip(0.0, -2.0);
-    TraceCurve(p[ParabolaFrom], p[ParabolaTo], 4096, [&](double t, double& x, double& y) {
-        x = t;
-        y = a * t * t;
-    });
+    TraceCurve(p[ParabolaFrom], p[ParabolaTo], 4096, [&](double x) { return ParabolaPoint(p[ParabolaA], x); });
 }
 
+// Each branch from where x = a / cos t enters the interval to where it
+// leaves it: t = acos(a / x).
 void TraceHyperbola(const float* p) {
-    const double a = p[HyperbolaA], b = p[HyperbolaB];
+    const float a = p[HyperbolaA], b = p[HyperbolaB];
     const double x0 = std::fmin(p[HyperbolaFrom], p[HyperbolaTo]);
     const double x1 = std::fmax(p[HyperbolaFrom], p[HyperbolaTo]);
     // The view is symmetric about the x axis: the upper halves are enough.
-    auto branch = [&](double t, double& x, double& y) {
-        x = t;
-        y = b * std::sqrt(std::fmax(0.0, t * t / (a * a) - 1.0));
+    auto branch = [&](double t) {
+        const CurvePoint point = HyperbolaPoint(a, b, t);
+        return PlanePoint{point.x, std::fabs(point.y)};
     };
     StartStrip(0.0, 0.0);
-    if (x1 > a) TraceCurve(std::fmax(x0, a), x1, 4096, branch);
+    if (x1 > a) TraceCurve(std::acos(a / std::fmax(x0, double(a))), std::acos(a / x1), 4096, branch);
     StartStrip(0.0, 0.0);
-    if (x0 < -a) TraceCurve(x0, std::fmin(x1, -a), 4096, branch);
+    if (x0 < -a) TraceCurve(std::acos(a / x0), std::acos(a / std::fmin(x1, -double(a))), 4096, branch);
 }
 
 // The arches centre on the origin, as the first does.
 void TraceCycloids(const float* p) {
-    const double r = p[CycloidR], arches = p[CycloidArches];
+    const float r = p[CycloidR];
+    const double arches = p[CycloidArches];
     const int ds[3] = {CycloidD1, CycloidD2, CycloidD3};
     for (int k : ds) {
-        const double d = p[k];
         StartStrip(-Pi * r * arches, 0.0);
-        TraceCurve(0.0, 2 * Pi * arches, int(512 * std::fmax(1.0, arches)), [&](double t, double& x, double& y) {
-            x = r * (t - d * std::sin(t));
-            y = r * (1.0 - d * std::cos(t));
-        });
+        TraceCurve(0.0, 2 * Pi * arches, int(512 * std::fmax(1.0, arches)),
+                   [&](double t) { return TrochoidPoint(r, p[k], t); });
     }
 }
 
@@ -330,33 +331,25 @@ void TraceEpicycloids(const float* p) {
     for (int k = 0; k < 4; k++) {
         const float* c = p + RollingStride * k;
         const Rolling rolling = RollingOf(c);
-        const double r = c[RollingR], S = double(c[RollingBigR]) + r, d = c[RollingD];
+        const float S = CentreDistance(c[RollingR], c[RollingBigR]);
         const int samples = int(std::fmin(200000.0, rolling.turns * (256.0 + 32.0 * rolling.ratio)));
         StartStrip(0.0, 0.0);
-        TraceCurve(0.0, 2 * Pi * rolling.turns, samples, [&](double t, double& x, double& y) {
-            x = S * std::cos(t) - d * r * std::cos(S * t / r);
-            y = S * std::sin(t) - d * r * std::sin(S * t / r);
-        });
+        TraceCurve(0.0, 2 * Pi * rolling.turns, samples,
+                   [&](double t) { return EpicycloidPoint(c[RollingR], c[RollingD], S, t); });
     }
 }
 
 void TraceInvolute(const float* p) {
-    const double a = p[InvoluteA], sign = p[InvoluteCurve] == 0.0f ? 1.0 : -1.0;
+    const double sign = p[InvoluteCurve] == 0.0f ? 1.0 : -1.0;
     StartStrip(0.0, 0.0);
-    TraceCurve(p[InvoluteFrom], p[InvoluteTo], 8192, [&](double t, double& x, double& y) {
-        x = a * (std::cos(t) + t * std::sin(t));
-        y = a * (std::sin(t) + sign * t * std::cos(t));
-    });
+    TraceCurve(p[InvoluteFrom], p[InvoluteTo], 8192, [&](double t) { return InvolutePoint(p[InvoluteA], sign, t); });
 }
 
 void TraceFolium(const float* p) {
-    const double a = p[FoliumA];
     for (int mirror = 0; mirror < 2; mirror++) {
         StartStrip(0.0, 0.0);
-        TraceCurve(p[FoliumFrom], p[FoliumTo], 8192, [&](double t, double& x, double& y) {
-            const double D = 1.0 + t * t * t;
-            x = 3 * a * (mirror ? t * t : t) / D;
-            y = 3 * a * (mirror ? t : t * t) / D;
+        TraceCurve(p[FoliumFrom], p[FoliumTo], 8192, [&](double t) {
+            return mirror ? MirroredFoliumPoint(p[FoliumA], t) : FoliumPoint(p[FoliumA], t);
         });
     }
 }

@@ -32,6 +32,7 @@
 #include "scene/trace_texts.h"
 
 #include "curves/angle.h"
+#include "curves/curve_points.h"
 #include "curves/curve_trace.h"
 #include "scene/number_texts.h"
 #include "scene/scene_parameters.h"
@@ -103,8 +104,8 @@ void DescribeEpicycloidsTrace(const float* p, const TracedStrip& s, char* line, 
         Put(line, size, "1: centre %s deg; r = 0: no rolling circle", centre.text);
         return;
     }
-    const float S = static_cast<float>(double(r) + p[RollingBigR]);
-    const float rolling = static_cast<float>((S * s.parameter) / r);
+    const float S = CentreDistance(r, p[RollingBigR]);
+    const float rolling = RollingAngle(r, S, s.parameter);
     Put(line, size, "1: centre %s deg, circle turned %s deg; (R+r)/r = %s", centre.text, Angle(rolling).text,
         Fixed(S / double(r)).text);
 }
