@@ -25,29 +25,32 @@ struct LobeIndex {
 // the strip is whole. Without a length to go by (t0 = t1, or more vertices
 // than the scratch holds, which no scene draws) the point steps evenly
 // through the vertices.
+// The lobe's k-th vertex: its index, walked to from the last one asked for
+// (from the start when k is below it).
+struct LobeVertices {
+    LobeIndex index;
+    int64_t k = 0;
+    int64_t IndexOf(int64_t vertex) {
+        if (vertex < k) *this = LobeVertices{};
+        for (; k < vertex; k++) index.Advance();
+        return index.i;
+    }
+};
+
 static StripCut CutLobe(float a, float t0, float w, const NormalisedSteps& steps, double mirror) {
     const float nf = static_cast<float>(steps.n);
     const double progress = CurveTracing.progress > 0.0 ? CurveTracing.progress : 0.0;
     int64_t count = 0;
-    CurvePoint previous = {0.0f, 0.0f};
-    for (LobeIndex index; index.i <= steps.n; index.Advance(), count++) {
-        if (count >= MaxLengthVertices) continue;
-        const CurvePoint p = LemniscatePoint(a, mirror, ParameterAt(t0, VertexFraction(index.i, nf), w));
-        StripLengths[count] = count ? StripLengths[count - 1] + ChordLength(previous, p) : 0.0;
-        previous = p;
+    for (LobeIndex index; index.i <= steps.n; index.Advance()) count++;
+    LobeVertices vertices;
+    const auto parameterOf = [&](int64_t k) { return ParameterAt(t0, VertexFraction(vertices.IndexOf(k), nf), w); };
+    StripCut at = CutAlongLength(count, progress, parameterOf,
+                                 [a, mirror](double t) { return LemniscatePoint(a, mirror, t); });
+    if (at.last < 0) {
+        const int64_t k = static_cast<int64_t>(progress * static_cast<double>(count - 1));
+        at = {k, parameterOf(k)};
     }
-    LengthPosition at = {-1, 0.0};
-    if (count <= MaxLengthVertices) at = PositionAlongLength(count, progress);
-    if (at.vertex < 0) at = {static_cast<int64_t>(progress * static_cast<double>(count - 1)), 0.0};
-    LobeIndex index;
-    for (int64_t k = 0; k < at.vertex; k++) index.Advance();
-    const double from = ParameterAt(t0, VertexFraction(index.i, nf), w);
-    StripCut cut = {index.i, from};
-    if (at.fraction > 0.0) {
-        index.Advance();
-        cut.parameter = from + at.fraction * (ParameterAt(t0, VertexFraction(index.i, nf), w) - from);
-    }
-    return cut;
+    return StripCut{vertices.IndexOf(at.last), at.parameter};
 }
 
 // One lobe; mirror is 2 for the lobe at x > 0 and -2 for its mirror image.
