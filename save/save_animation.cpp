@@ -157,7 +157,7 @@ void SaveAnimationFrame() {
     } else {
         Saving.saving = 0;
         char name[128] = "";
-        SetSaveMessage(CommitPictureFile(Saving.folder, Saving.record.scene, Saving.time, "png",
+        SetSaveMessage(CommitPictureFile(Saving.folder, Saving.record.scene, Saving.time, PngFile,
                                          name, sizeof name),
                        name);
     }

@@ -31,7 +31,7 @@ struct PictureSave {
     std::tm time;
     int width, height;
     const PictureTexts* texts;
-    const char* extension;
+    const PictureType* type;
     char* name;
     size_t nameSize;
 };
@@ -112,7 +112,7 @@ int SavePng(const PictureSave& save) {
     unsigned char* pixels = ReadFrame(save.width, save.height);
     if (!pixels) return ENOMEM;
     Frame frame = {pixels, save.width, save.height, save.texts};
-    int failure = SavePictureFile(save.folder, DrawnFrame.scene, save.time, save.extension, WriteFramePng,
+    int failure = SavePictureFile(save.folder, DrawnFrame.scene, save.time, *save.type, WriteFramePng,
                                   &frame, save.name, save.nameSize);
     std::free(pixels);
     return failure;
@@ -124,21 +124,22 @@ int SaveSvg(const PictureSave& save) {
     if (!lines) return ENOMEM;
     Drawing drawing = {SvgPicture{lines, count, save.width, save.height, Texts, TextCount, Backings, BackingCount},
                        save.texts};
-    int failure = SavePictureFile(save.folder, DrawnFrame.scene, save.time, save.extension, WritePictureSvg,
+    int failure = SavePictureFile(save.folder, DrawnFrame.scene, save.time, *save.type, WritePictureSvg,
                                   &drawing, save.name, save.nameSize);
     std::free(lines);
     return failure;
 }
 
-// A format of the picture: its key (with its Shift), the file's extension and its writer.
+// A format of the picture: its key (with its Shift, from the key's row), the
+// file's extension and MIME type, and its writer. A new format is a row.
 struct PictureFormat {
     KeyAction key;
-    const char* extension;
+    PictureType type;
     int (*save)(const PictureSave& save);
 };
 const PictureFormat Formats[] = {
-    {SaveFramePicture, "png", SavePng},
-    {SaveFrameDrawing, "svg", SaveSvg},
+    {SaveFramePicture, PngFile, SavePng},
+    {SaveFrameDrawing, SvgFile, SaveSvg},
 };
 
 // One picture of the frame just drawn in format; the outcome to the message.
@@ -150,7 +151,7 @@ void SavePicture(const PictureFormat& format, const PictureTexts& texts) {
     char folder[4096];
     char name[128] = "";
     const PictureSave save = {folder, local ? *local : std::tm{}, viewport[2], viewport[3], &texts,
-                              format.extension, name, sizeof name};
+                              &format.type, name, sizeof name};
     int failure = ENOENT;
     if (viewport[2] <= 0 || viewport[3] <= 0) {
         failure = EINVAL;

@@ -158,6 +158,7 @@ TEST_F(Save, PngDecodesToTheBackBufferTopRowFirst) {
 
     std::string name = OnlyFile();
     EXPECT_TRUE(IsPictureName(name, 4, "png")) << name;
+    EXPECT_EQ(Fake.publishedType, "image/png");
     std::string png = ReadFile(folder / name);
     int w = 0, h = 0, channels = 0;
     unsigned char* decoded = stbi_load_from_memory(
@@ -416,6 +417,7 @@ TEST_F(Save, SvgGrowsTheFeedbackBufferAndKeepsTheFrameState) {
 
     std::string name = OnlyFile();
     EXPECT_TRUE(IsPictureName(name, 12, "svg")) << name;
+    EXPECT_EQ(Fake.publishedType, "image/svg+xml");
     std::string svg = ReadFile(folder / name);
     EXPECT_EQ(Polylines(svg), FixturePolylines);
     // The caption and the help lines, never the readout.
@@ -479,7 +481,7 @@ TEST_F(Save, TakenNamesGetTheNextFreeSuffix) {
     std::ofstream(folder / second) << "second";
     char name[96] = "";
     char content[] = "third";
-    EXPECT_EQ(SavePictureFile(folder.string().c_str(), 3, SomeTime(), "svg", WriteText, content,
+    EXPECT_EQ(SavePictureFile(folder.string().c_str(), 3, SomeTime(), SvgFile, WriteText, content,
                               name, sizeof name),
               0);
     EXPECT_STREQ(name, "vendrasso-3-20260101-000000-3.svg");
@@ -497,12 +499,12 @@ TEST_F(Save, FailuresLeaveNothingAndGiveTheReason) {
     char name[96] = "";
     char content[] = "picture";
     // Not a directory (ENOTDIR) here, no such path (ENOENT) on Windows.
-    const int throughFile = SavePictureFile(file.string().c_str(), 1, SomeTime(), "png",
+    const int throughFile = SavePictureFile(file.string().c_str(), 1, SomeTime(), PngFile,
                                             WriteText, content, name, sizeof name);
     EXPECT_TRUE(throughFile == ENOTDIR || throughFile == ENOENT) << throughFile;
     EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"not-a-folder"});
 
-    EXPECT_EQ(SavePictureFile(folder.string().c_str(), 1, SomeTime(), "png", WriteHalfThenFail,
+    EXPECT_EQ(SavePictureFile(folder.string().c_str(), 1, SomeTime(), PngFile, WriteHalfThenFail,
                               nullptr, name, sizeof name),
               ENOSPC);
     EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"not-a-folder"}) << "temporary removed";
