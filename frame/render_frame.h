@@ -32,7 +32,7 @@ void DrawRecordedFrame(const FrameRecord& record, const FrameWay& way);
 // colour white ...
 void BeginFrame(const FrameWay& way = LoopFrame);
 // ... texturing on, frame-rate update, overlay, texturing off.
-void FinishFrame(const FrameRecord& record = DrawnFrame, const FrameWay& way = LoopFrame);
+void FinishFrame(const FrameRecord& record, const FrameWay& way = LoopFrame);
 // The record of a frame drawn now: SceneId at SpinAngle with explore mode's
 // drawing, the trace, H and the explore panel as they are.
 FrameRecord RecordFrame();
