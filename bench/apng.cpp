@@ -1,6 +1,6 @@
 // The animated PNG's memory and size, in the real window (SDL2, Mesa): the
 // program's own animated save (M in trace mode) of scene 7 at 800 x 600, for
-// each period from 1.5 s to 48 s (21 to 486 frames), a frame per pass as the
+// each period from 1.5 s to 48 s (20 to 485 frames), a frame per pass as the
 // frame loop runs it, each read back and streamed to the file kept open. The
 // heap is counted through wrapped malloc, realloc, calloc and free: the live
 // bytes at the press and their peak while writing. Prints the period, the

@@ -96,7 +96,7 @@ static bool Pass(FrameKind kind, int scene) {
     } else {
         BeginFrame();
         if (kind == ReplayFrame) ReplaySceneCalls(scene);
-        FinishFrame();
+        FinishFrame(RecordFrame());
     }
     Trace.on = 0;
     PlatformSwapBuffers(RenderDevice);
@@ -118,7 +118,7 @@ static bool TimedDrawingPass(FrameKind kind, int scene, int64_t* drawingNs) {
         ReplaySceneCalls(scene);
     }
     *drawingNs += NowNs() - start;
-    FinishFrame();
+    FinishFrame(kind == ProgramFrame ? DrawnFrame : RecordFrame());
     PlatformSwapBuffers(RenderDevice);
     return true;
 }

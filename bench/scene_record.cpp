@@ -9,14 +9,14 @@
 #include "frame/frame_clock.h"
 #include "frame/frame_state.h"
 #include "frame/render_frame.h"
-#include "frame/scene_state.h"
+#include "frame/frame_reset.h"
 #include "text/font.h"
 
 void ResetRecordingState(int scene) {
     FakeReset();
     GlLogClear();
     ResetShellState();
-    ResetSceneState();
+    ResetFrameState();
     ResetFontState();
     ClockStart(ProgramClock);
     SceneId = scene;

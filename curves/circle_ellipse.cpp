@@ -7,9 +7,7 @@
 #include <cmath>
 
 static TracedPoint EllipseStrip(float a, float b, const NormalisedSteps& steps) {
-    return FullTurnStrip(steps, [a, b](double theta) {
-        return CurvePoint{static_cast<float>(std::cos(theta) * a), static_cast<float>(std::sin(theta) * b)};
-    });
+    return FullTurnStrip(steps, [a, b](double theta) { return EllipsePoint(a, b, theta); });
 }
 
 static void DrawAxes(float a, float b) {

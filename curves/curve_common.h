@@ -5,6 +5,7 @@
 #pragma once
 
 #include "curves/angle.h"
+#include "curves/curve_points.h"
 #include "curves/curve_trace.h"
 
 #include <GL/gl.h>
@@ -46,9 +47,6 @@ inline void EmitPoint(float x, float y) {
     glVertex3fv(point);
 }
 
-struct CurvePoint {
-    float x, y;
-};
 
 // Where a cut strip stopped: its drawing point and the parameter there. drawn
 // is 0 when the strip was not cut (trace mode off, or no vertex loop).
@@ -142,30 +140,41 @@ inline TracedPoint StripEvenInParameter(const NormalisedSteps& steps, ParameterA
     return IndexedStrip(steps, &cut, parameterAt, pointAt);
 }
 
-// The strip cut evenly along its length: the full strip's chords first, then
-// the parameter within the chord where the progress of the length falls,
-// interpolated between its two vertices' parameters.
-template <typename ParameterAtFraction, typename PointAt>
-inline TracedPoint StripEvenInLength(const NormalisedSteps& steps, ParameterAtFraction parameterAt,
-                                     PointAt pointAt) {
-    const int64_t count = static_cast<int64_t>(steps.n) + 1;
-    // More vertices than the scratch holds (no scene's count) move in the parameter.
-    if (!CutsStrip(steps) || count > MaxLengthVertices)
-        return StripEvenInParameter(steps, parameterAt, pointAt);
-    const float nf = static_cast<float>(steps.n);
-    CurvePoint previous = pointAt(parameterAt(0.0));
+// Where the progress of a strip's length falls: the chords of its count
+// vertices first (vertex k at parameterOf(k), asked for in order), then the
+// vertex (its place in the strip) whose chord holds it and the parameter
+// there, interpolated between the chord's two vertices' parameters. The
+// vertex is -1 when the strip has no length, or more vertices than the
+// scratch holds (no scene's count).
+template <typename VertexParameter, typename PointAt>
+inline StripCut CutAlongLength(int64_t count, double progress, VertexParameter parameterOf, PointAt pointAt) {
+    if (count > MaxLengthVertices) return {-1, 0.0};
+    CurvePoint previous = pointAt(parameterOf(0));
     StripLengths[0] = 0.0;
     for (int64_t i = 1; i < count; i++) {
-        const CurvePoint p = pointAt(parameterAt(VertexFraction(i, nf)));
+        const CurvePoint p = pointAt(parameterOf(i));
         StripLengths[i] = StripLengths[i - 1] + ChordLength(previous, p);
         previous = p;
     }
-    const LengthPosition at = PositionAlongLength(count, CurveTracing.progress);
-    if (at.vertex < 0) return StripEvenInParameter(steps, parameterAt, pointAt);
-    const double from = parameterAt(VertexFraction(at.vertex, nf));
+    const LengthPosition at = PositionAlongLength(count, progress);
+    if (at.vertex < 0) return {-1, 0.0};
+    const double from = parameterOf(at.vertex);
     double parameter = from;
-    if (at.fraction > 0.0) parameter = from + at.fraction * (parameterAt(VertexFraction(at.vertex + 1, nf)) - from);
-    const StripCut cut = {at.vertex, parameter};
+    if (at.fraction > 0.0) parameter = from + at.fraction * (parameterOf(at.vertex + 1) - from);
+    return {at.vertex, parameter};
+}
+
+// The strip cut evenly along its length; without a length to go by, evenly
+// in its parameter.
+template <typename ParameterAtFraction, typename PointAt>
+inline TracedPoint StripEvenInLength(const NormalisedSteps& steps, ParameterAtFraction parameterAt,
+                                     PointAt pointAt) {
+    if (!CutsStrip(steps)) return StripEvenInParameter(steps, parameterAt, pointAt);
+    const float nf = static_cast<float>(steps.n);
+    const StripCut cut =
+        CutAlongLength(static_cast<int64_t>(steps.n) + 1, CurveTracing.progress,
+                       [&](int64_t i) { return parameterAt(VertexFraction(i, nf)); }, pointAt);
+    if (cut.last < 0) return StripEvenInParameter(steps, parameterAt, pointAt);
     return IndexedStrip(steps, &cut, parameterAt, pointAt);
 }
 

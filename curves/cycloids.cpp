@@ -2,12 +2,11 @@
 // are drawn with DrawUntracedCircle, whole even in trace mode.
 #include "curves/cycloids.h"
 
+#include "curves/angle.h"
 #include "curves/circle_ellipse.h"
 #include "curves/curve_common.h"
 
 #include <cmath>
-
-static const double Pi = 3.14159265358979323846;
 
 // In trace mode each generator also draws its mechanism where its strip
 // stopped. The mechanism's circles are loops of
@@ -36,11 +35,6 @@ static void Segment(double x0, double y0, float x1, float y1) {
     EmitPoint(static_cast<float>(x0), static_cast<float>(y0));
     EmitPoint(x1, y1);
     glEnd();
-}
-
-static CurvePoint TrochoidPoint(float r, float d, double theta) {
-    return CurvePoint{static_cast<float>((theta - std::sin(theta) * d) * r),
-                      static_cast<float>((1.0 - std::cos(theta) * d) * r)};
 }
 
 void DrawCycloidMechanism(float r, float d, double theta) {
@@ -81,20 +75,6 @@ void DrawCycloidArches(float r, float d, int32_t arches, int32_t stepCount) {
     DrawTrochoid(r, d, arches, r, stepCount);
 }
 
-// The rolling angle is S / r turns per turn; a zero radius would divide by
-// zero, and its tracing offset d * r is zero whatever the angle.
-static float RollingAngle(float r, float S, double theta) {
-    return r != 0.0f ? static_cast<float>((S * theta) / r) : 0.0f;
-}
-
-static float CentreDistance(float r, float R) { return static_cast<float>(static_cast<double>(r) + R); }
-
-static CurvePoint EpicycloidPoint(float r, float d, float S, double theta) {
-    const double rolling = RollingAngle(r, S, theta);  // its sine and cosine in double, not float
-    return CurvePoint{static_cast<float>(S * std::cos(theta) - (std::cos(rolling) * r) * d),
-                      static_cast<float>(S * std::sin(theta) - (std::sin(rolling) * r) * d)};
-}
-
 void DrawEpicycloidMechanism(float r, float R, float d, double theta) {
     const float S = CentreDistance(r, R);
     const CurvePoint point = EpicycloidPoint(r, d, S, theta);
@@ -130,13 +110,6 @@ void DrawEpicycloidTurns(float r, float R, float d, int32_t turns, int32_t stepC
 
 void DrawEpicycloid(float r, float R, float d, int32_t stepCount) {
     DrawEpicycloidTurns(r, R, d, 1, stepCount);
-}
-
-// sign is +1 for the curve with a plus in y, -1 for the involute.
-static CurvePoint InvolutePoint(float a, double sign, double t) {
-    // Times +1 is exact: the plus curve keeps its roundings.
-    return CurvePoint{static_cast<float>((std::sin(t) * t + std::cos(t)) * a),
-                      static_cast<float>((std::cos(t) * t * sign + std::sin(t)) * a)};
 }
 
 // The base point at angle t and the segment from it to the curve's point:

@@ -32,11 +32,8 @@ static void DrawParabolaMechanism(float x0, float x1, float a, const TracedPoint
 void DrawParabola(float x0, float x1, float a, int32_t stepCount) {
     const NormalisedSteps steps = NormaliseSteps(stepCount);
     if (x0 > x1) std::swap(x0, x1);
-    const TracedPoint point = ParameterStrip(x0, ParameterWidth(x0, x1), steps, [a](double x) {
-        // The height multiplies the unrounded x by its stored float.
-        const float xs = static_cast<float>(x);
-        return CurvePoint{xs, static_cast<float>((x * xs) * a)};
-    });
+    const TracedPoint point =
+        ParameterStrip(x0, ParameterWidth(x0, x1), steps, [a](double x) { return ParabolaPoint(a, x); });
     if (steps.construction) {
         ConstructionColour();
         glBegin(GL_LINES);
@@ -63,9 +60,8 @@ static float ArcCos(float a, float x) {
 // One half branch, t from `from` to `to`; trace mode moves its point evenly
 // along it, since t races out along the asymptote near the far end.
 static TracedPoint DrawHyperbolaArc(float a, float b, float from, float to, const NormalisedSteps& steps) {
-    return ParameterStripByLength(from, ParameterWidth(from, to), steps, [a, b](double t) {
-        return CurvePoint{static_cast<float>(a / std::cos(t)), static_cast<float>(std::tan(t) * b)};
-    });
+    return ParameterStripByLength(from, ParameterWidth(from, to), steps,
+                                  [a, b](double t) { return HyperbolaPoint(a, b, t); });
 }
 
 // The foci (+-c, 0), c^2 = a^2 + b^2, and the segments from both to the

@@ -16,13 +16,6 @@ struct LobeIndex {
     }
 };
 
-static CurvePoint LobePoint(double t, float a, double mirror) {
-    const double t2 = t * t;
-    const double D = t2 * t * t + 4.0;
-    return {static_cast<float>((((t2 + 2.0) / D) * t * a) * mirror),
-            static_cast<float>((((t2 - 2.0) / D) * t * a) * 2.0)};
-}
-
 // Before the end of the way (progress below 1) trace mode cuts the lobe
 // evenly along its length, since t finishes the lobe by t = 10 of 100 and
 // then crawls near the node: the computed vertices' chords give the visited
@@ -32,29 +25,32 @@ static CurvePoint LobePoint(double t, float a, double mirror) {
 // the strip is whole. Without a length to go by (t0 = t1, or more vertices
 // than the scratch holds, which no scene draws) the point steps evenly
 // through the vertices.
+// The lobe's k-th vertex: its index, walked to from the last one asked for
+// (from the start when k is below it).
+struct LobeVertices {
+    LobeIndex index;
+    int64_t k = 0;
+    int64_t IndexOf(int64_t vertex) {
+        if (vertex < k) *this = LobeVertices{};
+        for (; k < vertex; k++) index.Advance();
+        return index.i;
+    }
+};
+
 static StripCut CutLobe(float a, float t0, float w, const NormalisedSteps& steps, double mirror) {
     const float nf = static_cast<float>(steps.n);
     const double progress = CurveTracing.progress > 0.0 ? CurveTracing.progress : 0.0;
     int64_t count = 0;
-    CurvePoint previous = {0.0f, 0.0f};
-    for (LobeIndex index; index.i <= steps.n; index.Advance(), count++) {
-        if (count >= MaxLengthVertices) continue;
-        const CurvePoint p = LobePoint(ParameterAt(t0, VertexFraction(index.i, nf), w), a, mirror);
-        StripLengths[count] = count ? StripLengths[count - 1] + ChordLength(previous, p) : 0.0;
-        previous = p;
+    for (LobeIndex index; index.i <= steps.n; index.Advance()) count++;
+    LobeVertices vertices;
+    const auto parameterOf = [&](int64_t k) { return ParameterAt(t0, VertexFraction(vertices.IndexOf(k), nf), w); };
+    StripCut at = CutAlongLength(count, progress, parameterOf,
+                                 [a, mirror](double t) { return LemniscatePoint(a, mirror, t); });
+    if (at.last < 0) {
+        const int64_t k = static_cast<int64_t>(progress * static_cast<double>(count - 1));
+        at = {k, parameterOf(k)};
     }
-    LengthPosition at = {-1, 0.0};
-    if (count <= MaxLengthVertices) at = PositionAlongLength(count, progress);
-    if (at.vertex < 0) at = {static_cast<int64_t>(progress * static_cast<double>(count - 1)), 0.0};
-    LobeIndex index;
-    for (int64_t k = 0; k < at.vertex; k++) index.Advance();
-    const double from = ParameterAt(t0, VertexFraction(index.i, nf), w);
-    StripCut cut = {index.i, from};
-    if (at.fraction > 0.0) {
-        index.Advance();
-        cut.parameter = from + at.fraction * (ParameterAt(t0, VertexFraction(index.i, nf), w) - from);
-    }
-    return cut;
+    return StripCut{vertices.IndexOf(at.last), at.parameter};
 }
 
 // One lobe; mirror is 2 for the lobe at x > 0 and -2 for its mirror image.
@@ -69,11 +65,11 @@ static TracedPoint DrawLemniscateLobe(float a, float t0, float w, const Normalis
     double keptAt = 0.0;
     for (LobeIndex index; index.i <= cut.last; index.Advance()) {
         keptAt = ParameterAt(t0, VertexFraction(index.i, nf), w);
-        kept = LobePoint(keptAt, a, mirror);
+        kept = LemniscatePoint(a, mirror, keptAt);
         EmitPoint(kept.x, kept.y);
     }
     if (cutShort) {
-        const CurvePoint point = LobePoint(cut.parameter, a, mirror);
+        const CurvePoint point = LemniscatePoint(a, mirror, cut.parameter);
         if (point.x != kept.x || point.y != kept.y) EmitPoint(point.x, point.y);
         glEnd();
         return EndTracedStrip(point.x, point.y, cut.parameter);
@@ -118,9 +114,6 @@ void DrawLemniscate(float a, float t0, float t1, int32_t stepCount) {
     if (points[0].drawn) DrawLemniscateMechanism(a, points);
 }
 
-// The folium's denominator 1 + t^3; t never comes down to -1, where it is 0.
-static float FoliumDenominator(double t) { return static_cast<float>(t * t * t + 1.0); }
-
 // The line y = t x through the origin, which meets the folium at one more
 // point: the segment of it from a little before the origin to a little
 // beyond the point. (dx, dy) is the line's direction, the point k (dx, dy).
@@ -138,16 +131,9 @@ static void EmitFoliumLine(float a, double dx, double dy, const TracedPoint& poi
 void DrawFoliumRange(float a, float t0, float t1, int32_t stepCount) {
     const NormalisedSteps steps = NormaliseSteps(stepCount);
     const float w = ParameterWidth(t0, t1);
-    const TracedPoint first = ParameterStripByLength(t0, w, steps, [a](double t) {
-        const float D = FoliumDenominator(t);
-        const float s = static_cast<float>(t * t);
-        return CurvePoint{static_cast<float>((t * a * 3.0) / D),
-                          static_cast<float>((static_cast<double>(s) * a * 3.0) / D)};
-    });
-    const TracedPoint mirrored = ParameterStripByLength(t0, w, steps, [a](double t) {
-        const float D = FoliumDenominator(t);
-        return CurvePoint{static_cast<float>((t * t * a * 3.0) / D), static_cast<float>((t * a * 3.0) / D)};
-    });
+    const TracedPoint first = ParameterStripByLength(t0, w, steps, [a](double t) { return FoliumPoint(a, t); });
+    const TracedPoint mirrored =
+        ParameterStripByLength(t0, w, steps, [a](double t) { return MirroredFoliumPoint(a, t); });
     if (steps.construction) {
         ConstructionColour();
         glBegin(GL_LINES);
@@ -173,9 +159,8 @@ void DrawFolium(float a, int32_t stepCount) { DrawFoliumRange(a, -0.7f, 1.0f, st
 
 void DrawSpiral(float a, float t0, float t1, int32_t stepCount) {
     const NormalisedSteps steps = NormaliseSteps(stepCount);
-    const TracedPoint point = ParameterStrip(t0, ParameterWidth(t0, t1), steps, [a](double t) {
-        return CurvePoint{static_cast<float>((std::cos(t) * t) * a), static_cast<float>((std::sin(t) * t) * a)};
-    });
+    const TracedPoint point =
+        ParameterStrip(t0, ParameterWidth(t0, t1), steps, [a](double t) { return SpiralPoint(a, t); });
     if (steps.construction) {
         ConstructionColour();
         glBegin(GL_LINES);

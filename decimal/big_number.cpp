@@ -22,7 +22,8 @@ void BigMultiplyAdd(BigNumber& big, uint32_t factor, uint32_t add) {
         big.limb[i] = uint32_t(product);
         carry = product >> 32;
     }
-    if (carry) big.limb[big.used++] = uint32_t(carry);
+    if (carry && big.used < BigLimbs) big.limb[big.used++] = uint32_t(carry);
+    Trim(big);
 }
 
 void BigMultiplyByPowerOfFive(BigNumber& big, int power) {
@@ -37,12 +38,12 @@ void BigShiftLeft(BigNumber& big, int bits) {
     if (!big.used || bits <= 0) return;
     const int words = bits / 32, rest = bits % 32;
     BigNumber out = {};
-    for (int i = 0; i < big.used; i++) {
+    for (int i = 0; i < big.used && i + words < BigLimbs; i++) {
         const uint64_t moved = uint64_t(big.limb[i]) << rest;
         out.limb[i + words] |= uint32_t(moved);
-        out.limb[i + words + 1] |= uint32_t(moved >> 32);
+        if (i + words + 1 < BigLimbs) out.limb[i + words + 1] |= uint32_t(moved >> 32);
     }
-    out.used = big.used + words + 1;
+    out.used = big.used + words + 1 < BigLimbs ? big.used + words + 1 : BigLimbs;
     Trim(out);
     big = out;
 }

@@ -8,8 +8,13 @@
 // 1152 bits: the reader's largest (10^173, for 128 digits at the smallest
 // denormal, or 10^128 shifted by 2^150), the float writer's (2^26 x 5^151) and
 // the double rounder's (2^53 x 5^9 x 2^980, a double's largest to 9 places)
-// fit with room to spare.
+// fit with room to spare, and a shift's limb above the top.
 constexpr int BigLimbs = 36;
+// At least the bits of 2^two x 5^five (5^3 < 2^7).
+constexpr int BigBitsOf(int two, int five) { return two + (7 * five + 2) / 3 + 1; }
+static_assert(BigBitsOf(173, 173) + 32 <= 32 * BigLimbs && BigBitsOf(128 + 150, 128) + 32 <= 32 * BigLimbs &&
+                  BigBitsOf(26, 151) + 32 <= 32 * BigLimbs && BigBitsOf(53 + 980, 9) + 32 <= 32 * BigLimbs,
+              "the largest numbers of the reader, the writer and the rounder fit");
 
 struct BigNumber {
     uint32_t limb[BigLimbs];
@@ -17,7 +22,9 @@ struct BigNumber {
 };
 
 BigNumber BigSmall(uint32_t value);
-// big = big x factor + add.
+// big = big x factor + add. Every function keeps to the BigLimbs limbs: what
+// would pass them is dropped (the static assertion above shows that no
+// caller's number comes near).
 void BigMultiplyAdd(BigNumber& big, uint32_t factor, uint32_t add);
 // big = big x 5^power (power from 0).
 void BigMultiplyByPowerOfFive(BigNumber& big, int power);

@@ -19,6 +19,12 @@ struct Decimal {
     unsigned char negative;
 };
 
+// A number written out, the one type of the texts that write numbers (the
+// scenes' panels and readouts, the SVG's coordinates).
+struct Number {
+    char text[32];
+};
+
 // The length characters of text as a decimal number: a sign, digits with at
 // most one point (a digit on at least one side), an optional exponent (e or E,
 // a sign, digits), nothing else and at most DecimalLength characters; 0 for
@@ -39,7 +45,8 @@ Decimal ShortestDecimal(float value);
 // exponent ("1e-45", "3.4028235e38"); "inf", "-inf" and "nan" for the others.
 void WriteShortestDecimal(float value, char* text, size_t size);
 
-// value rounded to decimals places after the point (0 to 9), to nearest, ties
+// value rounded to decimals places after the point (0 to 9; outside, the
+// nearer of the two), to nearest, ties
 // to even, written as printf's "%.*f" writes it ("0.12" for 0.125, "-0.000"
 // for -0.0001, "inf", "-nan"), cut to size as snprintf does.
 void WriteFixedDecimal(double value, int decimals, char* text, size_t size);

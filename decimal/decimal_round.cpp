@@ -68,6 +68,8 @@ bool WroteSpecial(double value, char* out) {
 }  // namespace
 
 void WriteFixedDecimal(double value, int decimals, char* text, size_t size) {
+    // The buffers and the rounder's largest number hold 9 places at the most.
+    decimals = decimals < 0 ? 0 : decimals > 9 ? 9 : decimals;
     char out[400];
     if (!WroteSpecial(value, out)) {
         char digits[360];

@@ -3,6 +3,7 @@
 // at start; off, the scenes draw from their start values and nothing shows.
 #pragma once
 
+#include "frame/frame_state.h"
 #include "frame/overlay_printer.h"
 #include "scene/scene_table.h"
 
@@ -61,14 +62,14 @@ float StepParameter(const SceneParameter& parameter, float value, int direction,
 // "5"); a whole number or a count as an integer.
 void FormatParameter(const SceneParameter& parameter, float value, char* text, size_t size);
 
-// The panel of the current scene on its dark backing, unless the mode is off
-// or H is held. Expects texturing on and white; leaves them so.
-void DrawExplorePanel();
+// The panel of record's frame on its dark backing, unless the mode was off or
+// H was held. Expects texturing on and white; leaves them so.
+void DrawExplorePanel(const FrameRecord& record);
 // The same panel through back (when not null: every line's backing first)
 // and print, for a picture that takes the texts rather than the glyphs.
-void PrintExplorePanel(OverlayPrinter print, OverlayBacking back);
+void PrintExplorePanel(const FrameRecord& record, OverlayPrinter print, OverlayBacking back);
 
-// What a saved picture says about itself while the mode is on: a title
+// What a saved picture of record's frame says about itself while the mode was on: a title
 // ("Vendrasso - " and the scene's caption), the scene's number and every
 // parameter with its value (as FormatParameter writes it, which reads back as
 // the same float); 0 with the mode off or in a scene without parameters.
@@ -79,4 +80,4 @@ struct ExploreSummary {
     char values[MaxSceneParameters][24];
     int32_t count;
 };
-int SummariseExplore(int32_t scene, ExploreSummary& summary);
+int SummariseExplore(const FrameRecord& record, ExploreSummary& summary);

@@ -17,7 +17,6 @@
 #include "decimal/decimal.h"
 #include "frame/frame_state.h"
 #include "frame/key_actions.h"
-#include "frame/key_table.h"
 #include "frame/overlay_rows.h"
 #include "frame/trace_readout.h"
 #include "platform/screen.h"
@@ -66,18 +65,19 @@ void FormatRange(const SceneParameter& p, float value, bool stopped, char* text,
                       value >= p.high ? "upper" : "lower");
 }
 
-// The panel's lines in the order they are drawn; 0 when it is hidden.
-int LayOutPanel() {
-    if (!Explore.on || KeyTable[KeyOf(HelpScreen)] || SceneId < 0 || SceneId >= SceneCount) return 0;
-    const SceneEntry& row = SceneTable[SceneId];
+// The panel of record's frame, its lines in the order they are drawn; 0 when it is hidden.
+int LayOutPanel(const FrameRecord& record) {
+    if (!record.explore || record.help || record.scene < 0 || record.scene >= SceneCount) return 0;
+    const SceneEntry& row = SceneTable[record.scene];
     if (row.parameterCount == 0) {
         Lines[0] = PanelLine{0, PanelEquationRow, 0, 0, GalleryLine.text};
         return 1;
     }
     int count = 0;
     Texts = SceneTexts{};
-    const float* values = ExploreValuesOf(SceneId);
-    const int32_t selected = Explore.selected[SceneId];
+    // With the mode on the record draws from the mode's values and marks the selected one.
+    const float* values = record.drawing.values;
+    const int32_t selected = record.drawing.marked;
     if (row.describe) {
         row.describe(values, selected, Texts);
         Lines[count++] = PanelLine{0, PanelEquationRow, 0, 0, Texts.equation};
@@ -92,14 +92,14 @@ int LayOutPanel() {
     }
     const int listed = row.parameterCount < PanelListRows ? row.parameterCount : PanelListRows;
     if (selected >= 0 && selected < row.parameterCount) {
-        FormatRange(row.parameters[selected], values[selected], Explore.stoppedAtEnd != 0, RangeText,
+        FormatRange(row.parameters[selected], values[selected], record.stoppedAtEnd != 0, RangeText,
                     sizeof RangeText);
         Lines[count++] = PanelLine{0, PanelListRow + listed, 0, 0, RangeText};
     }
     for (int i = 0; i < Texts.meaningCount; i++)
         Lines[count++] = PanelLine{0, PanelMeaningEndRow + 1 - Texts.meaningCount + i, 0, 0, Texts.meaning[i]};
     Lines[count++] = PanelLine{0, PanelKeysRow, 0, 0, KeysLine.text};
-    if (const char* trace = TraceReadout()) Lines[count++] = PanelLine{0, PanelTraceRow, 0, 0, trace};
+    if (const char* trace = TraceReadout(record)) Lines[count++] = PanelLine{0, PanelTraceRow, 0, 0, trace};
     return count;
 }
 
@@ -109,8 +109,8 @@ int LineY(const PanelLine& line) { return ScreenHeight - FontCellHeight * (line.
 
 }  // namespace
 
-void DrawExplorePanel() {
-    const int count = LayOutPanel();
+void DrawExplorePanel(const FrameRecord& record) {
+    const int count = LayOutPanel(record);
     if (count == 0) return;
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
@@ -159,8 +159,8 @@ void DrawExplorePanel() {
     glDisable(GL_BLEND);
 }
 
-void PrintExplorePanel(OverlayPrinter print, OverlayBacking back) {
-    const int count = LayOutPanel();
+void PrintExplorePanel(const FrameRecord& record, OverlayPrinter print, OverlayBacking back) {
+    const int count = LayOutPanel(record);
     if (back)
         for (int i = 0; i < count; i++)
             back(Lines[i].column, Lines[i].row, int(std::strlen(Lines[i].text)));

@@ -104,15 +104,16 @@ void FormatParameter(const SceneParameter& parameter, float value, char* text, s
         std::snprintf(text, size, "%ld", long(value));
 }
 
-int SummariseExplore(int32_t scene, ExploreSummary& summary) {
-    if (!Explore.on || scene < 0 || scene >= SceneCount || SceneTable[scene].parameterCount == 0) return 0;
+int SummariseExplore(const FrameRecord& record, ExploreSummary& summary) {
+    const int32_t scene = record.scene;
+    if (!record.explore || scene < 0 || scene >= SceneCount || SceneTable[scene].parameterCount == 0) return 0;
     const SceneEntry& row = SceneTable[scene];
     std::snprintf(summary.title, sizeof summary.title, "Vendrasso - %s", row.captions[0]);
     std::snprintf(summary.scene, sizeof summary.scene, "%d", int(scene));
     summary.count = row.parameterCount;
     for (int32_t i = 0; i < row.parameterCount; i++) {
         summary.names[i] = row.parameters[i].name;
-        FormatParameter(row.parameters[i], ExploreValuesOf(scene)[i], summary.values[i], sizeof summary.values[i]);
+        FormatParameter(row.parameters[i], record.drawing.values[i], summary.values[i], sizeof summary.values[i]);
     }
     return 1;
 }

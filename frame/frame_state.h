@@ -12,13 +12,17 @@ extern float SpinAngle;  // degrees, rotation of the spinning scene before the n
 
 // The scene the last frame drew and how: values (explore mode's, which only
 // the next frame's keys change), spin angle, construction, and where trace
-// mode had the curves stop.
+// mode had the curves stop; and what its overlay showed beside the scene: the
+// help screen (H held), explore mode's panel, and whether the selected
+// parameter's last step was stopped at an end of its range. A frame drawn
+// again from the record (a save) shows all of it as the frame did.
 struct FrameRecord {
     int32_t scene;
     SceneDrawing drawing;
     CurveTrace trace;
+    unsigned char help, explore, stoppedAtEnd;
 };
 extern FrameRecord DrawnFrame;
 
 // Scene 0, no spin, no frame drawn yet.
-void ResetFrameState();
+void ResetSceneState();

@@ -6,9 +6,6 @@
 #include "decimal/decimal.h"
 #include "frame/explore.h"
 #include "frame/frame_clock.h"
-#include "frame/frame_state.h"
-#include "frame/key_actions.h"
-#include "frame/key_table.h"
 #include "frame/save_message.h"
 #include "frame/trace_readout.h"
 #include "scene/scene_table.h"
@@ -107,11 +104,11 @@ void DrawHelp(OverlayPrinter print) {
     for (const HelpLine& line : KeyLines) print(line.column, line.row, line.text, line.set);
 }
 
-void DrawCaptionsAndHelp(OverlayPrinter print) {
-    if (SceneId >= 0 && SceneId < SceneCount)
+void DrawCaptionsAndHelp(const FrameRecord& record, OverlayPrinter print) {
+    if (record.scene >= 0 && record.scene < SceneCount)
         for (int row = 0; row < 2; row++)
-            if (const char* caption = SceneTable[SceneId].captions[row]) print(6, row, caption, 1);
-    if (KeyTable[KeyOf(HelpScreen)]) DrawHelp(print);
+            if (const char* caption = SceneTable[record.scene].captions[row]) print(6, row, caption, 1);
+    if (record.help) DrawHelp(print);
 }
 
 }  // namespace
@@ -130,18 +127,20 @@ void FormatRate(float rate, char* text, int size) {
     std::snprintf(text, size_t(size), "%s%s", rate < 0.0f ? "-" : "", magnitude);
 }
 
-void DrawOverlay() {
-    char rate[RateTextSize];
-    FormatRate(FrameRate, rate, sizeof rate);
-    PrintAt(0, 0, rate, 0);
-    DrawCaptionsAndHelp(PrintAt);
-    DrawExplorePanel();
-    PrintTraceLines(PrintAt);
-    DrawSaveMessage();
+void DrawOverlay(const FrameRecord& record, int readout) {
+    if (readout) {
+        char rate[RateTextSize];
+        FormatRate(FrameRate, rate, sizeof rate);
+        PrintAt(0, 0, rate, 0);
+    }
+    DrawCaptionsAndHelp(record, PrintAt);
+    DrawExplorePanel(record);
+    PrintTraceLines(record, PrintAt);
+    if (readout) DrawSaveMessage();
 }
 
-void DrawOverlayText(OverlayPrinter print, OverlayBacking back) {
-    DrawCaptionsAndHelp(print);
-    PrintExplorePanel(print, back);
-    PrintTraceLines(print);
+void DrawOverlayText(const FrameRecord& record, OverlayPrinter print, OverlayBacking back) {
+    DrawCaptionsAndHelp(record, print);
+    PrintExplorePanel(record, print, back);
+    PrintTraceLines(record, print);
 }

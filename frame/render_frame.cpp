@@ -32,16 +32,20 @@ void SelectScene() {
     }
 }
 
-void BeginFrame() {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    UpdateCamera();
+void BeginFrame(const FrameWay& way) {
+    if (!way.print) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    way.camera();
     glColor3f(1.0f, 1.0f, 1.0f);
 }
 
-void FinishFrame() {
+void FinishFrame(const FrameRecord& record, const FrameWay& way) {
+    if (way.print) {
+        DrawOverlayText(record, way.print, way.back);
+        return;
+    }
     glEnable(GL_TEXTURE_2D);
     UpdateFrameRate();
-    DrawOverlay();
+    DrawOverlay(record, way.readout);
     glDisable(GL_TEXTURE_2D);
 }
 
@@ -63,22 +67,43 @@ void DrawRecordedScene(const FrameRecord& record) {
     CurveTracing.on = 0;
 }
 
-void DrawFrameScene() {
+FrameRecord RecordFrame() {
+    return FrameRecord{SceneId,
+                       FrameDrawing(SceneId, SpinAngle),
+                       CurveTrace{Trace.on, Trace.progress},
+                       static_cast<unsigned char>(KeyTable[KeyOf(HelpScreen)] != 0),
+                       Explore.on,
+                       Explore.stoppedAtEnd};
+}
+
+void TakeFrameInput() {
     SelectScene();
     // Trace keys first: the page's address, written with explore mode's
     // keys, then knows whether the trace is on.
     TraceOnKeys();
     ExploreOnKeys(SceneId);
-    DrawnFrame = FrameRecord{SceneId, FrameDrawing(SceneId, SpinAngle), CurveTrace{Trace.on, Trace.progress}};
-    DrawRecordedScene(DrawnFrame);
-    // After the drawing and before the rate update: the steps divide by the
-    // previous frame's rate, as the camera's does.
+    DrawnFrame = RecordFrame();
+    // The record holds the spin and the trace as drawn: their steps go to the
+    // next frame, before the rate update, so they divide by the previous
+    // frame's rate, as the camera's do.
     AdvanceSpin();
     AdvanceTrace();
 }
 
+void DrawFrameScene() {
+    TakeFrameInput();
+    DrawRecordedScene(DrawnFrame);
+}
+
+void DrawRecordedFrame(const FrameRecord& record, const FrameWay& way) {
+    BeginFrame(way);
+    DrawRecordedScene(record);
+    FinishFrame(record, way);
+}
+
 void RenderFrame() {
-    BeginFrame();
-    DrawFrameScene();
-    FinishFrame();
+    // The input makes no GL call and the camera reads none of its keys: read
+    // first, it leaves the frame's steps in their order.
+    TakeFrameInput();
+    DrawRecordedFrame(DrawnFrame, LoopFrame);
 }

@@ -15,7 +15,6 @@ namespace {
 static_assert(KeyOf(StepBack) == KeyOf(FineStepBack) && KeyOf(StepForward) == KeyOf(FineStepForward));
 
 const float ShortestPeriod = 1.5f, LongestPeriod = 48.0f;
-const double HoldSeconds = 0.5;
 const double Step = 0.01, FineStep = 0.001;
 // A period's steps (or the hold's) summed in doubles can end a hair short of
 // the whole: this close counts as there, so a period takes its frames.
@@ -65,7 +64,7 @@ void AdvanceTrace() {
     if (!Trace.on || Trace.paused || FrameRate == 0.0f) return;
     if (Trace.progress >= 1.0) {
         Trace.held += 1.0 / FrameRate;
-        if (Trace.held >= HoldSeconds - Slack) {
+        if (Trace.held >= TraceHoldSeconds - Slack) {
             Trace.progress = 0.0;
             Trace.held = 0.0;
         }

@@ -15,6 +15,8 @@ struct TraceState {
     float period = 6.0f;   // seconds for the whole way: 1.5 to 48
 };
 extern TraceState Trace;
+// How long the whole curve stays at the end of the way before the next run.
+constexpr double TraceHoldSeconds = 0.5;
 
 // Back to the start of a run.
 void ResetTraceState();

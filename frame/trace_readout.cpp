@@ -1,11 +1,8 @@
-// Trace mode's readout, from the frame record, so that the SVG export's texts
+// Trace mode's readout, from the frame record, so that a saved picture's texts
 // say what its redrawn curves show.
 #include "frame/trace_readout.h"
 
-#include "frame/explore.h"
-#include "frame/frame_state.h"
 #include "frame/key_actions.h"
-#include "frame/key_table.h"
 #include "frame/overlay_rows.h"
 #include "scene/trace_texts.h"
 
@@ -17,15 +14,14 @@ char Line[96];
 
 }  // namespace
 
-const char* TraceReadout() {
-    if (!DrawnFrame.trace.on || DrawnFrame.scene < 0 || DrawnFrame.scene >= SceneCount)
-        return nullptr;
-    DescribeTrace(DrawnFrame.scene, DrawnFrame.drawing.values, Line, sizeof Line);
+const char* TraceReadout(const FrameRecord& record) {
+    if (!record.trace.on || record.scene < 0 || record.scene >= SceneCount) return nullptr;
+    DescribeTrace(record.scene, record.drawing.values, Line, sizeof Line);
     return Line[0] ? Line : nullptr;
 }
 
-void PrintTraceLines(OverlayPrinter print) {
-    if (!DrawnFrame.trace.on || Explore.on || KeyTable[KeyOf(HelpScreen)]) return;
+void PrintTraceLines(const FrameRecord& record, OverlayPrinter print) {
+    if (!record.trace.on || record.explore || record.help) return;
     print(0, TraceKeysRow, KeysLine.text, 0);
-    if (const char* line = TraceReadout()) print(0, TraceReadoutRow, line, 0);
+    if (const char* line = TraceReadout(record)) print(0, TraceReadoutRow, line, 0);
 }

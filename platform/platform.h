@@ -222,8 +222,9 @@ std::FILE* PlatformCreateFile(const char* folder);
 int PlatformFlushFile();
 // Give the flushed file the name path, never replacing a file (or a link) of
 // that name, and put it in the user's hands (the browser hands it over as a
-// download); 0 on success, EEXIST when path is taken, else the errno value.
-int PlatformPublishFile(const char* path);
+// download of the MIME type type); 0 on success, EEXIST when path is taken,
+// else the errno value.
+int PlatformPublishFile(const char* path, const char* type);
 // Close the file; unless published, nothing of it is left.
 void PlatformCloseFile();
 // The most bytes one file of a save can hold: UINT64_MAX where it goes to a

@@ -1,29 +1,25 @@
 // The animated save: frame k of a period of P seconds shows the trace at
 // k / (10 P) of the way, one frame a tenth of a second, so the animation plays
-// at the trace's own speed; then the half second at the end as five more
-// frames of the whole curve, as the trace holds it. The frames are drawn from
-// the record of the frame at the press, with the camera as it was (nothing
-// moves it meanwhile: the frame's own steps do not run), so the explore
-// values, the spin and the captions stay as they were.
+// at the trace's own speed; from frame 10 P on the whole curve, for as long as
+// the trace holds it, so the loop lasts the period and the hold. The frames
+// are drawn from the record of the frame at the press, as the frame was drawn
+// but for the frame-rate readout, with the camera as it was (nothing moves it
+// meanwhile: the frame's own steps do not run), so the explore values and
+// panel, the help screen, the spin and the captions stay as they were.
 #include "save/save_animation.h"
 
 #include "decimal/decimal.h"
-#include "frame/explore.h"
-#include "frame/fly_camera.h"
-#include "frame/frame_clock.h"
 #include "frame/frame_state.h"
 #include "frame/key_actions.h"
 #include "frame/key_table.h"
-#include "frame/overlay.h"
 #include "frame/render_frame.h"
 #include "frame/save_message.h"
 #include "frame/trace.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
+#include "save/picture_texts.h"
 #include "save/save_apng.h"
 #include "save/save_file.h"
-#include "save/save_png.h"
-#include "text/font.h"
 
 #include <GL/gl.h>
 
@@ -36,14 +32,14 @@
 namespace {
 
 const int FramesPerSecond = 10;  // each frame shown 1 / FramesPerSecond s
-const int HoldFrames = 5;        // the half second at the end of the way
+const int HoldFrames = int(TraceHoldSeconds * FramesPerSecond + 0.5);
 
 struct Animation {
     unsigned char saving;
     FrameRecord record;  // the frame at the press; its trace is set frame by frame
     int width, height;
-    int steps;  // frames 0 .. steps run over the way
-    int count;  // steps + 1 + HoldFrames
+    int steps;  // frames 0 .. steps - 1 run over the way
+    int count;  // steps + HoldFrames: from frame steps on the whole curve
     int done;
     std::tm time;
     char folder[4096];
@@ -51,30 +47,21 @@ struct Animation {
 Animation Saving;
 
 // The texts of F12's picture in trace mode, the trace told as the whole period.
-ExploreSummary Summary;
-char TraceText[96];
-PngText Texts[3 + MaxSceneParameters];
+PictureTexts Texts;
 
-int CollectTexts() {
-    int count = 0;
-    if (SummariseExplore(Saving.record.scene, Summary)) {
-        Texts[count++] = PngText{"Title", Summary.title};
-        Texts[count++] = PngText{"Scene", Summary.scene};
-        for (int32_t i = 0; i < Summary.count; i++)
-            Texts[count++] = PngText{Summary.names[i], Summary.values[i]};
-    }
-    char period[16];
+void CollectTexts() {
+    char period[16], trace[96];
     WriteGeneralDecimal(double(Trace.period), period, sizeof period);
-    std::snprintf(TraceText, sizeof TraceText, "the whole way in %s s, %d frames of 1/%d s", period,
-                  Saving.count, FramesPerSecond);
-    Texts[count++] = PngText{"Trace", TraceText};
-    return count;
+    std::snprintf(trace, sizeof trace, "the whole way in %s s, %d frames of 1/%d s", period, Saving.count,
+                  FramesPerSecond);
+    BuildPictureTexts(Saving.record, trace, Texts);
 }
 
 // The reason a save too big for the system's file is refused: how many frames fit.
-void RefuseTooMany(int textCount) {
-    const uint64_t around = LargestApng(Saving.width, Saving.height, 0, Texts, textCount);
-    const uint64_t frame = LargestApng(Saving.width, Saving.height, 1, Texts, textCount) - around;
+void RefuseTooMany() {
+    const uint64_t around = LargestApng(Saving.width, Saving.height, 0, Texts.chunks, Texts.chunkCount);
+    const uint64_t frame =
+        LargestApng(Saving.width, Saving.height, 1, Texts.chunks, Texts.chunkCount) - around;
     const uint64_t room = PlatformLargestFile();
     const uint64_t fit = room > around ? (room - around) / frame : 0;
     char reason[96];
@@ -105,22 +92,22 @@ void Start() {
     Saving.width = viewport[2];
     Saving.height = viewport[3];
     Saving.steps = int(std::lround(double(Trace.period) * FramesPerSecond));
-    Saving.count = Saving.steps + 1 + HoldFrames;
+    Saving.count = Saving.steps + HoldFrames;
     Saving.done = 0;
-    const int textCount = CollectTexts();
+    CollectTexts();
     errno = 0;
     std::FILE* file = OpenPictureFile(
-        Saving.folder, LargestApng(Saving.width, Saving.height, Saving.count, Texts, textCount));
+        Saving.folder, LargestApng(Saving.width, Saving.height, Saving.count, Texts.chunks, Texts.chunkCount));
     if (!file) {
         if (errno == EFBIG)
-            RefuseTooMany(textCount);
+            RefuseTooMany();
         else
             SetSaveMessage(errno ? errno : EIO, "");
         return;
     }
     errno = 0;
-    if (!BeginApng(file, Saving.width, Saving.height, Saving.count, 1, FramesPerSecond, Texts,
-                   textCount)) {
+    if (!BeginApng(file, Saving.width, Saving.height, Saving.count, 1, FramesPerSecond, Texts.chunks,
+                   Texts.chunkCount)) {
         const int failure = errno ? errno : EIO;
         AbortPictureFile();
         SetSaveMessage(failure, "");
@@ -138,19 +125,12 @@ void Fail(int failure) {
 }
 
 // Frame done's picture: the frame's steps with the frozen record and camera,
-// the overlay without the frame-rate readout (its cells stay black).
+// the overlay without the frame-rate readout (its cells stay black). The
+// clock goes on, so the first frame after the save moves as far as one frame.
 void DrawFrame(int done) {
     FrameRecord record = Saving.record;
     record.trace = CurveTrace{1, done >= Saving.steps ? 1.0 : double(done) / Saving.steps};
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    LoadCameraView();
-    glColor3f(1.0f, 1.0f, 1.0f);
-    DrawRecordedScene(record);
-    glEnable(GL_TEXTURE_2D);
-    // The clock goes on, so the first frame after the save moves as far as one frame.
-    UpdateFrameRate();
-    DrawOverlayText(PrintAt);
-    glDisable(GL_TEXTURE_2D);
+    DrawRecordedFrame(record, SavedFrame);
 }
 
 }  // namespace
@@ -177,7 +157,7 @@ void SaveAnimationFrame() {
     } else {
         Saving.saving = 0;
         char name[128] = "";
-        SetSaveMessage(CommitPictureFile(Saving.folder, Saving.record.scene, Saving.time, "png",
+        SetSaveMessage(CommitPictureFile(Saving.folder, Saving.record.scene, Saving.time, PngFile,
                                          name, sizeof name),
                        name);
     }

@@ -24,16 +24,16 @@ void PictureName(char* name, size_t size, int scene, const std::tm& time, int co
 static std::FILE* Open;
 
 // The first free name for the flushed file, which is then closed.
-static int Publish(const char* folder, int scene, const std::tm& time, const char* extension,
+static int Publish(const char* folder, int scene, const std::tm& time, const PictureType& type,
                    char* savedName, size_t nameSize) {
     char name[96];
     char path[4096 + 128];
     // A full disk often shows only when the buffered rest goes out.
     int failure = PlatformFlushFile();
     for (int copy = 1; !failure; copy++) {
-        PictureName(name, sizeof name, scene, time, copy, extension);
+        PictureName(name, sizeof name, scene, time, copy, type.extension);
         std::snprintf(path, sizeof path, "%s/%s", folder, name);
-        failure = PlatformPublishFile(path);
+        failure = PlatformPublishFile(path, type.mime);
         if (!failure) {
             std::snprintf(savedName, nameSize, "%s", name);
             break;
@@ -44,7 +44,7 @@ static int Publish(const char* folder, int scene, const std::tm& time, const cha
     return failure;
 }
 
-int SavePictureFile(const char* folder, int scene, const std::tm& time, const char* extension,
+int SavePictureFile(const char* folder, int scene, const std::tm& time, const PictureType& type,
                     PictureWriter write, void* content, char* savedName, size_t nameSize) {
     if (Open) return EBUSY;
     if (std::strlen(folder) > 4096) return ENAMETOOLONG;
@@ -58,7 +58,7 @@ int SavePictureFile(const char* folder, int scene, const std::tm& time, const ch
         PlatformCloseFile();
         return failure;
     }
-    return Publish(folder, scene, time, extension, savedName, nameSize);
+    return Publish(folder, scene, time, type, savedName, nameSize);
 }
 
 std::FILE* OpenPictureFile(const char* folder, uint64_t largestSize) {
@@ -72,11 +72,11 @@ std::FILE* OpenPictureFile(const char* folder, uint64_t largestSize) {
     return Open;
 }
 
-int CommitPictureFile(const char* folder, int scene, const std::tm& time, const char* extension,
+int CommitPictureFile(const char* folder, int scene, const std::tm& time, const PictureType& type,
                       char* savedName, size_t nameSize) {
     if (!Open) return EINVAL;
     Open = nullptr;
-    return Publish(folder, scene, time, extension, savedName, nameSize);
+    return Publish(folder, scene, time, type, savedName, nameSize);
 }
 
 void AbortPictureFile() {

@@ -1,75 +1,61 @@
-// The two ways of saving the picture. The PNG is the back buffer as read; the
-// SVG is the scene drawn once more into the feedback buffer, with the same
-// camera as the frame just drawn and the drawing it recorded.
+// The ways of saving the picture, one row each. The PNG is the back buffer as
+// read; the SVG is the frame drawn once more from its record into the
+// feedback buffer, with the same camera as the frame just drawn.
 #include "save/save_picture.h"
 
-#include "frame/explore.h"
 #include "frame/fly_camera.h"
 #include "frame/frame_state.h"
 #include "frame/key_actions.h"
 #include "frame/key_table.h"
-#include "frame/overlay.h"
 #include "frame/render_frame.h"
 #include "frame/save_message.h"
 #include "frame/trace_readout.h"
 #include "platform/platform.h"
+#include "save/picture_texts.h"
 #include "save/save_file.h"
 #include "save/save_png.h"
 #include "save/save_svg.h"
-#include "scene/draw_scene.h"
 
 #include <GL/gl.h>
 
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 
 namespace {
 
+// One save of the frame just drawn: where, when, its size and its texts.
+struct PictureSave {
+    const char* folder;
+    std::tm time;
+    int width, height;
+    const PictureTexts* texts;
+    const PictureType* type;
+    char* name;
+    size_t nameSize;
+};
+
 struct Frame {
     const unsigned char* pixels;
     int width, height;
+    const PictureTexts* texts;
 };
 
-// In explore mode the picture says what it shows, in trace mode where the
-// trace stopped; otherwise it carries nothing more.
-ExploreSummary Summary;
-int Summarised;
-char TracedLine[96];
-const char* Traced;  // TracedLine, or null without a trace to tell
-
 int WriteFramePng(std::FILE* file, void* content) {
-    const Frame* frame = static_cast<const Frame*>(content);
-    if (!Summarised && !Traced) return WritePng(file, frame->pixels, frame->width, frame->height);
-    PngText texts[3 + MaxSceneParameters];
-    int count = 0;
-    if (Summarised) {
-        texts[count++] = PngText{"Title", Summary.title};
-        texts[count++] = PngText{"Scene", Summary.scene};
-        for (int32_t i = 0; i < Summary.count; i++) texts[count++] = PngText{Summary.names[i], Summary.values[i]};
-    }
-    if (Traced) texts[count++] = PngText{"Trace", Traced};
-    return WritePngWithText(file, frame->pixels, frame->width, frame->height, texts, count);
+    const Frame& frame = *static_cast<const Frame*>(content);
+    return WritePngWithText(file, frame.pixels, frame.width, frame.height, frame.texts->chunks,
+                            frame.texts->chunkCount);
 }
 
+struct Drawing {
+    SvgPicture picture;
+    const PictureTexts* texts;
+};
+
 int WritePictureSvg(std::FILE* file, void* content) {
-    const SvgPicture& picture = *static_cast<const SvgPicture*>(content);
-    if (!Summarised && !Traced) return WriteSvg(file, picture);
-    char description[MaxSceneParameters * 48 + 160] = "";
-    int used = 0;
-    if (Summarised) {
-        used = std::snprintf(description, sizeof description, "scene %s", Summary.scene);
-        for (int32_t i = 0; i < Summary.count && used > 0 && size_t(used) < sizeof description; i++)
-            used += std::snprintf(description + used, sizeof description - size_t(used), "; %s = %s",
-                                  Summary.names[i], Summary.values[i]);
-    }
-    if (Traced && used >= 0 && size_t(used) < sizeof description)
-        std::snprintf(description + used, sizeof description - size_t(used), "%strace: %s",
-                      used ? "; " : "", Traced);
-    return WriteDescribedSvg(file, picture, Summarised ? Summary.title : nullptr, description);
+    const Drawing& drawing = *static_cast<const Drawing*>(content);
+    return WriteDescribedSvg(file, drawing.picture, drawing.texts->title, drawing.texts->description);
 }
 
 const int MaxTexts = 64;  // the captions, the help screen and the explore panel
@@ -90,18 +76,19 @@ void CollectBacking(int column, int row, int cells) {
     if (BackingCount < MaxTexts) Backings[BackingCount++] = SvgBacking{column, row, cells};
 }
 
-void DrawSceneLines() {
+// The frame again, its lines into the feedback buffer and its texts collected.
+void DrawFrameLines() {
     float width = 1.0f;
     glGetFloatv(GL_LINE_WIDTH, &width);
     glPassThrough(width);
-    LoadCameraView();
-    glColor3f(1.0f, 1.0f, 1.0f);
     FrameRecord record = DrawnFrame;
     record.drawing.markLineWidths = 1;
-    DrawRecordedScene(record);
+    TextCount = 0;
+    BackingCount = 0;
+    DrawRecordedFrame(record, FrameWay{LoadCameraView, 0, CollectText, CollectBacking});
 }
 
-// The scene's lines in window coordinates, in a new malloc block of *count
+// The frame's lines in window coordinates, in a new malloc block of *count
 // floats; null when memory runs out.
 float* CaptureLines(int* count) {
     // Start small and grow, so ordinary scenes need one pass and none is cut.
@@ -110,7 +97,7 @@ float* CaptureLines(int* count) {
         if (!buffer) return nullptr;
         glFeedbackBuffer(GLsizei(size), GL_3D_COLOR, buffer);
         glRenderMode(GL_FEEDBACK);
-        DrawSceneLines();
+        DrawFrameLines();
         int used = glRenderMode(GL_RENDER);
         if (used >= 0) {
             *count = used;
@@ -121,66 +108,72 @@ float* CaptureLines(int* count) {
     return nullptr;
 }
 
-int SavePng(const char* folder, const std::tm& time, int width, int height, char* name,
-            size_t nameSize) {
-    unsigned char* pixels = ReadFrame(width, height);
+int SavePng(const PictureSave& save) {
+    unsigned char* pixels = ReadFrame(save.width, save.height);
     if (!pixels) return ENOMEM;
-    Frame frame = {pixels, width, height};
-    int failure =
-        SavePictureFile(folder, DrawnFrame.scene, time, "png", WriteFramePng, &frame, name, nameSize);
+    Frame frame = {pixels, save.width, save.height, save.texts};
+    int failure = SavePictureFile(save.folder, DrawnFrame.scene, save.time, *save.type, WriteFramePng,
+                                  &frame, save.name, save.nameSize);
     std::free(pixels);
     return failure;
 }
 
-int SaveSvg(const char* folder, const std::tm& time, int width, int height, char* name,
-            size_t nameSize) {
+int SaveSvg(const PictureSave& save) {
     int count = 0;
     float* lines = CaptureLines(&count);
     if (!lines) return ENOMEM;
-    TextCount = 0;
-    BackingCount = 0;
-    glColor3f(1.0f, 1.0f, 1.0f);
-    DrawOverlayText(CollectText, CollectBacking);
-    SvgPicture picture = {lines, count, width, height, Texts, TextCount, Backings, BackingCount};
-    int failure =
-        SavePictureFile(folder, DrawnFrame.scene, time, "svg", WritePictureSvg, &picture, name,
-                        nameSize);
+    Drawing drawing = {SvgPicture{lines, count, save.width, save.height, Texts, TextCount, Backings, BackingCount},
+                       save.texts};
+    int failure = SavePictureFile(save.folder, DrawnFrame.scene, save.time, *save.type, WritePictureSvg,
+                                  &drawing, save.name, save.nameSize);
     std::free(lines);
     return failure;
 }
 
-// One picture of the frame just drawn, the SVG or the PNG; the outcome to the message.
-void SavePicture(bool svg) {
+// A format of the picture: its key (with its Shift, from the key's row), the
+// file's extension and MIME type, and its writer. A new format is a row.
+struct PictureFormat {
+    KeyAction key;
+    PictureType type;
+    int (*save)(const PictureSave& save);
+};
+const PictureFormat Formats[] = {
+    {SaveFramePicture, PngFile, SavePng},
+    {SaveFrameDrawing, SvgFile, SaveSvg},
+};
+
+// One picture of the frame just drawn in format; the outcome to the message.
+void SavePicture(const PictureFormat& format, const PictureTexts& texts) {
     int viewport[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_VIEWPORT, viewport);
     std::time_t now = std::time(nullptr);
     const std::tm* local = std::localtime(&now);
-    std::tm time = local ? *local : std::tm{};
-    Summarised = SummariseExplore(DrawnFrame.scene, Summary);
-    const char* traced = TraceReadout();
-    Traced = traced ? std::strncpy(TracedLine, traced, sizeof TracedLine - 1) : nullptr;
     char folder[4096];
     char name[128] = "";
+    const PictureSave save = {folder, local ? *local : std::tm{}, viewport[2], viewport[3], &texts,
+                              &format.type, name, sizeof name};
     int failure = ENOENT;
     if (viewport[2] <= 0 || viewport[3] <= 0) {
         failure = EINVAL;
     } else if (!PlatformPicturesFolder(folder, sizeof folder)) {
         if (errno == ENAMETOOLONG) failure = ENAMETOOLONG;
-    } else if (svg) {
-        failure = SaveSvg(folder, time, viewport[2], viewport[3], name, sizeof name);
     } else {
-        failure = SavePng(folder, time, viewport[2], viewport[3], name, sizeof name);
+        failure = format.save(save);
     }
     SetSaveMessage(failure, name);
 }
 
 }  // namespace
 
-// F12 and Shift+F12 are one key, taken once.
-static_assert(KeyOf(SaveFramePicture) == KeyOf(SaveFrameDrawing));
+// The formats share one key, taken once: a press is the row of its Shift.
+static_assert(KeyOf(SaveFramePicture) == KeyOf(SaveFrameDrawing) &&
+              KeyRows[SaveFramePicture].shift == NoShift && KeyRows[SaveFrameDrawing].shift == WithShift);
 
 void SavePictureOnKey() {
     const KeyPresses presses = TakeKeyPresses(KeyOf(SaveFramePicture));
-    if (presses.plain) SavePicture(false);
-    if (presses.shifted) SavePicture(true);
+    if (!presses.plain && !presses.shifted) return;
+    PictureTexts texts;
+    BuildPictureTexts(DrawnFrame, TraceReadout(DrawnFrame), texts);
+    for (const PictureFormat& format : Formats)
+        if (KeyRows[format.key].shift == WithShift ? presses.shifted : presses.plain) SavePicture(format, texts);
 }

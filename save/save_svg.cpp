@@ -24,10 +24,6 @@ const double CellWidth = FontCellWidth, CellHeight = FontCellHeight;
 const double BaselineInCell = CellHeight - 3.0;
 
 // A number as "%g" writes it, by our own rounding: the same digits on every build.
-struct Number {
-    char text[32];
-};
-
 Number G(double value) {
     Number number;
     WriteGeneralDecimal(value, number.text, sizeof number.text);
@@ -162,11 +158,15 @@ int WriteDescribedSvg(std::FILE* file, const SvgPicture& picture, const char* ti
             if (*at != width) ClosePolyline(file, line);
             width = *at++;
         } else if (token == GL_POLYGON_TOKEN) {
-            // Polygons are only the glyphs' squares: the captions come as text.
+            // No part of the picture is a polygon (the overlay comes as its
+            // texts): skipped, and a cut buffer ends the lines there.
             if (at == end) break;
-            at += 1 + int(*at) * VertexFloats;
+            const double floats = 1.0 + double(*at) * VertexFloats;
+            if (!(floats >= 1.0 && floats <= double(end - at))) break;
+            at += int(floats);
         } else if (token == GL_POINT_TOKEN || token == GL_BITMAP_TOKEN ||
                    token == GL_DRAW_PIXEL_TOKEN || token == GL_COPY_PIXEL_TOKEN) {
+            if (end - at < VertexFloats) break;
             at += VertexFloats;
         } else {
             break;

@@ -33,6 +33,8 @@
 //   +-2.899), a line says so.
 #include "scene/explore_texts.h"
 
+#include "curves/angle.h"
+#include "curves/curve_points.h"
 #include "scene/number_texts.h"
 #include "scene/rolling_closure.h"
 #include "scene/scene_draws.h"
@@ -45,7 +47,6 @@
 
 namespace {
 
-const double Pi = 3.14159265358979323846;
 const int MinArchSegments = 8;
 const int MaxMeanings = int(sizeof SceneTexts{}.meaning / sizeof SceneTexts{}.meaning[0]);
 const double ViewHalfHeight = 7.0 * std::tan(Pi / 8.0);
@@ -60,13 +61,6 @@ Number Term(const Number& number) {
 }
 
 const char* Plural(long count) { return count == 1 ? "" : "s"; }
-
-void Put(char (&line)[96], const char* format, ...) {
-    std::va_list args;
-    va_start(args, format);
-    std::vsnprintf(line, sizeof line, format, args);
-    va_end(args);
-}
 
 void Mean(SceneTexts& texts, const char* format, ...) {
     if (texts.meaningCount == MaxMeanings) return;
@@ -129,30 +123,36 @@ void Trace(double x, double y) {
     Seen.started = true;
 }
 
-// A strip of samples + 1 points of a curve over t0 .. t1.
+// A strip of samples + 1 points of a curve over t0 .. t1, each curve(t)
+// (the family's point, curves/curve_points.h).
 template <typename Curve>
 void TraceCurve(double t0, double t1, int samples, Curve curve) {
     for (int i = 0; i <= samples; i++) {
-        double x = 0.0, y = 0.0;
-        curve(t0 + (t1 - t0) * i / samples, x, y);
-        Trace(x, y);
+        const auto point = curve(t0 + (t1 - t0) * i / samples);
+        Trace(point.x, point.y);
     }
 }
 
+// The view worked out last: its curves, all the values they were traced at,
+// and whether one was seen. Value-initialised, nothing is worked out yet.
+struct ViewHint {
+    void (*trace)(const float*);
+    float values[MaxSceneParameters];
+    bool seen;
+};
+ViewHint LastView;
+
 // Worked out again only when the scene's values change (the panel asks every
 // frame); nothing to say when nothing is drawn.
-void HintView(SceneTexts& texts, const float* values, int count, void (*trace)(const float*)) {
-    static void (*lastTrace)(const float*) = nullptr;
-    static float last[MaxSceneParameters];
-    static bool lastSeen = true;
-    if (trace != lastTrace || std::memcmp(last, values, sizeof(float) * size_t(count)) != 0) {
+void HintView(SceneTexts& texts, const float* values, void (*trace)(const float*)) {
+    if (trace != LastView.trace || std::memcmp(LastView.values, values, sizeof LastView.values) != 0) {
         Seen = Sight{};
         trace(values);
-        lastTrace = trace;
-        std::memcpy(last, values, sizeof(float) * size_t(count));
-        lastSeen = Seen.seen || !Seen.drawn;
+        LastView.trace = trace;
+        std::memcpy(LastView.values, values, sizeof LastView.values);
+        LastView.seen = Seen.seen || !Seen.drawn;
     }
-    if (!lastSeen) Mean(texts, "no curve in view from the start camera (R): fly back with Down to see it");
+    if (!LastView.seen) Mean(texts, "no curve in view from the start camera (R): fly back with Down to see it");
 }
 
 // ---- Rolling circles ----
@@ -255,75 +255,75 @@ void MeanRolling(SceneTexts& texts, int k, const float* c, bool& tooFew) {
 
 // ---- Each scene's curves for the view ----
 
+// The Bezier curves' generator keeps its weights in heap blocks of its own
+// (curves/bezier.cpp): the view takes the same curves by de Casteljau's
+// construction, in double.
+struct PlanePoint {
+    double x, y;
+};
+
 void TraceBezier(const float* p) {
     for (int mirror = 1; mirror >= -1; mirror -= 2)
         for (int count = 3; count <= 8; count++) {
             StartStrip(0.0, 0.0);
-            TraceCurve(0.0, 1.0, 256, [&](double t, double& x, double& y) {
+            TraceCurve(0.0, 1.0, 256, [&](double t) {
                 double px[8], py[8];
                 for (int i = 0; i < count; i++) px[i] = mirror * p[2 * i], py[i] = p[2 * i + 1];
                 for (int level = count - 1; level > 0; level--)
                     for (int i = 0; i < level; i++)
                         px[i] += t * (px[i + 1] - px[i]), py[i] += t * (py[i + 1] - py[i]);
-                x = px[0];
-                y = py[0];
+                return PlanePoint{px[0], py[0]};
             });
         }
     StartStrip(0.0, 0.0);
-    TraceCurve(0.0, 1.0, 256, [&](double t, double& x, double& y) {
+    TraceCurve(0.0, 1.0, 256, [&](double t) {
         const float* b = p + BezierSetBFirst;
         const double u = 1.0 - t, w[4] = {u * u * u, 3 * u * u * t, 3 * u * t * t, t * t * t};
-        x = y = 0.0;
-        for (int i = 0; i < 4; i++) x += w[i] * b[2 * i], y += w[i] * b[2 * i + 1];
+        PlanePoint point = {0.0, 0.0};
+        for (int i = 0; i < 4; i++) point.x += w[i] * b[2 * i], point.y += w[i] * b[2 * i + 1];
+        return point;
     });
 }
 
-void TraceEllipse(double a, double b) {
+void TraceEllipse(float a, float b) {
     StartStrip(0.0, 0.0);
-    TraceCurve(0.0, 2 * Pi, 4096, [&](double t, double& x, double& y) {
-        x = a * std::cos(t);
-        y = b * std::sin(t);
-    });
+    TraceCurve(0.0, 2 * Pi, 4096, [&](double t) { return EllipsePoint(a, b, t); });
 }
 
 void TraceCircle(const float* p) { TraceEllipse(p[CircleRadius], p[CircleRadius]); }
 void TraceEllipseScene(const float* p) { TraceEllipse(p[EllipseA], p[EllipseB]); }
 
 void TraceParabola(const float* p) {
-    const double a = p[ParabolaA];
     StartStrip(0.0, -2.0);
-    TraceCurve(p[ParabolaFrom], p[ParabolaTo], 4096, [&](double t, double& x, double& y) {
-        x = t;
-        y = a * t * t;
-    });
+    TraceCurve(p[ParabolaFrom], p[ParabolaTo], 4096, [&](double x) { return ParabolaPoint(p[ParabolaA], x); });
 }
 
+// Each branch from where x = a / cos t enters the interval to where it
+// leaves it: t = acos(a / x).
 void TraceHyperbola(const float* p) {
-    const double a = p[HyperbolaA], b = p[HyperbolaB];
+    const float a = p[HyperbolaA], b = p[HyperbolaB];
     const double x0 = std::fmin(p[HyperbolaFrom], p[HyperbolaTo]);
     const double x1 = std::fmax(p[HyperbolaFrom], p[HyperbolaTo]);
     // The view is symmetric about the x axis: the upper halves are enough.
-    auto branch = [&](double t, double& x, double& y) {
-        x = t;
-        y = b * std::sqrt(std::fmax(0.0, t * t / (a * a) - 1.0));
+    auto branch = [&](double t) {
+        const CurvePoint point = HyperbolaPoint(a, b, t);
+        return PlanePoint{point.x, std::fabs(point.y)};
     };
     StartStrip(0.0, 0.0);
-    if (x1 > a) TraceCurve(std::fmax(x0, a), x1, 4096, branch);
+    if (x1 > a) TraceCurve(std::acos(a / std::fmax(x0, double(a))), std::acos(a / x1), 4096, branch);
     StartStrip(0.0, 0.0);
-    if (x0 < -a) TraceCurve(x0, std::fmin(x1, -a), 4096, branch);
+    if (x0 < -a) TraceCurve(std::acos(a / x0), std::acos(a / std::fmin(x1, -double(a))), 4096, branch);
 }
 
 // The arches centre on the origin, as the first does.
 void TraceCycloids(const float* p) {
-    const double r = p[CycloidR], arches = p[CycloidArches];
+    const float r = p[CycloidR];
+    const double arches = p[CycloidArches];
     const int ds[3] = {CycloidD1, CycloidD2, CycloidD3};
     for (int k : ds) {
-        const double d = p[k];
         StartStrip(-Pi * r * arches, 0.0);
-        TraceCurve(0.0, 2 * Pi * arches, int(512 * std::fmax(1.0, arches)), [&](double t, double& x, double& y) {
-            x = r * (t - d * std::sin(t));
-            y = r * (1.0 - d * std::cos(t));
-        });
+        TraceCurve(0.0, 2 * Pi * arches, int(512 * std::fmax(1.0, arches)),
+                   [&](double t) { return TrochoidPoint(r, p[k], t); });
     }
 }
 
@@ -331,38 +331,32 @@ void TraceEpicycloids(const float* p) {
     for (int k = 0; k < 4; k++) {
         const float* c = p + RollingStride * k;
         const Rolling rolling = RollingOf(c);
-        const double r = c[RollingR], S = double(c[RollingBigR]) + r, d = c[RollingD];
+        const float S = CentreDistance(c[RollingR], c[RollingBigR]);
         const int samples = int(std::fmin(200000.0, rolling.turns * (256.0 + 32.0 * rolling.ratio)));
         StartStrip(0.0, 0.0);
-        TraceCurve(0.0, 2 * Pi * rolling.turns, samples, [&](double t, double& x, double& y) {
-            x = S * std::cos(t) - d * r * std::cos(S * t / r);
-            y = S * std::sin(t) - d * r * std::sin(S * t / r);
-        });
+        TraceCurve(0.0, 2 * Pi * rolling.turns, samples,
+                   [&](double t) { return EpicycloidPoint(c[RollingR], c[RollingD], S, t); });
     }
 }
 
 void TraceInvolute(const float* p) {
-    const double a = p[InvoluteA], sign = p[InvoluteCurve] == 0.0f ? 1.0 : -1.0;
+    const double sign = p[InvoluteCurve] == 0.0f ? 1.0 : -1.0;
     StartStrip(0.0, 0.0);
-    TraceCurve(p[InvoluteFrom], p[InvoluteTo], 8192, [&](double t, double& x, double& y) {
-        x = a * (std::cos(t) + t * std::sin(t));
-        y = a * (std::sin(t) + sign * t * std::cos(t));
-    });
+    TraceCurve(p[InvoluteFrom], p[InvoluteTo], 8192, [&](double t) { return InvolutePoint(p[InvoluteA], sign, t); });
 }
 
 void TraceFolium(const float* p) {
-    const double a = p[FoliumA];
     for (int mirror = 0; mirror < 2; mirror++) {
         StartStrip(0.0, 0.0);
-        TraceCurve(p[FoliumFrom], p[FoliumTo], 8192, [&](double t, double& x, double& y) {
-            const double D = 1.0 + t * t * t;
-            x = 3 * a * (mirror ? t * t : t) / D;
-            y = 3 * a * (mirror ? t : t * t) / D;
+        TraceCurve(p[FoliumFrom], p[FoliumTo], 8192, [&](double t) {
+            return mirror ? MirroredFoliumPoint(p[FoliumA], t) : FoliumPoint(p[FoliumA], t);
         });
     }
 }
 
 }  // namespace
+
+void ResetViewHint() { LastView = ViewHint{}; }
 
 const char* TrochoidKind(float d) {
     if (d == 1.0f) return "common";
@@ -386,7 +380,7 @@ double CycloidArchLength(double r, double d) {
 }
 
 void DescribeBezier(const float* p, int32_t selected, SceneTexts& texts) {
-    Put(texts.equation, "B(t) = sum over j = 0..m of C(m,j)*t^j*(1 - t)^(m - j)*P[j]");
+    Put(texts.equation, sizeof texts.equation, "B(t) = sum over j = 0..m of C(m,j)*t^j*(1 - t)^(m - j)*P[j]");
     if (selected >= 0 && selected < BezierSetBFirst) {
         const int point = selected / 2 + 1;
         const Number x = Value(p[selected & ~1]), y = Value(p[selected | 1]);
@@ -402,21 +396,21 @@ void DescribeBezier(const float* p, int32_t selected, SceneTexts& texts) {
     Mean(texts, "set A: a curve over its first 3, 4 .. 8 points (m = 2 .. 7), mirrored");
     Mean(texts, "set B: one curve over its 4 points (m = 3); %s segments a curve",
          Value(p[BezierSegments]).text);
-    HintView(texts, p, BezierSegments + 1, TraceBezier);
+    HintView(texts, p, TraceBezier);
 }
 
 void DescribeCircle(const float* p, int32_t, SceneTexts& texts) {
     const double r = p[CircleRadius];
     const Number value = Value(p[CircleRadius]);
-    Put(texts.equation, "x = %s*cos(t), y = %s*sin(t)", value.text, value.text);
+    Put(texts.equation, sizeof texts.equation, "x = %s*cos(t), y = %s*sin(t)", value.text, value.text);
     Mean(texts, "radius %s: circumference %s (2*pi*r), area %s (pi*r^2)", value.text,
          Fixed(2 * Pi * r).text, Fixed(Pi * r * r).text);
-    HintView(texts, p, CircleSegments + 1, TraceCircle);
+    HintView(texts, p, TraceCircle);
 }
 
 void DescribeEllipse(const float* p, int32_t, SceneTexts& texts) {
     const float a = p[EllipseA], b = p[EllipseB];
-    Put(texts.equation, "x = %s*cos(t), y = %s*sin(t)", Value(a).text, Value(b).text);
+    Put(texts.equation, sizeof texts.equation, "x = %s*cos(t), y = %s*sin(t)", Value(a).text, Value(b).text);
     if (a == b) {
         Mean(texts, "a = b: a circle of radius %s, e = 0, its one focus at the centre", Value(a).text);
     } else {
@@ -429,12 +423,12 @@ void DescribeEllipse(const float* p, int32_t, SceneTexts& texts) {
         else
             Mean(texts, "foci (0, +-%s), on the longer axis", c.text);
     }
-    HintView(texts, p, EllipseSegments + 1, TraceEllipseScene);
+    HintView(texts, p, TraceEllipseScene);
 }
 
 void DescribeParabola(const float* p, int32_t, SceneTexts& texts) {
     const float a = p[ParabolaA];
-    Put(texts.equation, "y = %s*x^2, x from %s to %s", Value(a).text, Value(p[ParabolaFrom]).text,
+    Put(texts.equation, sizeof texts.equation, "y = %s*x^2, x from %s to %s", Value(a).text, Value(p[ParabolaFrom]).text,
         Value(p[ParabolaTo]).text);
     if (a == 0.0f)
         Mean(texts, "a = 0: a straight line, y = 0 (no focus)");
@@ -443,14 +437,14 @@ void DescribeParabola(const float* p, int32_t, SceneTexts& texts) {
              a > 0.0f ? "upwards" : "downwards", Fixed(1.0 / (4.0 * a)).text, Fixed(-1.0 / (4.0 * a)).text);
     if (p[ParabolaFrom] == p[ParabolaTo]) Mean(texts, "x from = x to: the arc is a single point");
     Mean(texts, "in its own frame; the scene draws it 2 lower, its vertex at (0, -2)");
-    HintView(texts, p, ParabolaSegments + 1, TraceParabola);
+    HintView(texts, p, TraceParabola);
 }
 
 void DescribeHyperbola(const float* p, int32_t, SceneTexts& texts) {
     const double a = p[HyperbolaA], b = p[HyperbolaB];
     const float x0 = std::fmin(p[HyperbolaFrom], p[HyperbolaTo]);
     const float x1 = std::fmax(p[HyperbolaFrom], p[HyperbolaTo]);
-    Put(texts.equation, "x = %s/cos(t), y = %s*tan(t), x from %s to %s", Value(p[HyperbolaA]).text,
+    Put(texts.equation, sizeof texts.equation, "x = %s/cos(t), y = %s*tan(t), x from %s to %s", Value(p[HyperbolaA]).text,
         Value(p[HyperbolaB]).text, Value(p[HyperbolaFrom]).text, Value(p[HyperbolaTo]).text);
     Mean(texts, "asymptotes y = +-(b/a)*x = +-%s*x", Fixed(b / a).text);
     Mean(texts, "e = sqrt(1 + (b/a)^2) = %s; foci (+-%s, 0)", Fixed(std::sqrt(1.0 + (b / a) * (b / a))).text,
@@ -464,12 +458,12 @@ void DescribeHyperbola(const float* p, int32_t, SceneTexts& texts) {
     else
         Mean(texts, "no branch: x from %s to %s does not pass the vertices (+-%s, 0)", Value(x0).text,
              Value(x1).text, Value(p[HyperbolaA]).text);
-    HintView(texts, p, HyperbolaSegments + 1, TraceHyperbola);
+    HintView(texts, p, TraceHyperbola);
 }
 
 void DescribeCycloids(const float* p, int32_t, SceneTexts& texts) {
     const Number r = Value(p[CycloidR]);
-    Put(texts.equation, "x = %s*(t - d*sin t), y = %s*(1 - d*cos t); d = %s, %s, %s", r.text, r.text,
+    Put(texts.equation, sizeof texts.equation, "x = %s*(t - d*sin t), y = %s*(1 - d*cos t); d = %s, %s, %s", r.text, r.text,
         Value(p[CycloidD1]).text, Value(p[CycloidD2]).text, Value(p[CycloidD3]).text);
     const int ds[3] = {CycloidD1, CycloidD2, CycloidD3};
     char kinds[3][32], lengths[3][48];
@@ -484,7 +478,7 @@ void DescribeCycloids(const float* p, int32_t, SceneTexts& texts) {
     Mean(texts, "%ld arch%s %s wide (2*pi*r)", arches, arches == 1 ? "," : "es, each",
          Fixed(2 * Pi * p[CycloidR]).text);
     Mean(texts, "an arch's length: %s, %s, %s", lengths[0], lengths[1], lengths[2]);
-    HintView(texts, p, CycloidArches + 1, TraceCycloids);
+    HintView(texts, p, TraceCycloids);
 }
 
 void DescribeEpicycloids(const float* p, int32_t selected, SceneTexts& texts) {
@@ -492,18 +486,18 @@ void DescribeEpicycloids(const float* p, int32_t selected, SceneTexts& texts) {
     const int selectedCurve = selected >= 0 && selected < 4 * RollingStride ? selected / RollingStride : 0;
     const float* e = p + RollingStride * selectedCurve;
     const double r = e[RollingR], S = double(e[RollingR]) + e[RollingBigR];
-    Put(texts.equation, "%d: x = %s*cos(t)%s*cos(%s*t), y the same with sin", selectedCurve + 1,
+    Put(texts.equation, sizeof texts.equation, "%d: x = %s*cos(t)%s*cos(%s*t), y the same with sin", selectedCurve + 1,
         Fixed(S).text, Term(Fixed(-double(e[RollingD]) * r)).text, Fixed(S / r).text);
     bool tooFew = false;
     for (int k = 0; k < 4; k++) MeanRolling(texts, k, p + RollingStride * k, tooFew);
     if (tooFew) Mean(texts, "*: under %d segments from cusp to cusp or loop to loop: n too small", MinArchSegments);
-    HintView(texts, p, 4 * RollingStride, TraceEpicycloids);
+    HintView(texts, p, TraceEpicycloids);
 }
 
 void DescribeInvolute(const float* p, int32_t, SceneTexts& texts) {
     const Number a = Value(p[InvoluteA]);
     const bool involute = p[InvoluteCurve] != 0.0f;
-    Put(texts.equation, "x = %s*(cos t + t*sin t), y = %s*(sin t %c t*cos t)", a.text, a.text,
+    Put(texts.equation, sizeof texts.equation, "x = %s*(cos t + t*sin t), y = %s*(sin t %c t*cos t)", a.text, a.text,
         involute ? '-' : '+');
     if (involute) {
         Mean(texts, "curve 1: the involute of the circle of radius %s, the end of a", a.text);
@@ -514,12 +508,12 @@ void DescribeInvolute(const float* p, int32_t, SceneTexts& texts) {
     }
     Mean(texts, "t from %s to %s: %s turns of the circle", Value(p[InvoluteFrom]).text, Value(p[InvoluteTo]).text,
          Fixed(std::fabs(double(p[InvoluteTo]) - p[InvoluteFrom]) / (2 * Pi)).text);
-    HintView(texts, p, InvoluteCurve + 1, TraceInvolute);
+    HintView(texts, p, TraceInvolute);
 }
 
 void DescribeLemniscate(const float* p, int32_t, SceneTexts& texts) {
     const Number a = Value(p[LemniscateA]);
-    Put(texts.equation, "(x^2 + y^2)^2 = 2*%s^2*(x^2 - y^2), t from %s to %s", a.text,
+    Put(texts.equation, sizeof texts.equation, "(x^2 + y^2)^2 = 2*%s^2*(x^2 - y^2), t from %s to %s", a.text,
         Value(p[LemniscateFrom]).text, Value(p[LemniscateTo]).text);
     Mean(texts, "foci (+-%s, 0): the product of the distances to them is a^2 = %s", a.text,
          Fixed(double(p[LemniscateA]) * p[LemniscateA]).text);
@@ -536,7 +530,7 @@ void DescribeLemniscate(const float* p, int32_t, SceneTexts& texts) {
 
 void DescribeFolium(const float* p, int32_t, SceneTexts& texts) {
     const Number a = Value(p[FoliumA]);
-    Put(texts.equation, "x^3 + y^3 = 3*%s*x*y, t from %s to %s", a.text, Value(p[FoliumFrom]).text,
+    Put(texts.equation, sizeof texts.equation, "x^3 + y^3 = 3*%s*x*y, t from %s to %s", a.text, Value(p[FoliumFrom]).text,
         Value(p[FoliumTo]).text);
     const Number apex = Fixed(1.5 * p[FoliumA]);
     const float t0 = std::fmin(p[FoliumFrom], p[FoliumTo]), t1 = std::fmax(p[FoliumFrom], p[FoliumTo]);
@@ -545,12 +539,12 @@ void DescribeFolium(const float* p, int32_t, SceneTexts& texts) {
     else
         Mean(texts, "the loop is not whole: it takes t from 0 to 1 (apex (%s, %s))", apex.text, apex.text);
     Mean(texts, "asymptote x + y%s = 0, which the arms near as t nears -1", Term(a).text);
-    HintView(texts, p, FoliumTo + 1, TraceFolium);
+    HintView(texts, p, TraceFolium);
 }
 
 void DescribeSpiral(const float* p, int32_t, SceneTexts& texts) {
     const long turns = std::lround(p[SpiralTurns]);
-    Put(texts.equation, "r = %s*t, t from 0 to %ld*2*pi", Value(p[SpiralA]).text, turns);
+    Put(texts.equation, sizeof texts.equation, "r = %s*t, t from 0 to %ld*2*pi", Value(p[SpiralA]).text, turns);
     Mean(texts, "%ld turn%s, %s apart (2*pi*a), out to radius %s", turns, Plural(turns),
          Fixed(2 * Pi * p[SpiralA]).text, Fixed(double(p[SpiralA]) * SpiralEnd(p[SpiralTurns])).text);
     // No view hint: the spiral starts at the origin, always in view.

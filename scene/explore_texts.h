@@ -18,6 +18,9 @@ void DescribeFolium(const float* values, int32_t selected, SceneTexts& texts);
 void DescribeSpiral(const float* values, int32_t selected, SceneTexts& texts);
 void DescribeSpinningSpiral(const float* values, int32_t selected, SceneTexts& texts);
 
+// Forget the view the panel worked out last, as at the start of a run.
+void ResetViewHint();
+
 // The kind of a trochoid by its d: common at exactly 1 (the step grid lands
 // on it), curtate below, prolate above.
 const char* TrochoidKind(float d);

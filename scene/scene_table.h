@@ -54,7 +54,8 @@ struct SceneEntry {
     const SceneParameter* parameters;
     int32_t parameterCount;
     int32_t spinParameter;    // the parameter of the frame's spin in degrees per second, or -1
-    // The panel's texts at values with parameter selected chosen; null for none.
+    // The panel's texts at values (all MaxSceneParameters of them) with
+    // parameter selected chosen; null for none.
     void (*describe)(const float* values, int32_t selected, SceneTexts& texts);
     // Trace mode's readout at values, from where the scene's first strip
     // stopped, into line (size bytes); null for none.

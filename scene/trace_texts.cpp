@@ -31,6 +31,8 @@
 // - spirals: the polar angle t, in turns t/(2*pi), at the radius a*t.
 #include "scene/trace_texts.h"
 
+#include "curves/angle.h"
+#include "curves/curve_points.h"
 #include "curves/curve_trace.h"
 #include "scene/number_texts.h"
 #include "scene/scene_parameters.h"
@@ -42,17 +44,9 @@
 
 namespace {
 
-const double Pi = 3.14159265358979323846;
 const double Degrees = 180.0 / Pi;
 
 Number Angle(double radians) { return Fixed(radians * Degrees, 1); }
-
-void Put(char* line, size_t size, const char* format, ...) {
-    std::va_list args;
-    va_start(args, format);
-    std::vsnprintf(line, size, format, args);
-    va_end(args);
-}
 
 double Distance(const TracedStrip& point, double x, double y) { return std::hypot(point.x - x, point.y - y); }
 
@@ -110,8 +104,8 @@ void DescribeEpicycloidsTrace(const float* p, const TracedStrip& s, char* line, 
         Put(line, size, "1: centre %s deg; r = 0: no rolling circle", centre.text);
         return;
     }
-    const float S = static_cast<float>(double(r) + p[RollingBigR]);
-    const float rolling = static_cast<float>((S * s.parameter) / r);
+    const float S = CentreDistance(r, p[RollingBigR]);
+    const float rolling = RollingAngle(r, S, s.parameter);
     Put(line, size, "1: centre %s deg, circle turned %s deg; (R+r)/r = %s", centre.text, Angle(rolling).text,
         Fixed(S / double(r)).text);
 }

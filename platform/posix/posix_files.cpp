@@ -145,7 +145,7 @@ static int LinkUnnamed(int folder, const char* name) {
     return linkat(fileno(Stream), "", folder, name, AT_EMPTY_PATH) == 0 ? 0 : errno;
 }
 
-int PlatformPublishFile(const char* path) {
+int PlatformPublishFile(const char* path, const char*) {
     const char* name = NameInFolder(path);
     const int folder = name ? Folder : AT_FDCWD;
     if (!name) name = path;

@@ -25,15 +25,14 @@ EM_JS(int, WebKeep, (const char* bytes, size_t size), {
 
 EM_JS(void, WebDropParts, (), { Module["saveParts"] = []; });
 
-// The picture handed over as a download of its name, unless a picture of that
-// name was handed over before (0).
-EM_JS(int, WebHandOver, (const char* path), {
+// The picture handed over as a download of its name and type, unless a
+// picture of that name was handed over before (0).
+EM_JS(int, WebHandOver, (const char* path, const char* type), {
     var name = UTF8ToString(path);
     var given = Module["givenNames"] || (Module["givenNames"] = new Set());
     if (given.has(name)) return 0;
     given.add(name);
-    var blob = new Blob(Module["saveParts"] || [],
-                        {type: name.endsWith(".svg") ? "image/svg+xml" : "image/png"});
+    var blob = new Blob(Module["saveParts"] || [], {type: UTF8ToString(type)});
     var link = document.createElement("a");
     link.href = URL.createObjectURL(blob);
     link.download = name.substring(name.lastIndexOf("/") + 1);
@@ -89,7 +88,7 @@ int PlatformFlushFile() {
     return failure;
 }
 
-int PlatformPublishFile(const char* path) { return WebHandOver(path) ? 0 : EEXIST; }
+int PlatformPublishFile(const char* path, const char* type) { return WebHandOver(path, type) ? 0 : EEXIST; }
 
 void PlatformCloseFile() {
     if (Stream) std::fclose(Stream);

@@ -13,59 +13,59 @@ static const struct {
     const char* code;
     int vk;
 } KeyMap[] = {
-    {"Backspace", V_VK_BACK},              // Backspace
-    {"Tab", V_VK_TAB},                     // Tab
-    {"Enter", V_VK_RETURN},                // Return
-    {"NumpadEnter", V_VK_RETURN},          // keypad Enter
-    {"ShiftLeft", V_VK_SHIFT},             // left Shift
-    {"ShiftRight", V_VK_SHIFT},            // right Shift
-    {"ControlLeft", V_VK_CONTROL},         // left Ctrl
-    {"ControlRight", V_VK_CONTROL},        // right Ctrl
-    {"AltLeft", V_VK_MENU},                // left Alt
-    {"AltRight", V_VK_MENU},               // right Alt
-    {"Pause", V_VK_PAUSE},                 // Pause
-    {"CapsLock", V_VK_CAPITAL},            // Caps Lock
-    {"Escape", V_VK_ESCAPE},               // Esc
-    {"Space", V_VK_SPACE},                 // Space
-    {"PageUp", V_VK_PRIOR},                // Page Up
-    {"PageDown", V_VK_NEXT},               // Page Down
-    {"End", V_VK_END},                     // End
-    {"Home", V_VK_HOME},                   // Home
-    {"ArrowLeft", V_VK_LEFT},              // Left arrow
-    {"ArrowUp", V_VK_UP},                  // Up arrow
-    {"ArrowRight", V_VK_RIGHT},            // Right arrow
-    {"ArrowDown", V_VK_DOWN},              // Down arrow
-    {"Insert", V_VK_INSERT},               // Insert
-    {"Delete", V_VK_DELETE},               // Delete
-    {"Numpad0", V_VK_NUMPAD0},             // keypad 0
-    {"Numpad1", V_VK_NUMPAD0 + 1},         // keypad 1
-    {"Numpad2", V_VK_NUMPAD0 + 2},         // keypad 2
-    {"Numpad3", V_VK_NUMPAD0 + 3},         // keypad 3
-    {"Numpad4", V_VK_NUMPAD0 + 4},         // keypad 4
-    {"Numpad5", V_VK_NUMPAD0 + 5},         // keypad 5
-    {"Numpad6", V_VK_NUMPAD0 + 6},         // keypad 6
-    {"Numpad7", V_VK_NUMPAD0 + 7},         // keypad 7
-    {"Numpad8", V_VK_NUMPAD0 + 8},         // keypad 8
-    {"Numpad9", V_VK_NUMPAD0 + 9},         // keypad 9
-    {"NumpadMultiply", V_VK_MULTIPLY},     // keypad *
-    {"NumpadAdd", V_VK_ADD},               // keypad +
-    {"NumpadSubtract", V_VK_SUBTRACT},     // keypad -
-    {"NumpadDecimal", V_VK_DECIMAL},       // keypad .
-    {"NumpadDivide", V_VK_DIVIDE},         // keypad /
-    {"F1", V_VK_F1},                       // F1
-    {"F2", V_VK_F1 + 1},                   // F2
-    {"F3", V_VK_F1 + 2},                   // F3
-    {"F4", V_VK_F1 + 3},                   // F4
-    {"F5", V_VK_F1 + 4},                   // F5
-    {"F6", V_VK_F1 + 5},                   // F6
-    {"F7", V_VK_F1 + 6},                   // F7
-    {"F8", V_VK_F1 + 7},                   // F8
-    {"F9", V_VK_F1 + 8},                   // F9
-    {"F10", V_VK_F1 + 9},                  // F10
-    {"F11", V_VK_F1 + 10},                 // F11
+    {"Backspace", V_VK_BACK},
+    {"Tab", V_VK_TAB},
+    {"Enter", V_VK_RETURN},
+    {"NumpadEnter", V_VK_RETURN},
+    {"ShiftLeft", V_VK_SHIFT},
+    {"ShiftRight", V_VK_SHIFT},
+    {"ControlLeft", V_VK_CONTROL},
+    {"ControlRight", V_VK_CONTROL},
+    {"AltLeft", V_VK_MENU},
+    {"AltRight", V_VK_MENU},
+    {"Pause", V_VK_PAUSE},
+    {"CapsLock", V_VK_CAPITAL},
+    {"Escape", V_VK_ESCAPE},
+    {"Space", V_VK_SPACE},
+    {"PageUp", V_VK_PRIOR},
+    {"PageDown", V_VK_NEXT},
+    {"End", V_VK_END},
+    {"Home", V_VK_HOME},
+    {"ArrowLeft", V_VK_LEFT},
+    {"ArrowUp", V_VK_UP},
+    {"ArrowRight", V_VK_RIGHT},
+    {"ArrowDown", V_VK_DOWN},
+    {"Insert", V_VK_INSERT},
+    {"Delete", V_VK_DELETE},
+    {"Numpad0", V_VK_NUMPAD0},
+    {"Numpad1", V_VK_NUMPAD0 + 1},
+    {"Numpad2", V_VK_NUMPAD0 + 2},
+    {"Numpad3", V_VK_NUMPAD0 + 3},
+    {"Numpad4", V_VK_NUMPAD0 + 4},
+    {"Numpad5", V_VK_NUMPAD0 + 5},
+    {"Numpad6", V_VK_NUMPAD0 + 6},
+    {"Numpad7", V_VK_NUMPAD0 + 7},
+    {"Numpad8", V_VK_NUMPAD0 + 8},
+    {"Numpad9", V_VK_NUMPAD0 + 9},
+    {"NumpadMultiply", V_VK_MULTIPLY},
+    {"NumpadAdd", V_VK_ADD},
+    {"NumpadSubtract", V_VK_SUBTRACT},
+    {"NumpadDecimal", V_VK_DECIMAL},
+    {"NumpadDivide", V_VK_DIVIDE},
+    {"F1", V_VK_F1},
+    {"F2", V_VK_F1 + 1},
+    {"F3", V_VK_F1 + 2},
+    {"F4", V_VK_F1 + 3},
+    {"F5", V_VK_F1 + 4},
+    {"F6", V_VK_F1 + 5},
+    {"F7", V_VK_F1 + 6},
+    {"F8", V_VK_F1 + 7},
+    {"F9", V_VK_F1 + 8},
+    {"F10", V_VK_F1 + 9},
+    {"F11", V_VK_F1 + 10},
     {"F12", V_VK_F12},
-    {"Period", V_VK_OEM_PERIOD},           // . (its key also with Shift held)
-    {"Comma", V_VK_OEM_COMMA},             // ,
+    {"Period", V_VK_OEM_PERIOD},  // its key, also with Shift held
+    {"Comma", V_VK_OEM_COMMA},
 };
 
 int VirtualKeyOfCode(const char* code) {

@@ -119,7 +119,7 @@ int PlatformFlushFile() {
 }
 
 // Without MOVEFILE_REPLACE_EXISTING the move fails when the name is taken.
-int PlatformPublishFile(const char* path) {
+int PlatformPublishFile(const char* path, const char*) {
     if (!MoveFileExW(Temporary.c_str(), Wide(path).c_str(), MOVEFILE_WRITE_THROUGH))
         return ErrnoOf(GetLastError());
     Temporary.clear();

@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
         DropApng();
         AbortPictureFile();
     } else {
-        failure = CommitPictureFile(argv[1], 7, time, "png", name, sizeof name);
+        failure = CommitPictureFile(argv[1], 7, time, PngFile, name, sizeof name);
     }
     if (failure) {
         std::printf("failed %d\n", failure);

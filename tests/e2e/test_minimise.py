@@ -22,9 +22,9 @@ MESSAGE_ROW = 36
 KEYS_ROW = 34
 KEYS_LINE = "T off"
 CIRCLE_CAPTION = "Circle - x = r.cos (t), y = r.sin (t)"
-# A period of 48 s (three S from 6 s): 480 frames of the way, both ends and 5 of the hold.
+# A period of 48 s (three S from 6 s): 480 frames of the way and 5 of the half second's hold.
 SAVING = "Saving animation "
-OF_ALL = " of 486"
+OF_ALL = " of 485"
 CANCELLED = "Not saved: cancelled"
 # Longer than the message's three seconds, so that a message counted from
 # when it was set would be gone before the window is back.

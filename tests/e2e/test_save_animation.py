@@ -1,9 +1,9 @@
 """The animated save in scene 2: T, then Space (pause), P 50 times (half the
 way) and F12, Home (the start), F12 and a screenshot, then M: the file Pillow
-decodes has 66 frames (a period of 6 s at 10 frames a second, both ends, and
-the half second at the end as 5 frames), each 1/10 s, looping for ever;
-frame 0 is the window as it showed the start and frame 30 is F12's picture
-of half the way, below the frame-rate readout's row (and above the message
+decodes lasts what the live trace does, the period of 6 s and the half
+second it holds the whole curve, in frames of 1/10 s looping for ever;
+frame 0 is the window as it showed the start, frame 30 is F12's picture
+of half the way and the frames of the hold are the whole curve, below the frame-rate readout's row (and above the message
 row), and the readout's cells are black. Then a save of a 48-s period
 cancelled by a resize and another by Esc, and one under a file-size limit
 of 400,000 bytes (as ulimit -f sets it, SIGXFSZ at its default action) that
@@ -29,7 +29,9 @@ MESSAGE_ROW = 36
 KEYS_ROW = 34
 KEYS_LINE = "T off"
 CIRCLE_CAPTION = "Circle - x = r.cos (t), y = r.sin (t)"
-FRAMES = 66
+PERIOD, HOLD, FRAME_MS = 6.0, 0.5, 100  # the live trace's period and hold; a frame's time
+STEPS = round(PERIOD * 1000 / FRAME_MS)  # the frames over the way
+FRAMES = round((PERIOD + HOLD) * 1000 / FRAME_MS)
 HALF_WAY = 30
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -129,7 +131,7 @@ def check_saved(s, folder, glyphs):
     start_trace(s, glyphs)
     press(s, "space")
     # The pointer stays still from here on: a frame reading it turns the camera.
-    half = save_still(s, folder, glyphs, ["Home"] + ["p"] * (HALF_WAY * 100 // (FRAMES - 6)))
+    half = save_still(s, folder, glyphs, ["Home"] + ["p"] * (HALF_WAY * 100 // STEPS))
     still = save_still(s, folder, glyphs, ["Home"])
     start = s.pixels()  # paused: the window as it shows the start
     s.hold_keys_until(["m"], lambda: len(pngs(folder)) == 3, "the animation")
@@ -141,10 +143,15 @@ def check_saved(s, folder, glyphs):
     os.mkdir(frames)
     info = decode(os.path.join(folder, animation), frames)
     check(info["frames"] == FRAMES, "frames: %d" % info["frames"])
-    check(info["durations"] == [100] * FRAMES, "durations: %s" % info["durations"])
+    check(info["durations"] == [FRAME_MS] * FRAMES, "durations: %s" % info["durations"])
+    check(sum(info["durations"]) == (PERIOD + HOLD) * 1000, "the loop lasts the period and the hold")
     check(info["loop"] == 0, "loop: %r" % info["loop"])
     check(info["size"] == [800, 600], "size: %s" % info["size"])
     first, middle = frame(frames, 0), frame(frames, HALF_WAY)
+    whole = rows(frame(frames, STEPS), 16, 576)
+    check(whole != rows(frame(frames, STEPS - 1), 16, 576), "frame %d is not the whole way" % (STEPS - 1))
+    for k in range(STEPS + 1, FRAMES):
+        check(rows(frame(frames, k), 16, 576) == whole, "frame %d of the hold is not the whole curve" % k)
     check(rows(first, 16, 576) == rows(start, 16, 576), "frame 0 differs from the window at the start")
     check(rows(first, 16, 576) == rows(rgb(os.path.join(folder, still)), 16, 576),
           "frame 0 differs from F12's picture of the start")
@@ -160,7 +167,7 @@ def check_saved(s, folder, glyphs):
 
 
 def check_cancelled(s, folder, glyphs):
-    """A save of 486 frames (a 48-s period) cancelled by a resize as soon as
+    """A save of 485 frames (a 48-s period) cancelled by a resize as soon as
     its file is open: the file is closed and nothing is left (the message,
     shown for three seconds, is the unit tests'); the program draws on. Then
     one cancelled by Esc."""
@@ -184,7 +191,7 @@ FILE_LIMIT = 400000
 
 
 def check_file_limit(s, folder, glyphs):
-    """Under the file-size limit: a save of 486 frames (a 48-s period), whose
+    """Under the file-size limit: a save of 485 frames (a 48-s period), whose
     file passes the limit after 60 to 70 of them, fails with "Not saved: File
     too large", leaves no file, and the program draws on. (Its progress is not
     looked for: here the limit comes within half a second of the press, sooner

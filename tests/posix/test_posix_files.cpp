@@ -115,7 +115,7 @@ std::string Pattern(char seed, size_t size) {
 
 int Save(const fs::path& folder, Content& content, std::string* name) {
     char saved[96] = "";
-    int failure = SavePictureFile(folder.c_str(), 3, SaveTime(), "png", WriteInHalves, &content,
+    int failure = SavePictureFile(folder.c_str(), 3, SaveTime(), PngFile, WriteInHalves, &content,
                                   saved, sizeof saved);
     if (name) *name = saved;
     return failure;
@@ -232,7 +232,7 @@ int StreamInPieces(const fs::path& folder, const std::string& bytes, bool commit
         return 0;
     }
     char saved[96] = "";
-    const int failure = CommitPictureFile(folder.c_str(), 3, SaveTime(), "png", saved, sizeof saved);
+    const int failure = CommitPictureFile(folder.c_str(), 3, SaveTime(), PngFile, saved, sizeof saved);
     if (name) *name = saved;
     return failure;
 }

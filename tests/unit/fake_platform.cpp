@@ -222,7 +222,8 @@ int PlatformFlushFile() {
     SaveStream = nullptr;
     return failure;
 }
-int PlatformPublishFile(const char* path) {
+int PlatformPublishFile(const char* path, const char* type) {
+    Fake.publishedType = type;
     if (FILE* existing = std::fopen(path, "rb")) {
         std::fclose(existing);
         return EEXIST;

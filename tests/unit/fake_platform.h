@@ -47,6 +47,7 @@ struct FakePlatformState {
     uint64_t largestFile = UINT64_MAX;             // the most bytes a save's file holds
 
     // Records.
+    std::string publishedType;  // the MIME type of the last file published
     std::vector<FakeBox> boxes;
     std::vector<std::string> calls;  // window-system calls and "MessageBox: text", in order
     std::set<int> usedKeys;          // the keys the program said it reads

@@ -5,7 +5,7 @@
 #include "bmp_file.h"
 #include "fake_platform.h"
 #include "gl_recorder.h"
-#include "frame/scene_state.h"
+#include "frame/frame_reset.h"
 #include "save/save_animation.h"
 #include "temp_dir.h"
 #include "text/font.h"
@@ -17,7 +17,7 @@ void ResetSystemState() {
     FakeReset();
     GlLogClear();
     ResetShellState();
-    ResetSceneState();
+    ResetFrameState();
     ResetFontState();
 }
 

@@ -572,7 +572,7 @@ std::vector<std::string> PanelLines() {
 
 std::vector<std::string> OverlayNow() {
     GlLogClear();
-    DrawOverlay();
+    DrawOverlay(RecordFrame(), 1);
     return PanelLines();
 }
 
@@ -718,8 +718,9 @@ TEST_F(ExploreTest, TheMeaningsFollowTheirRules) {
     EXPECT_STREQ(TrochoidKind(1.01f), "prolate");
     EXPECT_STREQ(TrochoidKind(0.99f), "curtate");
     SceneTexts texts{};
-    const float epicycloids[16] = {-0.1f, 0.6f, 1.0f, 100, -0.2f, 1.2f, 0.5f, 100,
-                                   0.2f,  1.4f, 1.8f, 150, 0.3f,  1.0f, 1.0f, 100};
+    // A scene's values come as all MaxSceneParameters of them.
+    const float epicycloids[MaxSceneParameters] = {-0.1f, 0.6f, 1.0f, 100, -0.2f, 1.2f, 0.5f, 100,
+                                                   0.2f,  1.4f, 1.8f, 150, 0.3f,  1.0f, 1.0f, 100};
     DescribeEpicycloids(epicycloids, 13, texts);
     ASSERT_EQ(texts.meaningCount, 4);
     EXPECT_STREQ(texts.meaning[0], "1 inside R/|r| = 6: 6 cusps, closes after 1 turn");
@@ -729,7 +730,7 @@ TEST_F(ExploreTest, TheMeaningsFollowTheirRules) {
     EXPECT_STREQ(texts.equation, "4: x = 1.300*cos(t) - 0.300*cos(4.333*t), y the same with sin")
         << "the equation of the selected parameter's curve";
     SceneTexts spiral{};
-    const float spiralValues[3] = {0.03f, 15.0f, 1000.0f};
+    const float spiralValues[MaxSceneParameters] = {0.03f, 15.0f, 1000.0f};
     DescribeSpiral(spiralValues, 0, spiral);
     EXPECT_STREQ(spiral.meaning[0], "15 turns, 0.188 apart (2*pi*a), out to radius 2.827");
 }

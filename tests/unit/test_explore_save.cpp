@@ -175,8 +175,8 @@ TEST_F(ExploreSave, InTraceModeBothSayWhereTheTraceStopped) {
     ASSERT_EQ(Trace.on, 1);
     Trace.progress = 0.25;
     const std::string traced = Save(false);
-    ASSERT_NE(TraceReadout(), nullptr);
-    const std::string line = TraceReadout();
+    ASSERT_NE(TraceReadout(DrawnFrame), nullptr);
+    const std::string line = TraceReadout(DrawnFrame);
     using namespace std::string_literals;
     std::vector<std::string> texts;
     for (const Chunk& chunk : Chunks(traced))

@@ -110,7 +110,7 @@ TEST_F(OverlayTest, PrintsReadoutCaptionAndHelpInEveryScene) {
             GlLogClear();
             SceneId = scene;
             KeyTable[V_VK_H] = help;
-            DrawOverlay();
+            DrawOverlay(RecordFrame(), 1);
             EXPECT_EQ(OverlayLines(), Expected(scene, help));
             EXPECT_EQ(KeyTable[V_VK_H], help);  // only read, never cleared
         }
@@ -122,7 +122,7 @@ TEST_F(OverlayTest, PrintsReadoutCaptionAndHelpInEveryScene) {
 TEST_F(OverlayTest, TheHelpNamesEverySceneKeyOfTheTable) {
     SceneId = 0;
     KeyTable[V_VK_H] = 1;
-    DrawOverlay();
+    DrawOverlay(RecordFrame(), 1);
     std::set<std::string> named;
     for (const std::string& line : OverlayLines()) {
         if (line.rfind("print ", 0) != 0) continue;
@@ -160,7 +160,7 @@ TEST_F(OverlayTest, TheHelpsKeysAreTheKeyTablesSpecifiedKeys) {
     const std::vector<KeyAction> unnamed = {SwitchFullscreen, SaveFramePicture, SaveFrameDrawing, Quit};
     SceneId = 0;
     KeyTable[V_VK_H] = 1;
-    DrawOverlay();
+    DrawOverlay(RecordFrame(), 1);
     const std::vector<std::string> printed = OverlayLines();
     std::set<int> named;
     for (const auto& line : lines) {
@@ -187,7 +187,7 @@ TEST_F(OverlayTest, ASceneIdOutsideTheTableGetsNoCaption) {
         SCOPED_TRACE(scene);
         GlLogClear();
         SceneId = scene;
-        DrawOverlay();
+        DrawOverlay(RecordFrame(), 1);
         EXPECT_EQ(OverlayLines(), Expected(0, false));
     }
 }
@@ -207,7 +207,7 @@ TEST_F(OverlayTest, TheReadoutIsTheCurrentFrameRate) {
         SCOPED_TRACE(row.readout);
         GlLogClear();
         FrameRate = row.rate;
-        DrawOverlay();
+        DrawOverlay(RecordFrame(), 1);
         std::vector<std::string> lines = OverlayLines();
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_EQ(lines[0], std::string("print 0 0 0 ") + row.readout);

@@ -20,6 +20,8 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
 
@@ -156,6 +158,7 @@ TEST_F(Save, PngDecodesToTheBackBufferTopRowFirst) {
 
     std::string name = OnlyFile();
     EXPECT_TRUE(IsPictureName(name, 4, "png")) << name;
+    EXPECT_EQ(Fake.publishedType, "image/png");
     std::string png = ReadFile(folder / name);
     int w = 0, h = 0, channels = 0;
     unsigned char* decoded = stbi_load_from_memory(
@@ -197,7 +200,7 @@ TEST_F(Save, MessageRowForThreeSecondsThenNothing) {
 
 TEST_F(Save, OverlayWithoutASaveDrawsNoMessageRow) {
     SceneId = 2;
-    DrawOverlay();
+    DrawOverlay(RecordFrame(), 1);
     for (const std::string& row : PrintedRows()) EXPECT_NE(row.substr(0, 3), "36 ") << row;
 }
 
@@ -261,6 +264,27 @@ std::string SvgOf(const SvgPicture& picture) {
     EXPECT_EQ(std::fread(&text[0], 1, text.size(), file), text.size());
     std::fclose(file);
     return text;
+}
+
+// A buffer cut inside the polygon, or a polygon whose count runs past the
+// buffer (or is no count), ends the reading there: the lines before it, and
+// no read or step beyond the buffer's end.
+TEST(SaveSvg, APolygonCutOrPastTheEndEndsTheLines) {
+    const std::vector<float> whole = FixtureTokens();
+    const size_t polygon = whole.size() - 2 - 4 * 7;
+    for (size_t cut = polygon; cut <= whole.size(); cut++) {
+        SCOPED_TRACE(cut);
+        const std::vector<float> tokens(whole.begin(), whole.begin() + long(cut));
+        SvgPicture picture = {tokens.data(), int(tokens.size()), 800, 600, nullptr, 0, nullptr, 0};
+        EXPECT_EQ(Polylines(SvgOf(picture)), FixturePolylines);
+    }
+    for (float count : {5.0f, 1e9f, -1.0f, std::nanf("")}) {
+        SCOPED_TRACE(count);
+        std::vector<float> tokens = whole;
+        tokens[polygon + 1] = count;
+        SvgPicture picture = {tokens.data(), int(tokens.size()), 800, 600, nullptr, 0, nullptr, 0};
+        EXPECT_EQ(Polylines(SvgOf(picture)), FixturePolylines);
+    }
 }
 
 TEST(SaveSvg, FeedbackTokensBecomePolylinesWithColourAndWidth) {
@@ -393,6 +417,7 @@ TEST_F(Save, SvgGrowsTheFeedbackBufferAndKeepsTheFrameState) {
 
     std::string name = OnlyFile();
     EXPECT_TRUE(IsPictureName(name, 12, "svg")) << name;
+    EXPECT_EQ(Fake.publishedType, "image/svg+xml");
     std::string svg = ReadFile(folder / name);
     EXPECT_EQ(Polylines(svg), FixturePolylines);
     // The caption and the help lines, never the readout.
@@ -456,7 +481,7 @@ TEST_F(Save, TakenNamesGetTheNextFreeSuffix) {
     std::ofstream(folder / second) << "second";
     char name[96] = "";
     char content[] = "third";
-    EXPECT_EQ(SavePictureFile(folder.string().c_str(), 3, SomeTime(), "svg", WriteText, content,
+    EXPECT_EQ(SavePictureFile(folder.string().c_str(), 3, SomeTime(), SvgFile, WriteText, content,
                               name, sizeof name),
               0);
     EXPECT_STREQ(name, "vendrasso-3-20260101-000000-3.svg");
@@ -474,12 +499,12 @@ TEST_F(Save, FailuresLeaveNothingAndGiveTheReason) {
     char name[96] = "";
     char content[] = "picture";
     // Not a directory (ENOTDIR) here, no such path (ENOENT) on Windows.
-    const int throughFile = SavePictureFile(file.string().c_str(), 1, SomeTime(), "png",
+    const int throughFile = SavePictureFile(file.string().c_str(), 1, SomeTime(), PngFile,
                                             WriteText, content, name, sizeof name);
     EXPECT_TRUE(throughFile == ENOTDIR || throughFile == ENOENT) << throughFile;
     EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"not-a-folder"});
 
-    EXPECT_EQ(SavePictureFile(folder.string().c_str(), 1, SomeTime(), "png", WriteHalfThenFail,
+    EXPECT_EQ(SavePictureFile(folder.string().c_str(), 1, SomeTime(), PngFile, WriteHalfThenFail,
                               nullptr, name, sizeof name),
               ENOSPC);
     EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"not-a-folder"}) << "temporary removed";

@@ -8,6 +8,7 @@
 #include "fake_platform.h"
 #include "gl_recorder.h"
 #include "key_presses.h"
+#include "frame/explore.h"
 #include "frame/frame_state.h"
 #include "frame/key_table.h"
 #include "frame/render_frame.h"
@@ -32,8 +33,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// 1.5 s of the way in steps of 1/10 s, the 16 frames over it and 5 of the hold.
-const int Frames = 21;
+// The live trace runs 1.5 s over the way, then holds the whole curve for half
+// a second: the loop lasts those 2 s, in frames of 1/10 s.
+const int Frames = int((1.5 + 0.5) * 10);
 
 std::vector<std::string> FolderNames(const fs::path& folder) {
     std::vector<std::string> names;
@@ -206,7 +208,7 @@ TEST_F(Animation, AFramePerPassWithTheMessagesBetweenAndThePressFrozen) {
             EXPECT_EQ(Word(chunk.data, 4), 0u) << "for ever";
         }
         if (chunk.type == "tEXt") {
-            EXPECT_EQ(chunk.data, std::string("Trace\0the whole way in 1.5 s, 21 frames of 1/10 s", 49));
+            EXPECT_EQ(chunk.data, std::string("Trace\0the whole way in 1.5 s, 20 frames of 1/10 s", 49));
         }
         if (chunk.type != "fcTL") continue;
         EXPECT_EQ(Word(chunk.data, 4) * Word(chunk.data, 8) > 1, controls == 0)
@@ -224,6 +226,96 @@ TEST_F(Animation, AFramePerPassWithTheMessagesBetweenAndThePressFrozen) {
     EXPECT_EQ(after[0], press[0]);
     EXPECT_EQ(after[1], press[1]) << "no turn";
     EXPECT_NE(after[2], press[2]) << "Up flies";
+}
+
+// Where two frames' calls part, for a readable failure.
+std::string FirstDifference(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) i++;
+    if (i == a.size() && i == b.size()) return "equal";
+    return "call " + std::to_string(i) + ": " + (i < a.size() ? a[i] : "(end)") + " against " +
+           (i < b.size() ? b[i] : "(end)");
+}
+
+// The calls of the frame drawn last, up to its read-back when it has one.
+std::vector<std::string> Calls(size_t from) {
+    std::vector<std::string> calls;
+    for (size_t i = from; i < GlLog.size() && GlLog[i].name != "glPixelStorei" && GlLog[i].name != "glReadPixels"; i++)
+        calls.push_back(GlCallText(GlLog[i]));
+    return calls;
+}
+
+// calls without the print at cell (0, 0), the frame-rate readout: from the
+// glBlendFunc before its glTranslatef(0, 584, 0) to the glDisable after it.
+std::vector<std::string> WithoutReadout(std::vector<std::string> calls) {
+    const auto at = std::find(calls.begin(), calls.end(), "glTranslatef(0, 584, 0)");
+    if (at == calls.end()) return calls;
+    auto first = at, last = at;
+    while (first != calls.begin() && first->compare(0, 12, "glBlendFunc(") != 0) first--;
+    while (last != calls.end() && last->compare(0, 10, "glDisable(") != 0) last++;
+    calls.erase(first, last == calls.end() ? last : last + 1);
+    return calls;
+}
+
+// The save's frames, each up to its read-back, the press made after the
+// frame that now is; hold keeps H down from the press to the end.
+std::vector<std::vector<std::string>> SavedFrames(bool hold) {
+    Tap(V_VK_M);
+    SaveAnimationOnKey();
+    if (hold) KeyDown(V_VK_H);
+    std::vector<std::vector<std::string>> frames;
+    while (SavingAnimation() && frames.size() < 100) {
+        const size_t from = GlLog.size();
+        SaveAnimationFrame();
+        frames.push_back(Calls(from));
+    }
+    if (hold) KeyUp(V_VK_H);
+    return frames;
+}
+
+// With explore mode on, the frames are the frame as drawn at the same point
+// of the way, the panel on its backing included, but for the readout: the
+// first as the frame at the start, the last as the frame at the end.
+TEST_F(Animation, TheFramesAreTheFrameAsDrawnWithThePanelOnItsBacking) {
+    glViewport(0, 0, 4, 4);
+    SceneId = 5;
+    Explore.on = 1;
+    Trace.on = 1;
+    Trace.paused = 1;
+    Trace.period = 1.5f;
+    GlLogClear();
+    RenderFrame();
+    const std::vector<std::string> start = WithoutReadout(Calls(0));
+    Trace.progress = 1.0;
+    GlLogClear();
+    RenderFrame();
+    const std::vector<std::string> end = WithoutReadout(Calls(0));
+    ASSERT_NE(start, end) << "the way drawn";
+    ASSERT_NE(std::find(end.begin(), end.end(), "glBlendFunc(0, 768)"), end.end()) << "the panel's backing";
+    const std::vector<std::vector<std::string>> frames = SavedFrames(false);
+    ASSERT_EQ(frames.size(), size_t(Frames));
+    EXPECT_EQ(FirstDifference(frames.front(), start), "equal");
+    EXPECT_EQ(FirstDifference(frames.back(), end), "equal");
+}
+
+// H held while the save runs changes none of its frames: they show what the
+// frame at the press showed, the trace's lines and no help screen.
+TEST_F(Animation, HHeldDuringTheSaveLeavesItsFramesAsTheyWere) {
+    glViewport(0, 0, 4, 4);
+    SceneId = 7;
+    Trace.on = 1;
+    Trace.period = 1.5f;
+    RenderFrame();
+    const std::vector<std::vector<std::string>> without = SavedFrames(false);
+    const std::vector<std::vector<std::string>> held = SavedFrames(true);
+    ASSERT_EQ(without.size(), size_t(Frames));
+    for (size_t i = 0; i < without.size() && i < held.size(); i++)
+        EXPECT_EQ(FirstDifference(held[i], without[i]), "equal") << "frame " << i;
+    const size_t from = GlLog.size();
+    KeyDown(V_VK_H);
+    RenderFrame();
+    KeyUp(V_VK_H);
+    EXPECT_NE(WithoutReadout(Calls(from)), without.back()) << "H shows in the frame itself";
 }
 
 TEST_F(Animation, EscF1AndAResizeCancelLeavingNoFile) {
@@ -248,7 +340,7 @@ TEST_F(Animation, EscF1AndAResizeCancelLeavingNoFile) {
         Trace.on = 1;
         Trace.period = 1.5f;
         // Pressed before pass 2, which starts the save; cancelled before the
-        // fourth of its 21 frames; the message read in pass 40, long after.
+        // fourth of its 20 frames; the message read in pass 40, long after.
         std::vector<size_t> ends;
         Fake.onSwap = [&] {
             ends.push_back(GlLog.size());
@@ -309,7 +401,7 @@ TEST_F(Animation, CancelledWhileMinimisedTheMessageShowsWhenTheWindowIsBack) {
     EXPECT_EQ(AppMain(), 0);
     EXPECT_TRUE(FolderNames(folder).empty());
     ASSERT_EQ(passes.size(), 60u);
-    EXPECT_EQ(passes[4].message, "Saving animation 3 of 21") << "pass 5, the save's third frame";
+    EXPECT_EQ(passes[4].message, "Saving animation 3 of " + std::to_string(Frames)) << "pass 5, the save's third frame";
     for (size_t k = 5; k < 11; k++) EXPECT_FALSE(passes[k].drew) << "pass " << k + 1 << ", minimised";
     const uint32_t back = passes[11].millis;
     EXPECT_EQ(back, 70000u + 5 * 100 + 6 * 1000) << "swaps 1 to 4 and 11 drawing, 5 to 10 minimised";
@@ -355,7 +447,7 @@ TEST_F(Animation, RefusalsSayWhyAndLeaveNoFile) {
     const fs::path notFolder = folder / "not-a-folder";
     std::ofstream(notFolder) << "x";
     // 4 x 4: 4 rows of 13 bytes stored in one block, 117 bytes a frame, 65
-    // around the frames and 61 of the text: 21 frames need 2583, 20 fit in 2582.
+    // around the frames and 61 of the text: 20 frames need 2466, 19 fit in 2465.
     struct Case {
         const char* what;
         unsigned char traceOn;
@@ -367,8 +459,8 @@ TEST_F(Animation, RefusalsSayWhyAndLeaveNoFile) {
         {"no folder", 1, "", UINT64_MAX, std::string("Not saved: ") + std::strerror(ENOENT)},
         {"a folder path that does not fit", 1, "/" + std::string(5000, 'p'), UINT64_MAX,
          std::string("Not saved: ") + std::strerror(ENAMETOOLONG)},
-        {"too many frames", 1, folder.string(), 2582, "Not saved: 21 frames, at most 20 fit at this size"},
-        {"just enough room", 1, folder.string(), 2583, ""},
+        {"too many frames", 1, folder.string(), 2465, "Not saved: 20 frames, at most 19 fit at this size"},
+        {"just enough room", 1, folder.string(), 2466, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -124,7 +124,7 @@ TEST_F(Apng, ChangedRectanglesInSequenceAndTheFirstFrameAnOrdinaryImage) {
         ASSERT_EQ(AddApngFrame(Block(SquareFrame(corner[0], corner[1]))), 1);
     ASSERT_EQ(FinishApng(), 1);
     char name[96] = "";
-    ASSERT_EQ(CommitPictureFile(folder.string().c_str(), 6, SomeTime(), "png", name, sizeof name), 0);
+    ASSERT_EQ(CommitPictureFile(folder.string().c_str(), 6, SomeTime(), PngFile, name, sizeof name), 0);
     EXPECT_STREQ(name, "vendrasso-6-20260304-000000.png");
     EXPECT_EQ(FolderNames(folder), std::vector<std::string>{name});
 
@@ -204,7 +204,7 @@ TEST_F(Apng, RefusalsLeaveNothing) {
     EXPECT_EQ(OpenPictureFile(where.c_str(), 10), nullptr);
     EXPECT_EQ(errno, EBUSY);
     char text[] = "other";
-    EXPECT_EQ(SavePictureFile(where.c_str(), 1, SomeTime(), "svg",
+    EXPECT_EQ(SavePictureFile(where.c_str(), 1, SomeTime(), SvgFile,
                               WriteText,
                               text, name, sizeof name),
               EBUSY);
@@ -223,7 +223,7 @@ TEST_F(Apng, RefusalsLeaveNothing) {
     EXPECT_EQ(errno, EINVAL);
     AbortPictureFile();
     EXPECT_TRUE(FolderNames(folder).empty()) << "the cancelled file is gone";
-    EXPECT_EQ(CommitPictureFile(where.c_str(), 1, SomeTime(), "png", name, sizeof name), EINVAL)
+    EXPECT_EQ(CommitPictureFile(where.c_str(), 1, SomeTime(), PngFile, name, sizeof name), EINVAL)
         << "nothing open";
 
     // Sizes and delays a PNG cannot carry.
@@ -238,7 +238,7 @@ TEST_F(Apng, RefusalsLeaveNothing) {
     AbortPictureFile();
     EXPECT_TRUE(FolderNames(folder).empty());
     // Afterwards the ordinary save works again.
-    EXPECT_EQ(SavePictureFile(where.c_str(), 1, SomeTime(), "svg",
+    EXPECT_EQ(SavePictureFile(where.c_str(), 1, SomeTime(), SvgFile,
                               WriteText,
                               text, name, sizeof name),
               0);

@@ -361,7 +361,7 @@ TEST_F(TraceMode, TheReadoutSitsOnTheBottomRowsOrTheExplorePanelsAndHidesWithH) 
     RenderFrame();
     EXPECT_EQ(RowsFrom(PrintedRows(), 2), std::vector<std::string>{}) << "nothing printed beside the panel";
     Collected.clear();
-    DrawOverlayText(Collect);
+    DrawOverlayText(DrawnFrame, Collect);
     EXPECT_EQ(std::count(Collected.begin(), Collected.end(), "34 " + readout), 1);
     for (const std::string& row : Collected) {
         if (row != "34 " + readout) {

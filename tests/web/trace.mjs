@@ -203,9 +203,9 @@ async function shownMessages(page, glyphs) {
 
 // The file decoded by Chromium's own image decoder in the page: its track's
 // counts, each frame's duration and size, which frames have a lit pixel in the
-// frame-rate readout's cells (66 x 16 at the top left), whether the last six
-// frames are one picture, and frame 0 as RGB.
-const decodeInPage = (page, address) => page.evaluate(async (address) => {
+// frame-rate readout's cells (66 x 16 at the top left), whether the last
+// held frames are one picture, and frame 0 as RGB.
+const decodeInPage = (page, address, held) => page.evaluate(async ({ address, held }) => {
     const data = await (await fetch(address)).arrayBuffer();
     const decoder = new ImageDecoder({ data, type: 'image/png' });
     await decoder.completed;
@@ -231,7 +231,7 @@ const decodeInPage = (page, address) => page.evaluate(async (address) => {
                 if (pixels[i] || pixels[i + 1] || pixels[i + 2]) lit = true;
             }
         if (lit) result.litReadout.push(index);
-        if (index > track.frameCount - 6 && pixels.some((value, i) => value !== previous[i])) result.heldAlike = false;
+        if (index > track.frameCount - held && pixels.some((value, i) => value !== previous[i])) result.heldAlike = false;
         if (index === 0) first = pixels;
         previous = pixels;
     }
@@ -241,14 +241,18 @@ const decodeInPage = (page, address) => page.evaluate(async (address) => {
     result.first = btoa(text);
     decoder.close();
     return result;
-}, address);
+}, { address, held });
 
 // Scene 7 paused at the start of the way, then M held until its file has
 // arrived: the row counts the frames up and names the file; Chromium's decoder
-// gives 66 frames (a period of 6 s at ten a second, both ends, and five for
-// the half second held at the end) of 100 ms, looping for ever, the first the
+// gives frames of 100 ms that last what the live trace does, the period of
+// 6 s and the half second it holds the whole curve, looping for ever, the first the
 // canvas as it showed the start below the readout's row, the readout's cells
 // black in every frame. Shift+F12 afterwards: its SVG is the only other file.
+// The live trace's period and hold, and the time of a frame of the file.
+const Period = 6, Hold = 0.5, FrameMs = 100;
+const Frames = Math.round((Period + Hold) * 1000 / FrameMs), HeldFrames = Math.round(Hold * 1000 / FrameMs);
+
 async function testAnimation({ browser, url }) {
     const { page, errors } = await open(browser, url);
     const folder = fs.mkdtempSync(path.join(BUILD, 'downloads-'));
@@ -304,19 +308,19 @@ async function testAnimation({ browser, url }) {
         await waitFor('"Saved ' + svg + '"', async () => (await shownMessages(page, glyphs)).includes('Saved ' + svg), 30000);
         check(JSON.stringify(files()) === JSON.stringify([animation, svg].sort()), 'files: ' + JSON.stringify(files()));
         // The frame of the press already draws frame 0 of the file, and each frame after it one more.
-        const expected = [...Array.from({ length: 65 }, (_, k) => `Saving animation ${k + 1} of 66`),
+        const expected = [...Array.from({ length: Frames - 1 }, (_, k) => `Saving animation ${k + 1} of ${Frames}`),
                           'Saved ' + animation, 'Saved ' + svg];
         const messages = await shownMessages(page, glyphs);
         check(JSON.stringify(messages) === JSON.stringify(expected), 'messages: ' + JSON.stringify(messages));
 
-        const decoded = await decodeInPage(page, path.basename(folder) + '/' + animation);
-        check(decoded.frameCount === 66 && decoded.animated, `frames: ${decoded.frameCount}, animated ${decoded.animated}`);
+        const decoded = await decodeInPage(page, path.basename(folder) + '/' + animation, HeldFrames);
+        check(decoded.frameCount === Frames && decoded.animated, `frames: ${decoded.frameCount}, animated ${decoded.animated}`);
         check(decoded.repetitionCount === 'Infinity', 'repetitions: ' + decoded.repetitionCount);
-        check(decoded.durations.every((duration) => duration === 100000), 'durations (us): ' + decoded.durations);
+        check(decoded.durations.every((duration) => duration === FrameMs * 1000), 'durations (us): ' + decoded.durations);
         check(decoded.sizes.every((size) => size === '800 x 600'), 'sizes: ' + [...new Set(decoded.sizes)]);
         check(decoded.litReadout.length === 0, 'frames lit in the readout\'s cells: ' + decoded.litReadout);
         check(decoded.heldAlike && decoded.lastDiffersFromFirst,
-              'the last six frames are not one picture of the whole curve');
+              'the hold\'s frames are not one picture of the whole curve');
         const first = Buffer.from(decoded.first, 'base64');
         check(same(first.subarray(16 * 800 * 3, 576 * 800 * 3), shown.raw.subarray(16 * 800 * 3, 576 * 800 * 3)),
               'frame 0 differs from the canvas at the start of the way');

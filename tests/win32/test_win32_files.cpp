@@ -65,7 +65,7 @@ int Save(const fs::path& folder, Content& content) {
     time.tm_year = 2026 - 1900;
     time.tm_mday = 1;
     char saved[96] = "";
-    return SavePictureFile(folder.string().c_str(), 3, time, "png", WriteInHalves, &content,
+    return SavePictureFile(folder.string().c_str(), 3, time, PngFile, WriteInHalves, &content,
                            saved, sizeof saved);
 }
 
@@ -133,7 +133,7 @@ TEST(Win32Save, AKeptOpenFileIsNamedWhenCommittedAndGoneWhenAbandoned) {
             continue;
         }
         char name[96] = "";
-        ASSERT_EQ(CommitPictureFile(folder.string().c_str(), 3, time, "png", name, sizeof name), 0);
+        ASSERT_EQ(CommitPictureFile(folder.string().c_str(), 3, time, PngFile, name, sizeof name), 0);
         EXPECT_STREQ(name, "vendrasso-3-20260101-000000-2.png");
         EXPECT_TRUE(ReadFile(folder / name) == bytes);
     }

@@ -1,6 +1,6 @@
 """The animated save under Wine: the Linux test's walk (scene 2, T, Space, P
 half the way and F12, Home and F12, then M held until the file arrives,
-decoded by Pillow: 66 frames of 1/10 s looping for ever, frame 0 and half the
+decoded by Pillow: the period and the hold in frames of 1/10 s looping for ever, frame 0 and half the
 way against F12's pictures, the readout's cells black) on the Windows
 program, whose file is written under a temporary name in the prefix's
 Pictures and moved to its own when complete: the three pictures are all the

@@ -2,7 +2,7 @@
 // (each part is stored beside the code that owns it): all zero except the
 // camera, which starts at FlyCameraStart, and the modes, each back at its
 // value-initialised state.
-#include "frame/scene_state.h"
+#include "frame/frame_reset.h"
 
 #include "frame/explore.h"
 #include "frame/fly_camera.h"
@@ -11,15 +11,17 @@
 #include "frame/key_table.h"
 #include "frame/save_message.h"
 #include "frame/trace.h"
+#include "scene/explore_texts.h"
 
-void ResetSceneState() {
+void ResetFrameState() {
     ClearKeys();
     FlyCamera = FlyCameraStart;
     CursorPointX = CursorPointY = 0;
     ProgramClock = FrameClock{};
     FrameRate = 0.0f;
-    ResetFrameState();
+    ResetSceneState();
     ClearSaveMessage();
     ResetExploreState();
     ResetTraceState();
+    ResetViewHint();
 }
