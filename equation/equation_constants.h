@@ -1,0 +1,129 @@
+// Written by tools/make_equation_constants.py from integer arithmetic: do not edit.
+#pragma once
+
+#include "equation/equation_double_double.h"
+
+#include <cstdint>
+
+// pi
+constexpr DoubleDouble kPi = {0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53};
+// pi / 2
+constexpr DoubleDouble kHalfPi = {0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54};
+// 2 / pi
+constexpr double kTwoOverPi = 0x1.45f306dc9c883p-1;
+// pi / 2 = kHalfPi1 + kHalfPi2 + kHalfPi3 + kHalfPi4, the first three of 33 bits
+constexpr double kHalfPi1 = 0x1.921fb54400000p+0;
+constexpr double kHalfPi2 = 0x1.0b4611a600000p-34;
+constexpr double kHalfPi3 = 0x1.3198a2e000000p-69;
+constexpr double kHalfPi4 = 0x1.b839a252049c1p-104;
+// ln 2 = kLn2Hi + kLn2Lo, kLn2Hi of 32 bits: k * kLn2Hi is exact for |k| < 2^21
+constexpr double kLn2Hi = 0x1.62e42ff000000p-1;
+constexpr double kLn2Lo = -0x1.718432a1b0e26p-35;
+// 1 / ln 2
+constexpr double kInvLn2 = 0x1.71547652b82fep+0;
+// 1 / ln 10
+constexpr DoubleDouble kInvLn10 = {0x1.bcb7b1526e50ep-2, 0x1.95355baaafad3p-57};
+// atan(j / 8) for j = 1 .. 8
+constexpr DoubleDouble kAtanEighths[] = {
+    {0x1.fd5ba9aac2f6ep-4, -0x1.cd37686760c17p-59},
+    {0x1.f5b75f92c80ddp-3, 0x1.8ab6e3cf7afbdp-57},
+    {0x1.6f61941e4def1p-2, -0x1.c63aae6f6e918p-56},
+    {0x1.dac670561bb4fp-2, 0x1.a2b7f222f65e2p-56},
+    {0x1.1e00babdefeb4p-1, -0x1.928df287a668fp-58},
+    {0x1.4978fa3269ee1p-1, 0x1.2419a87f2a458p-56},
+    {0x1.700a7c5784634p-1, -0x1.8c34d25aadef6p-56},
+    {0x1.921fb54442d18p-1, 0x1.1a62633145c07p-55},
+};
+// sin r = r + r^3 (c[8] + r^2 (c[7] + ...)): (-1)^n / (2n+1)! for n = 9 .. 1
+constexpr DoubleDouble kSinSeries[] = {
+    {-0x1.2f49b46814157p-57, -0x1.2650f61dbdcb4p-112},
+    {0x1.952c77030ad4ap-49, 0x1.ac981465ddc6cp-103},
+    {-0x1.ae7f3e733b81fp-41, -0x1.1d8656b0ee8cbp-97},
+    {0x1.6124613a86d09p-33, 0x1.f28e0cc748ebep-87},
+    {-0x1.ae64567f544e4p-26, 0x1.c062e06d1f209p-80},
+    {0x1.71de3a556c734p-19, -0x1.c154f8ddc6c00p-73},
+    {-0x1.a01a01a01a01ap-13, -0x1.a01a01a01a01ap-73},
+    {0x1.1111111111111p-7, 0x1.1111111111111p-63},
+    {-0x1.5555555555555p-3, -0x1.5555555555555p-57},
+};
+// cos r = 1 + r^2 (c[8] + r^2 (c[7] + ...)): (-1)^n / (2n)! for n = 9 .. 1
+constexpr DoubleDouble kCosSeries[] = {
+    {-0x1.6827863b97d97p-53, -0x1.eec01221a8b0bp-107},
+    {0x1.ae7f3e733b81fp-45, 0x1.1d8656b0ee8cbp-101},
+    {-0x1.93974a8c07c9dp-37, -0x1.05d6f8a2efd1fp-92},
+    {0x1.1eed8eff8d898p-29, -0x1.2aec959e14c06p-83},
+    {-0x1.27e4fb7789f5cp-22, -0x1.cbbc05b4fa99ap-76},
+    {0x1.a01a01a01a01ap-16, 0x1.a01a01a01a01ap-76},
+    {-0x1.6c16c16c16c17p-10, 0x1.f49f49f49f49fp-65},
+    {0x1.5555555555555p-5, 0x1.5555555555555p-59},
+    {-0x1.0000000000000p-1, 0x0p+0},
+};
+// sinh x = x + x^3 (c[9] + x^2 (c[8] + ...)): 1 / (2n+1)! for n = 10 .. 1
+constexpr DoubleDouble kSinhSeries[] = {
+    {0x1.71b8ef6dcf572p-66, -0x1.d043ae40c4647p-120},
+    {0x1.2f49b46814157p-57, 0x1.2650f61dbdcb4p-112},
+    {0x1.952c77030ad4ap-49, 0x1.ac981465ddc6cp-103},
+    {0x1.ae7f3e733b81fp-41, 0x1.1d8656b0ee8cbp-97},
+    {0x1.6124613a86d09p-33, 0x1.f28e0cc748ebep-87},
+    {0x1.ae64567f544e4p-26, -0x1.c062e06d1f209p-80},
+    {0x1.71de3a556c734p-19, -0x1.c154f8ddc6c00p-73},
+    {0x1.a01a01a01a01ap-13, 0x1.a01a01a01a01ap-73},
+    {0x1.1111111111111p-7, 0x1.1111111111111p-63},
+    {0x1.5555555555555p-3, 0x1.5555555555555p-57},
+};
+// exp r = 1 + r + r^2/2 + r^3 (c[13] + r (c[12] + ...)): 1 / n! for n = 16 .. 3
+constexpr DoubleDouble kExpSeries[] = {
+    {0x1.ae7f3e733b81fp-45, 0x1.1d8656b0ee8cbp-101},
+    {0x1.ae7f3e733b81fp-41, 0x1.1d8656b0ee8cbp-97},
+    {0x1.93974a8c07c9dp-37, 0x1.05d6f8a2efd1fp-92},
+    {0x1.6124613a86d09p-33, 0x1.f28e0cc748ebep-87},
+    {0x1.1eed8eff8d898p-29, -0x1.2aec959e14c06p-83},
+    {0x1.ae64567f544e4p-26, -0x1.c062e06d1f209p-80},
+    {0x1.27e4fb7789f5cp-22, 0x1.cbbc05b4fa99ap-76},
+    {0x1.71de3a556c734p-19, -0x1.c154f8ddc6c00p-73},
+    {0x1.a01a01a01a01ap-16, 0x1.a01a01a01a01ap-76},
+    {0x1.a01a01a01a01ap-13, 0x1.a01a01a01a01ap-73},
+    {0x1.6c16c16c16c17p-10, -0x1.f49f49f49f49fp-65},
+    {0x1.1111111111111p-7, 0x1.1111111111111p-63},
+    {0x1.5555555555555p-5, 0x1.5555555555555p-59},
+    {0x1.5555555555555p-3, 0x1.5555555555555p-57},
+};
+// atanh s = s + s^3 (c[12] + s^2 (c[11] + ...)): 1 / (2n+1) for n = 13 .. 1
+constexpr DoubleDouble kAtanhSeries[] = {
+    {0x1.2f684bda12f68p-5, 0x1.2f684bda12f68p-59},
+    {0x1.47ae147ae147bp-5, -0x1.eb851eb851eb8p-61},
+    {0x1.642c8590b2164p-5, 0x1.642c8590b2164p-60},
+    {0x1.8618618618618p-5, 0x1.8618618618618p-59},
+    {0x1.af286bca1af28p-5, 0x1.af286bca1af28p-59},
+    {0x1.e1e1e1e1e1e1ep-5, 0x1.e1e1e1e1e1e1ep-61},
+    {0x1.1111111111111p-4, 0x1.1111111111111p-60},
+    {0x1.3b13b13b13b14p-4, -0x1.3b13b13b13b14p-58},
+    {0x1.745d1745d1746p-4, -0x1.745d1745d1746p-59},
+    {0x1.c71c71c71c71cp-4, 0x1.c71c71c71c71cp-58},
+    {0x1.2492492492492p-3, 0x1.2492492492492p-57},
+    {0x1.999999999999ap-3, -0x1.999999999999ap-57},
+    {0x1.5555555555555p-2, 0x1.5555555555555p-56},
+};
+// atan u = u + u^3 (c[8] + u^2 (c[7] + ...)): (-1)^n / (2n+1) for n = 9 .. 1
+constexpr DoubleDouble kAtanSeries[] = {
+    {-0x1.af286bca1af28p-5, -0x1.af286bca1af28p-59},
+    {0x1.e1e1e1e1e1e1ep-5, 0x1.e1e1e1e1e1e1ep-61},
+    {-0x1.1111111111111p-4, -0x1.1111111111111p-60},
+    {0x1.3b13b13b13b14p-4, -0x1.3b13b13b13b14p-58},
+    {-0x1.745d1745d1746p-4, 0x1.745d1745d1746p-59},
+    {0x1.c71c71c71c71cp-4, 0x1.c71c71c71c71cp-58},
+    {-0x1.2492492492492p-3, -0x1.2492492492492p-57},
+    {0x1.999999999999ap-3, -0x1.999999999999ap-57},
+    {-0x1.5555555555555p-2, -0x1.5555555555555p-56},
+};
+// The bits of 2 / pi after the binary point, 32 to a word, most significant first
+constexpr uint32_t kTwoOverPiBits[] = {
+    0xA2F9836Eu, 0x4E441529u, 0xFC2757D1u, 0xF534DDC0u, 0xDB629599u, 0x3C439041u,
+    0xFE5163ABu, 0xDEBBC561u, 0xB7246E3Au, 0x424DD2E0u, 0x06492EEAu, 0x09D1921Cu,
+    0xFE1DEB1Cu, 0xB129A73Eu, 0xE88235F5u, 0x2EBB4484u, 0xE99C7026u, 0xB45F7E41u,
+    0x3991D639u, 0x835339F4u, 0x9C845F8Bu, 0xBDF9283Bu, 0x1FF897FFu, 0xDE05980Fu,
+    0xEF2F118Bu, 0x5A0A6D1Fu, 0x6D367ECFu, 0x27CB09B7u, 0x4F463F66u, 0x9E5FEA2Du,
+    0x7527BAC7u, 0xEBE5F17Bu, 0x3D0739F7u, 0x8A5292EAu, 0x6BFB5FB1u, 0x1F8D5D08u,
+    0x56033046u, 0xFC7B6BABu, 0xF0CFBC20u, 0x9AF4361Du, 0xA9E39161u, 0x5EE61B08u,
+    0x6599855Fu, 0x14A06840u, 0x8DFFD880u, 0x4D732731u, 0x06061556u, 0xCA73A8C9u,
+};
