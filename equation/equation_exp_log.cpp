@@ -19,82 +19,82 @@ namespace {
 // correctly rounded operation on every build, whatever the C library's
 // ldexp does with subnormals.
 double PowerOfTwo(int k) {
-  uint64_t bits = static_cast<uint64_t>(k + 1023) << 52;
-  double p;
-  std::memcpy(&p, &bits, sizeof p);
-  return p;
+    uint64_t bits = static_cast<uint64_t>(k + 1023) << 52;
+    double p;
+    std::memcpy(&p, &bits, sizeof p);
+    return p;
 }
 
 }  // namespace
 
 DoubleDouble ExpReduced(DoubleDouble z, int* k) {
-  double n = std::floor(z.hi * kInvLn2 + 0.5);
-  // z.hi and n * kLn2Hi agree beyond their difference's bits: it is exact.
-  DoubleDouble r = Add(TwoSum(z.hi - n * kLn2Hi, z.lo), Negate(TwoProduct(n, kLn2Lo)));
-  DoubleDouble r2 = Square(r);
-  DoubleDouble tail = Multiply(Multiply(r2, r), Horner(r, kExpSeries, 14, 1));
-  DoubleDouble sum = Add(Add(Add(tail, DoubleDouble{r2.hi * 0.5, r2.lo * 0.5}), r), 1.0);
-  *k = static_cast<int>(n);
-  return sum;
+    double n = std::floor(z.hi * kInvLn2 + 0.5);
+    // z.hi and n * kLn2Hi agree beyond their difference's bits: it is exact.
+    DoubleDouble r = Add(TwoSum(z.hi - n * kLn2Hi, z.lo), Negate(TwoProduct(n, kLn2Lo)));
+    DoubleDouble r2 = Square(r);
+    DoubleDouble tail = Multiply(Multiply(r2, r), Horner(r, kExpSeries, 14, 1));
+    DoubleDouble sum = Add(Add(Add(tail, DoubleDouble{r2.hi * 0.5, r2.lo * 0.5}), r), 1.0);
+    *k = static_cast<int>(n);
+    return sum;
 }
 
 double ScaleRounded(DoubleDouble m, int k) {
-  // The scale in two exact halves: the first product stays normal, the
-  // second is the one rounding (to infinity, or to a subnormal).
-  int half = k / 2;
-  double hi = m.hi * PowerOfTwo(half);
-  double lo = m.lo * PowerOfTwo(half);
-  double scale = PowerOfTwo(k - half);
-  double t = hi * scale;
-  if (std::fabs(t) <= 0x1p-1022) {
-    // A subnormal rounds hi a second time. Where hi lay exactly half-way
-    // between two subnormals, the even one was taken: lo says which side
-    // the value is on. (Elsewhere lo is too small to cross a half-way point.)
-    // Both in hi's scale, where half the subnormals' step is 2^(half - k - 1075).
-    double rest = hi - t * PowerOfTwo(half - k);
-    bool tie = std::fabs(rest) == PowerOfTwo(half - k - 1075);
-    if (tie && lo != 0 && (lo > 0) == (rest > 0)) t += rest > 0 ? 0x1p-1074 : -0x1p-1074;
-  }
-  return t;
+    // The scale in two exact halves: the first product stays normal, the
+    // second is the one rounding (to infinity, or to a subnormal).
+    int half = k / 2;
+    double hi = m.hi * PowerOfTwo(half);
+    double lo = m.lo * PowerOfTwo(half);
+    double scale = PowerOfTwo(k - half);
+    double t = hi * scale;
+    if (std::fabs(t) <= 0x1p-1022) {
+        // A subnormal rounds hi a second time. Where hi lay exactly half-way
+        // between two subnormals, the even one was taken: lo says which side
+        // the value is on. (Elsewhere lo is too small to cross a half-way point.)
+        // Both in hi's scale, where half the subnormals' step is 2^(half - k - 1075).
+        double rest = hi - t * PowerOfTwo(half - k);
+        bool tie = std::fabs(rest) == PowerOfTwo(half - k - 1075);
+        if (tie && lo != 0 && (lo > 0) == (rest > 0)) t += rest > 0 ? 0x1p-1074 : -0x1p-1074;
+    }
+    return t;
 }
 
 DoubleDouble LnExtended(double x) {
-  int e;
-  double m = std::frexp(x, &e);
-  if (m < 0x1.6a09e667f3bcdp-1) {
-    m *= 2;
-    --e;
-  }
-  double f = m - 1;  // exact: m is within a factor 2 of 1
-  DoubleDouble s = Divide({f, 0.0}, TwoSum(2.0, f));
-  DoubleDouble z = Square(s);
-  DoubleDouble atanh = Add(s, Multiply(Multiply(z, s), Horner(z, kAtanhSeries, 13, 2)));
-  double de = e;
-  DoubleDouble scale = Add(TwoProduct(de, kLn2Lo), de * kLn2Hi);
-  return Add(scale, DoubleDouble{2 * atanh.hi, 2 * atanh.lo});
+    int e;
+    double m = std::frexp(x, &e);
+    if (m < 0x1.6a09e667f3bcdp-1) {
+        m *= 2;
+        --e;
+    }
+    double f = m - 1;  // exact: m is within a factor 2 of 1
+    DoubleDouble s = Divide({f, 0.0}, TwoSum(2.0, f));
+    DoubleDouble z = Square(s);
+    DoubleDouble atanh = Add(s, Multiply(Multiply(z, s), Horner(z, kAtanhSeries, 13, 2)));
+    double de = e;
+    DoubleDouble scale = Add(TwoProduct(de, kLn2Lo), de * kLn2Hi);
+    return Add(scale, DoubleDouble{2 * atanh.hi, 2 * atanh.lo});
 }
 
 double EquationExp(double x) {
-  if (x != x) return x;
-  if (x > 710) return std::numeric_limits<double>::infinity();
-  if (x < -746) return 0.0;
-  int k;
-  DoubleDouble m = ExpReduced({x, 0.0}, &k);
-  return ScaleRounded(m, k);
+    if (x != x) return x;
+    if (x > 710) return std::numeric_limits<double>::infinity();
+    if (x < -746) return 0.0;
+    int k;
+    DoubleDouble m = ExpReduced({x, 0.0}, &k);
+    return ScaleRounded(m, k);
 }
 
 double EquationLn(double x) {
-  if (x != x) return x;
-  if (x < 0) return std::numeric_limits<double>::quiet_NaN();
-  if (x == 0) return -std::numeric_limits<double>::infinity();
-  if (x == std::numeric_limits<double>::infinity()) return x;
-  return LnExtended(x).hi;
+    if (x != x) return x;
+    if (x < 0) return std::numeric_limits<double>::quiet_NaN();
+    if (x == 0) return -std::numeric_limits<double>::infinity();
+    if (x == std::numeric_limits<double>::infinity()) return x;
+    return LnExtended(x).hi;
 }
 
 double EquationLog10(double x) {
-  if (x != x) return x;
-  if (x < 0) return std::numeric_limits<double>::quiet_NaN();
-  if (x == 0) return -std::numeric_limits<double>::infinity();
-  if (x == std::numeric_limits<double>::infinity()) return x;
-  return Multiply(LnExtended(x), kInvLn10).hi;
+    if (x != x) return x;
+    if (x < 0) return std::numeric_limits<double>::quiet_NaN();
+    if (x == 0) return -std::numeric_limits<double>::infinity();
+    if (x == std::numeric_limits<double>::infinity()) return x;
+    return Multiply(LnExtended(x), kInvLn10).hi;
 }
