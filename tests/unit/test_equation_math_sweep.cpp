@@ -34,15 +34,22 @@ uint64_t UlpDistance(double a, double b) {
 }
 
 // One ulp, or more where this build's C library is itself that far from the
-// true value at one of the swept arguments (each found by the sweep, and
-// each such argument checked against a 113-bit reference: ours within half
-// an ulp of it, the library not).
+// true value at a swept argument (each such argument found by the sweep and
+// checked against a 113-bit reference: ours within half an ulp of it, the
+// library not). mingw-w64's sin and cos come from the x87's fsin and fcos,
+// whose pi of 66 bits leaves next to nothing right near their zeros (and
+// which give up beyond 2^63): not compared there, the test of accuracy
+// holds them to the true value instead.
 uint64_t Allowed(const std::string& name) {
     const struct {
         const char* name;
         uint64_t ulps;
     } wider[] = {
-#if defined(__GLIBC__)
+#if defined(_WIN32)
+        {"sin", UINT64_MAX}, {"cos", UINT64_MAX}, {"tanh", 2}, {"pow", 56},
+#elif defined(__EMSCRIPTEN__)
+        {"tanh", 2},
+#elif defined(__GLIBC__)
         {"cos", 8}, {"tan", 14}, {"sinh", 2}, {"cosh", 2}, {"tanh", 2}, {"log10", 2}, {"cbrt", 3},
 #endif
         {"", 1},
@@ -80,8 +87,9 @@ TEST(EquationMathSweep, WithinAnUlpOfTheCLibrary) {
                 at = i;
             }
         }
-        std::printf("%-6s %zu arguments: at most %llu ulp from the C library\n", f.name, a.first.size(),
-                    static_cast<unsigned long long>(worst));
+        std::printf("%-6s %zu arguments: at most %llu ulp from the C library (%llu allowed)\n", f.name,
+                    a.first.size(), static_cast<unsigned long long>(worst),
+                    static_cast<unsigned long long>(Allowed(f.name)));
         double x = a.first[at], y = a.second.empty() ? 0.0 : a.second[at];
         EXPECT_LE(worst, Allowed(f.name)) << f.name << " at " << std::hexfloat << x << ", " << y << ": "
                                           << f.ours(x, y) << " against " << f.library(x, y);
