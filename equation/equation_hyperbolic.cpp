@@ -22,7 +22,7 @@ DoubleDouble ExpExtended(double x) {
 // sinh x for 0 <= x <= 1.
 DoubleDouble SinhSeries(double x) {
     DoubleDouble z = TwoProduct(x, x);
-    return Add(Multiply(Multiply(z, Horner(z, kSinhSeries, 10, 2)), x), x);
+    return Add(Multiply(Multiply(z, Horner(z, kSinhSeries, 10, 1)), x), x);
 }
 
 DoubleDouble CoshExtended(double ax) {

@@ -17,6 +17,3 @@ DoubleDouble LnExtended(double x);
 
 // x - n * pi / 2 for the nearest integer n, with n's lowest two bits in *quadrant.
 DoubleDouble ReduceHalfPi(double x, int* quadrant);
-
-// atan(t) for t >= 0.
-DoubleDouble AtanExtended(DoubleDouble t);
