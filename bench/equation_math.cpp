@@ -1,9 +1,9 @@
 // The equation's own math functions against the C library's (glibc), call
 // for call over the same 4096 arguments: those an equation mostly meets
 // (+-20; [-1, 1] for asin and acos; (0, 20] for the logarithms; x in
-// (0, 20] and y in +-20 for pow), and for sin also beyond 2^20, where the
-// reduction takes the bits of 2/pi. Prints the ratio table after the usual
-// output.
+// (0, 20] and y in +-20 for pow, and x in +-20 with y = 2 and 3), and for
+// sin also beyond 2^20, where the reduction takes the bits of 2/pi. Prints
+// the ratio table after the usual output.
 #include "equation/equation_math.h"
 
 #include <benchmark/benchmark.h>
@@ -45,6 +45,8 @@ const Case kCases[] = {
     {"log10", [](double x, double) { return EquationLog10(x); }, [](double x, double) { return std::log10(x); }, 0, 20, 0, 0, false},
     {"cbrt", [](double x, double) { return EquationCbrt(x); }, [](double x, double) { return std::cbrt(x); }, -20, 20, 0, 0, false},
     {"pow", EquationPow, [](double x, double y) { return std::pow(x, y); }, 0, 20, -20, 20, false},
+    {"pow, y = 2", EquationPow, [](double x, double y) { return std::pow(x, y); }, -20, 20, 2, 2, false},
+    {"pow, y = 3", EquationPow, [](double x, double y) { return std::pow(x, y); }, -20, 20, 3, 3, false},
 };
 
 struct Arguments {

@@ -1,11 +1,13 @@
 // pow as e^(y ln |x|) with ln |x| and the product carried in double-double:
 // an error of d in y ln |x| is a relative error of d in the result, and
-// y ln |x| reaches 745. The special cases are C's. cbrt by Newton's steps
+// y ln |x| reaches 745. Small integer exponents by squaring instead. The
+// special cases are C's. cbrt by Newton's steps
 // and one last correction from the residual m - y^3 worked in double-double.
 #include "equation/equation_math.h"
 #include "equation/equation_math_parts.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -15,6 +17,22 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // |x|^y for a finite x other than 0, a finite y other than 0.
 double PowMagnitude(double ax, double y) {
     if (ax == 1) return 1.0;
+    // Integer exponents up to 64 by squaring in double-double (x^2 one
+    // exact product, rounded once): the common x^2 and x^3 cost a few
+    // products. Only while every power stays within 2^+-900, so that no
+    // split overflows and no low part is subnormal.
+    int e;
+    std::frexp(ax, &e);
+    double ay = std::fabs(y);
+    if (ay <= 64 && std::floor(y) == y && (std::abs(e) + 1) * static_cast<int>(ay) < 900) {
+        DoubleDouble power = {1.0, 0.0};
+        DoubleDouble square = {ax, 0.0};
+        for (int n = static_cast<int>(ay); n != 0; n >>= 1) {
+            if (n & 1) power = Multiply(power, square);
+            if (n > 1) square = Square(square);
+        }
+        return y < 0 ? Divide({1.0, 0.0}, power).hi : power.hi;
+    }
     // Beyond 2^64, |y ln x| > 2^11 for every x but 1: no finite result.
     if (std::fabs(y) >= 0x1p64) return (ax < 1) == (y > 0) ? 0.0 : kInfinity;
     DoubleDouble z = Multiply(LnExtended(ax), y);
@@ -33,6 +51,22 @@ double EquationPow(double x, double y) {
     double ax = std::fabs(x);
     if (std::fabs(y) == kInfinity) {
         if (ax == 1) return 1.0;
+    // Integer exponents up to 64 by squaring in double-double (x^2 one
+    // exact product, rounded once): the common x^2 and x^3 cost a few
+    // products. Only while every power stays within 2^+-900, so that no
+    // split overflows and no low part is subnormal.
+    int e;
+    std::frexp(ax, &e);
+    double ay = std::fabs(y);
+    if (ay <= 64 && std::floor(y) == y && (std::abs(e) + 1) * static_cast<int>(ay) < 900) {
+        DoubleDouble power = {1.0, 0.0};
+        DoubleDouble square = {ax, 0.0};
+        for (int n = static_cast<int>(ay); n != 0; n >>= 1) {
+            if (n & 1) power = Multiply(power, square);
+            if (n > 1) square = Square(square);
+        }
+        return y < 0 ? Divide({1.0, 0.0}, power).hi : power.hi;
+    }
         return (ax < 1) == (y > 0) ? 0.0 : kInfinity;
     }
     bool integer = std::floor(y) == y;

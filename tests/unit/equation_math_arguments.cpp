@@ -132,6 +132,10 @@ SweptArguments PowArguments() {
         a.first.push_back(random.Uniform(-20, 0));
         a.second.push_back(double(int64_t(random.Next() % 121) - 60));
     }
+    for (int i = 0; i < kCount; ++i) {  // integer exponents up to 64, bases up to 2^+-200 either sign
+        a.first.push_back(random.Wide(1023 - 200, 1023 + 200, true));
+        a.second.push_back(double(int64_t(random.Next() % 129) - 64));
+    }
     return a;
 }
 
