@@ -1,7 +1,7 @@
 // exp, ln and log10. exp: z = n ln 2 + r, |r| <= ln 2 / 2, with ln 2 in two
 // pieces so that n times the first is exact, and e^r by its Taylor series,
-// 1 + r + r^2/2 in double-double and the rest (below 1.1e-2 of the sum) in
-// double. ln: x = 2^e m, m in [sqrt(1/2), sqrt(2)), and
+// 1 + r + r^2/2 in double-double and the rest (below 1.1e-2 of the sum) by
+// Horner's rule in double but for its last step. ln: x = 2^e m, m in [sqrt(1/2), sqrt(2)), and
 // ln m = 2 atanh(s) with s = (m - 1) / (m + 1), |s| <= 0.1716, by its
 // series. Both carry their result in double-double, for pow.
 #include "equation/equation_constants.h"
@@ -49,8 +49,8 @@ double ScaleRounded(DoubleDouble m, int k) {
     if (std::fabs(t) <= 0x1p-1022) {
         // A subnormal rounds hi a second time. Where hi lay exactly half-way
         // between two subnormals, the even one was taken: lo says which side
-        // the value is on. (Elsewhere lo is too small to cross a half-way point.)
-        // Both in hi's scale, where half the subnormals' step is 2^(half - k - 1075).
+        // the value is on (elsewhere lo is too small to cross a half-way
+        // point). In hi's scale, half the subnormals' step is 2^(half - k - 1075).
         double rest = hi - t * PowerOfTwo(half - k);
         bool tie = std::fabs(rest) == PowerOfTwo(half - k - 1075);
         if (tie && lo != 0 && (lo > 0) == (rest > 0)) t += rest > 0 ? 0x1p-1074 : -0x1p-1074;
