@@ -1,7 +1,8 @@
-// exp, ln and log10. exp: z = n ln 2 + r, |r| <= ln 2 / 2, with ln 2 in two
-// pieces so that n times the first is exact, and e^r by its Taylor series,
-// 1 + r + r^2/2 in double-double and the rest (below 1.1e-2 of the sum) by
-// Horner's rule in double but for its last step. ln: x = 2^e m, m in [sqrt(1/2), sqrt(2)), and
+// exp, ln and log10. exp: z = (32 k + j) ln 2 / 32 + r, |r| <= ln 2 / 64,
+// with ln 2 / 32 in two pieces so that n times the first is exact;
+// e^z = 2^k 2^(j/32) e^r, 2^(j/32) from a table in double-double and e^r by
+// its Taylor series, 1 + r in double-double and the rest (below 6e-5 of the
+// sum) in double. ln: x = 2^e m, m in [sqrt(1/2), sqrt(2)), and
 // ln m = 2 atanh(s) with s = (m - 1) / (m + 1), |s| <= 0.1716, by its
 // series. Both carry their result in double-double, for pow.
 #include "equation/equation_constants.h"
@@ -28,14 +29,18 @@ double PowerOfTwo(int k) {
 }  // namespace
 
 DoubleDouble ExpReduced(DoubleDouble z, int* k) {
-    double n = std::floor(z.hi * kInvLn2 + 0.5);
-    // z.hi and n * kLn2Hi agree beyond their difference's bits: it is exact.
-    DoubleDouble r = Add(TwoSum(z.hi - n * kLn2Hi, z.lo), Negate(TwoProduct(n, kLn2Lo)));
-    DoubleDouble r2 = Square(r);
-    DoubleDouble tail = Multiply(Multiply(r2, r), Horner(r, kExpSeries, 14, 1));
-    DoubleDouble sum = Add(Add(Add(tail, DoubleDouble{r2.hi * 0.5, r2.lo * 0.5}), r), 1.0);
-    *k = static_cast<int>(n);
-    return sum;
+    // ln 2 / 32 in two pieces: n times the first is exact for |n| < 2^21.
+    const double step = kLn2Hi / 32;
+    const double stepLo = kLn2Lo / 32;
+    double n = std::floor(z.hi * (32 * kInvLn2) + 0.5);
+    // z.hi and n * step agree beyond their difference's bits: it is exact.
+    DoubleDouble r = Add(TwoSum(z.hi - n * step, z.lo), Negate(TwoProduct(n, stepLo)));
+    // The terms after 1 + r are below 6e-5 of the sum: double will do.
+    double tail = r.hi * r.hi * Horner({r.hi, 0.0}, kExpSeries, 6, 0).hi;
+    int i = static_cast<int>(n);
+    int j = i & 31;
+    *k = (i - j) / 32;
+    return Multiply(kExpTable[j], Add(Add(r, tail), 1.0));
 }
 
 double ScaleRounded(DoubleDouble m, int k) {

@@ -5,7 +5,7 @@
 
 #include "equation/equation_double_double.h"
 
-// e^z = m * 2^k with m in [0.7, 1.42], for |z.hi| below 1100.
+// e^z = m * 2^k with m in [0.98, 2.03], for |z.hi| below 1100.
 DoubleDouble ExpReduced(DoubleDouble z, int* k);
 
 // m * 2^k rounded to the nearest double (overflowing to infinity,

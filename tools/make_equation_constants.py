@@ -104,6 +104,20 @@ def emit_pairs(name, xs, note):
     print("};")
 
 
+def two_to_the_32nd(j):
+    """2^(j/32) to 400 bits: the largest y with y^32 <= 2^j * 2^(32 * 400)."""
+    bits = 400
+    target = 1 << (j + 32 * bits)
+    lo, hi = 1 << bits, 1 << (bits + 1)
+    while hi - lo > 1:
+        mid = (lo + hi) // 2
+        if mid ** 32 <= target:
+            lo = mid
+        else:
+            hi = mid
+    return Fraction(lo, 1 << bits)
+
+
 def factorial(n):
     f = 1
     for i in range(2, n + 1):
@@ -160,8 +174,9 @@ def main():
                "cos r = 1 + r^2 (c[8] + r^2 (c[7] + ...)): (-1)^n / (2n)! for n = 9 .. 1")
     emit_pairs("kSinhSeries", [Fraction(1, factorial(2 * n + 1)) for n in range(10, 0, -1)],
                "sinh x = x + x^3 (c[9] + x^2 (c[8] + ...)): 1 / (2n+1)! for n = 10 .. 1")
-    emit_pairs("kExpSeries", [Fraction(1, factorial(n)) for n in range(16, 2, -1)],
-               "exp r = 1 + r + r^2/2 + r^3 (c[13] + r (c[12] + ...)): 1 / n! for n = 16 .. 3")
+    emit_pairs("kExpSeries", [Fraction(1, factorial(n)) for n in range(7, 1, -1)],
+               "exp r = 1 + r + r^2 (c[5] + r (c[4] + ...)): 1 / n! for n = 7 .. 2")
+    emit_pairs("kExpTable", [two_to_the_32nd(j) for j in range(32)], "2^(j / 32) for j = 0 .. 31")
     emit_pairs("kAtanhSeries", [Fraction(1, 2 * n + 1) for n in range(13, 0, -1)],
                "atanh s = s + s^3 (c[12] + s^2 (c[11] + ...)): 1 / (2n+1) for n = 13 .. 1")
     emit_pairs("kAtanSeries", [Fraction((-1) ** n, 2 * n + 1) for n in range(9, 0, -1)],

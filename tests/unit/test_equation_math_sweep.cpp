@@ -110,5 +110,5 @@ TEST(EquationMathSweep, SameBitsOnEveryBuild) {
         }
     }
     std::printf("hash of %zu results: 0x%016llX\n", count, static_cast<unsigned long long>(hash.value));
-    EXPECT_EQ(hash.value, 0xAD88BD749242CF51ull);
+    EXPECT_EQ(hash.value, 0x9AF579CF3EB13E0Bull);
 }
