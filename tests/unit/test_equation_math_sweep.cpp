@@ -87,6 +87,10 @@ TEST(EquationMathSweep, WithinAnUlpOfTheCLibrary) {
                 at = i;
             }
         }
+        if (Allowed(f.name) == UINT64_MAX) {
+            std::printf("%-6s not compared with this C library\n", f.name);
+            continue;
+        }
         std::printf("%-6s %zu arguments: at most %llu ulp from the C library (%llu allowed)\n", f.name,
                     a.first.size(), static_cast<unsigned long long>(worst),
                     static_cast<unsigned long long>(Allowed(f.name)));
