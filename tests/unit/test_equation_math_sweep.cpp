@@ -76,6 +76,10 @@ struct Hash {
 
 TEST(EquationMathSweep, WithinAnUlpOfTheCLibrary) {
     for (const auto& f : kEquationFunctions) {
+        if (Allowed(f.name) == UINT64_MAX) {
+            std::printf("%-6s not compared with this C library\n", f.name);
+            continue;
+        }
         const SweptArguments a = ArgumentsOf(f.name);
         uint64_t worst = 0;
         size_t at = 0;
@@ -86,10 +90,6 @@ TEST(EquationMathSweep, WithinAnUlpOfTheCLibrary) {
                 worst = d;
                 at = i;
             }
-        }
-        if (Allowed(f.name) == UINT64_MAX) {
-            std::printf("%-6s not compared with this C library\n", f.name);
-            continue;
         }
         std::printf("%-6s %zu arguments: at most %llu ulp from the C library (%llu allowed)\n", f.name,
                     a.first.size(), static_cast<unsigned long long>(worst),
