@@ -2,9 +2,10 @@
 // with ln 2 / 32 in two pieces so that n times the first is exact;
 // e^z = 2^k 2^(j/32) e^r, 2^(j/32) from a table in double-double and e^r by
 // its Taylor series, 1 + r in double-double and the rest (below 6e-5 of the
-// sum) in double. ln: x = 2^e m, m in [sqrt(1/2), sqrt(2)), and
-// ln m = 2 atanh(s) with s = (m - 1) / (m + 1), |s| <= 0.1716, by its
-// series. Both carry their result in double-double, for pow.
+// sum) in double. ln: x = 2^e m, m in [sqrt(1/2), sqrt(2)), c = j/64 the
+// nearest sixty-fourth, ln m = ln c + 2 atanh(s) with ln c from a table and
+// s = (m - c) / (m + c), |s| <= 1/179, by its series. Both carry their result
+// in double-double, for pow.
 #include "equation/equation_constants.h"
 #include "equation/equation_math.h"
 #include "equation/equation_math_parts.h"
@@ -70,12 +71,15 @@ DoubleDouble LnExtended(double x) {
         m *= 2;
         --e;
     }
-    double f = m - 1;  // exact: m is within a factor 2 of 1
-    DoubleDouble s = Divide({f, 0.0}, TwoSum(2.0, f));
-    DoubleDouble z = Square(s);
-    DoubleDouble atanh = Add(s, Multiply(Multiply(z, s), Horner(z, kAtanhSeries, 13, 2)));
+    // c = j/64 nearest m: ln m = ln c + 2 atanh(s), s = (m - c) / (m + c).
+    int j = static_cast<int>(m * 64 + 0.5);
+    double c = j * 0.015625;
+    DoubleDouble s = Divide({m - c, 0.0}, TwoSum(m, c));  // m - c exact: within 1/128 of each other
+    // The series' terms after s are below s^2 / 3 <= 1e-5 of it: double will do.
+    double z = s.hi * s.hi;
+    DoubleDouble atanh = Add(s, s.hi * z * Horner({z, 0.0}, kAtanhSeries, 4, 0).hi);
     double de = e;
-    DoubleDouble scale = Add(TwoProduct(de, kLn2Lo), de * kLn2Hi);
+    DoubleDouble scale = Add(Add(TwoProduct(de, kLn2Lo), de * kLn2Hi), kLnSixtyFourths[j - 45]);
     return Add(scale, DoubleDouble{2 * atanh.hi, 2 * atanh.lo});
 }
 

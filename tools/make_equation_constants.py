@@ -48,6 +48,19 @@ def atanh_inverse(n):
     return total
 
 
+def atanh_fraction(p, q):
+    """atanh(p/q) * 2^BITS for |p/q| < 1, by the series in p/q."""
+    if p < 0:
+        return -atanh_fraction(-p, q)
+    total, k = 0, 1
+    term = (p << BITS) // q
+    while term:
+        total += term // k
+        term = term * p * p // (q * q)
+        k += 2
+    return total
+
+
 PI = 4 * (4 * arctan_inverse(5) - arctan_inverse(239))
 LN2 = 2 * atanh_inverse(3)
 LN10 = 3 * LN2 + 2 * atanh_inverse(9)  # 10 = 8 * (1 + 1/9) / (1 - 1/9)
@@ -177,8 +190,10 @@ def main():
     emit_pairs("kExpSeries", [Fraction(1, factorial(n)) for n in range(7, 1, -1)],
                "exp r = 1 + r + r^2 (c[5] + r (c[4] + ...)): 1 / n! for n = 7 .. 2")
     emit_pairs("kExpTable", [two_to_the_32nd(j) for j in range(32)], "2^(j / 32) for j = 0 .. 31")
-    emit_pairs("kAtanhSeries", [Fraction(1, 2 * n + 1) for n in range(13, 0, -1)],
-               "atanh s = s + s^3 (c[12] + s^2 (c[11] + ...)): 1 / (2n+1) for n = 13 .. 1")
+    emit_pairs("kAtanhSeries", [Fraction(1, 2 * n + 1) for n in range(4, 0, -1)],
+               "atanh s = s + s^3 (c[3] + s^2 (c[2] + ...)): 1 / (2n+1) for n = 4 .. 1")
+    emit_pairs("kLnSixtyFourths", [value(2 * atanh_fraction(j - 64, j + 64)) for j in range(45, 92)],
+               "ln(j / 64) = 2 atanh((j - 64) / (j + 64)) for j = 45 .. 91")
     emit_pairs("kAtanSeries", [Fraction((-1) ** n, 2 * n + 1) for n in range(9, 0, -1)],
                "atan u = u + u^3 (c[8] + u^2 (c[7] + ...)): (-1)^n / (2n+1) for n = 9 .. 1")
     words = two_over_pi_words(48)
