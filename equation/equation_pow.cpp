@@ -1,8 +1,8 @@
 // pow as e^(y ln |x|) with ln |x| and the product carried in double-double:
 // an error of d in y ln |x| is a relative error of d in the result, and
 // y ln |x| reaches 745. Small integer exponents by squaring instead. The
-// special cases are C's. cbrt by Newton's steps
-// and one last correction from the residual m - y^3 worked in double-double.
+// special cases are C's. cbrt by Newton's steps and one last correction from
+// the residual m - y^3 worked in double-double.
 #include "equation/equation_math.h"
 #include "equation/equation_math_parts.h"
 
