@@ -36,9 +36,9 @@ uint64_t UlpDistance(double a, double b) {
 // One ulp, or more where this build's C library is itself that far from the
 // true value at a swept argument (each such argument found by the sweep and
 // checked against a 113-bit reference: ours within half an ulp of it, the
-// library not). mingw-w64's sin and cos are off in every bit beside their
-// zeros from about 91 on (and in the sign beyond 2^63): not compared, the
-// test of accuracy holds ours to the true value there instead.
+// library not). mingw-w64's sin and cos are far off beside their zeros
+// (cos already just below pi/2; every bit, the sign too, beyond 2^63): not
+// compared, the test of accuracy holds ours to the true value instead.
 uint64_t Allowed(const std::string& name) {
     const struct {
         const char* name;
