@@ -25,8 +25,9 @@ const EquationExample EquationExamples[] = {
     {"y = a*x^3 - b*x", {0.2f, 1.5f, 1, 1, 1, 1}},
     // Scene 2's circle.
     {"x = a*cos(t), y = a*sin(t)", {1, 1, 1, 1, 1, 1}},
-    // Scene 6's cycloid: radius a, the tracing point at d*a.
-    {"x = a*(t - d*sin(t)), y = a*(1 - d*cos(t))", {1, 1, 1, 1, 1, 1}},
+    // Scene 6's cycloid, moved by -pi as the scene moves it: radius a, the
+    // tracing point at d*a.
+    {"x = a*(t - d*sin(t)) - pi, y = a*(1 - d*cos(t))", {1, 1, 1, 1, 1, 1}},
     // Scene 7's rolling curves: a circle of radius a (inside for a < 0)
     // rolling on one of radius b, the point at d*a; its first hypotrochoid,
     // then its first epitrochoid.
