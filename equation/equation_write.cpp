@@ -24,10 +24,11 @@ void Put(Writer& w, const char* part, int length) {
 
 // Whether a value put in for the letter between these tokens needs
 // parentheses: after a number or ')' (an implied '*': 2a is 2(3), not 23),
-// and a negative one but at the start of a value, unless '^' follows
-// (a^2 at -2 is (-2)^2, not -(2^2)).
-bool Parenthesised(EquationTokenKind before, EquationTokenKind after, bool negative) {
-    if (before == TokenNumber || before == TokenClose) return true;
+// right after e and a sign (2e-a is 2e-(3), not 2e-3), and a negative one
+// but at the start of a value, unless '^' follows (a^2 at -2 is (-2)^2, not
+// -(2^2)).
+bool Parenthesised(EquationTokenKind before, EquationTokenKind after, bool negative, bool afterESign) {
+    if (before == TokenNumber || before == TokenClose || afterESign) return true;
     if (!negative) return false;
     const bool start = before == TokenEnd || before == TokenEquals || before == TokenOpen || before == TokenComma;
     return !start || after == TokenPower;
@@ -54,8 +55,10 @@ void WriteEquationWithValues(const Equation& equation, const float* letters, cha
         const float value = letters[letter] == 0.0f ? 0.0f : letters[letter];
         char number[32];
         WriteShortestDecimal(value, number, sizeof number);
-        const bool parenthesised =
-            Parenthesised(i > 0 ? tokens[i - 1].kind : TokenEnd, tokens[i + 1].kind, number[0] == '-');
+        const int at = token.column - 1;
+        const bool afterESign = at >= 2 && (name[-1] == '-' || name[-1] == '+') && name[-2] == 'e';
+        const bool parenthesised = Parenthesised(i > 0 ? tokens[i - 1].kind : TokenEnd, tokens[i + 1].kind,
+                                                 number[0] == '-', afterESign);
         if (parenthesised) Put(w, "(", 1);
         Put(w, number, int(std::strlen(number)));
         if (parenthesised) Put(w, ")", 1);
