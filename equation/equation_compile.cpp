@@ -91,7 +91,8 @@ bool ReadParts(EquationError& error) {
         }
         token = &p.tokens[p.at];
         switch (token->kind) {
-        case TokenComma: p.at++; continue;
+        case TokenComma:
+        case TokenSemicolon: p.at++; continue;
         case TokenEnd: return true;
         case TokenClose: SetEquationError(error, token->column, "'(' missing for ')' at %d", int(token->column)); break;
         case TokenEquals: SetEquationError(error, token->column, "a second '=' at %d", int(token->column)); break;

@@ -56,6 +56,11 @@ bool Unary(EquationParser& p, EquationExpression& e);
 
 // The ')' of the '(' at open, which opened a level.
 bool Close(EquationParser& p, const EquationToken& open) {
+    if (Kind(p) == TokenSemicolon) {
+        SetEquationError(*p.error, Token(p).column, "';' at %d inside parentheses (a function's values take ',')",
+                         int(Token(p).column));
+        return false;
+    }
     if (Kind(p) != TokenClose) {
         SetEquationError(*p.error, open.column, "')' missing for '(' at %d", int(open.column));
         return false;

@@ -81,7 +81,8 @@ int TokenizeEquation(const char* text, int length, EquationToken* tokens, Equati
             case '^': token.kind = TokenPower; break;
             case '(': token.kind = TokenOpen; break;
             case ')': token.kind = TokenClose; break;
-            case ',': case ';': token.kind = TokenComma; break;
+            case ',': token.kind = TokenComma; break;
+            case ';': token.kind = TokenSemicolon; break;
             case '=': token.kind = TokenEquals; break;
             default:
                 if (static_cast<unsigned char>(c) >= 128)

@@ -15,7 +15,8 @@ enum EquationTokenKind : int32_t {
     TokenPower,
     TokenOpen,
     TokenClose,
-    TokenComma,      // ',' or ';'
+    TokenComma,
+    TokenSemicolon,  // separates parts only, as a comma outside parentheses does
     TokenEquals,
     TokenRange,      // ".."
 };

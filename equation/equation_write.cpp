@@ -30,7 +30,8 @@ void Put(Writer& w, const char* part, int length) {
 bool Parenthesised(EquationTokenKind before, EquationTokenKind after, bool negative, bool afterESign) {
     if (before == TokenNumber || before == TokenClose || afterESign) return true;
     if (!negative) return false;
-    const bool start = before == TokenEnd || before == TokenEquals || before == TokenOpen || before == TokenComma;
+    const bool start = before == TokenEnd || before == TokenEquals || before == TokenOpen || before == TokenComma ||
+                       before == TokenSemicolon;
     return !start || after == TokenPower;
 }
 

@@ -162,6 +162,8 @@ TEST(EquationLanguage, EveryErrorSaysWhereAndWhat) {
         {"y = 2*", 7, "a value missing at 7"},
         {"y = ()", 6, "a value missing at 6"},
         {"y = min(x,)", 11, "a value missing at 11"},
+        {"y = min(x; 2)", 10, "';' at 10 inside parentheses (a function's values take ',')"},
+        {"y = (x; 2)", 7, "';' at 7 inside parentheses (a function's values take ',')"},
         {"y = x # 2", 7, "unexpected '#' at 7"},
         {"y = x\t", 6, "a control character at 6"},
         {"y = 1e999", 5, "a number too large at 5"},
