@@ -24,15 +24,16 @@ double Sign(double a) { return a > 0 ? 1.0 : a < 0 ? -1.0 : a; }
 }  // namespace
 
 double RunSteps(const EquationStep* steps, int count, double u, double v, const double* letters) {
-    // A program of n steps never holds more than n values.
-    double stack[EquationMaxSteps];
-    stack[0] = NAN;
-    int size = 0;
+    // A program of n steps never holds more than n values; they start at
+    // stack[2], below which two spare places let every step name the last
+    // value and the one below it without a test.
+    double stack[EquationMaxSteps + 2];
+    stack[0] = stack[1] = stack[2] = NAN;
+    int size = 2;
     for (int i = 0; i < count; i++) {
         const EquationStep& step = steps[i];
-        // The last value, and for the operators of two values the one below it.
-        double& a = stack[size > 0 ? size - 1 : 0];
-        double& below = stack[size > 1 ? size - 2 : 0];
+        double& a = stack[size - 1];
+        double& below = stack[size - 2];
         switch (step.op) {
         case OpNumber: stack[size++] = step.value; break;
         case OpU: stack[size++] = u; break;
@@ -68,7 +69,7 @@ double RunSteps(const EquationStep* steps, int count, double u, double v, const 
         case OpMod: below = Mod(below, a); size--; break;
         }
     }
-    return stack[0];
+    return stack[2];
 }
 
 double RunEquation(const EquationProgram& program, double u, double v, const double* letters) {
