@@ -19,7 +19,7 @@ endfunction()
 
 file(GLOB UNIT_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/unit/*.cpp)
 add_executable(unit_tests ${UNIT_SOURCES})
-target_link_libraries(unit_tests PRIVATE app GTest::gtest GTest::gtest_main)
+target_link_libraries(unit_tests PRIVATE app equation GTest::gtest GTest::gtest_main)
 target_include_directories(unit_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/unit)
 vendrasso_node_test(unit_tests)
 add_test(NAME unit_tests COMMAND ${NODE} --no-experimental-fetch $<TARGET_FILE:unit_tests>)
