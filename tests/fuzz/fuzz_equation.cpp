@@ -352,11 +352,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     Compare(equation, text);
-    // The panel's text at values a float and a double hold alike: the same curve.
+    // The panel's text at values a float and a double hold alike: the same
+    // curve. Its two sides may then fold into the same steps (3*a*0 with a
+    // number for a), which the compiler refuses as it would have typed.
     char written[1024];
     WriteEquationWithValues(equation, WriteLetters, written, sizeof written);
     if (std::strlen(written) <= size_t(EquationMaxText)) {
-        if (!CompileEquation(written, back, error) || back.letters != 0 || back.form != equation.form) {
+        const int read = CompileEquation(written, back, error);
+        if (!read && std::strcmp(error.message, "both sides are the same: it holds everywhere") == 0) return 0;
+        if (!read || back.letters != 0 || back.form != equation.form) {
             std::fprintf(stderr, "'%s' written as '%s' does not read back: %s\n", text.c_str(), written,
                          error.message);
             std::abort();
