@@ -93,9 +93,9 @@ int BigBitLength(const BigNumber& big) {
     return bits;
 }
 
-uint32_t BigDivide(BigNumber& n, BigNumber m, int bits) {
+uint64_t BigDivide(BigNumber& n, BigNumber m, int bits) {
     BigShiftLeft(m, bits - 1);
-    uint32_t quotient = 0;
+    uint64_t quotient = 0;
     for (int i = bits - 1; i >= 0; i--, BigShiftRightOne(m)) {
         quotient <<= 1;
         if (BigCompare(n, m) >= 0) {

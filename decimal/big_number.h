@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-// 1152 bits: the reader's largest (10^173, for 128 digits at the smallest
-// denormal, or 10^128 shifted by 2^150), the float writer's (2^26 x 5^151) and
-// the double rounder's (2^53 x 5^9 x 2^980, a double's largest to 9 places)
-// fit with room to spare, and a shift's limb above the top.
+// 1152 bits: the reader's largest (a double's quotient: 5^451 for 128 digits
+// at the smallest denormal, shifted by 2^54), the float writer's (2^26 x 5^151)
+// and the double rounder's (2^53 x 5^9 x 2^980, a double's largest to 9
+// places) fit.
 constexpr int BigLimbs = 36;
 // At least the bits of 2^two x 5^five (5^3 < 2^7).
 constexpr int BigBitsOf(int two, int five) { return two + (7 * five + 2) / 3 + 1; }
@@ -37,7 +37,7 @@ int BigCompare(const BigNumber& a, const BigNumber& b);
 // a = a - b, for a >= b.
 void BigSubtract(BigNumber& a, const BigNumber& b);
 int BigBitLength(const BigNumber& big);
-// floor(n / m) for a quotient below 2^bits (at most 32); n becomes the remainder.
-uint32_t BigDivide(BigNumber& n, BigNumber m, int bits);
+// floor(n / m) for a quotient below 2^bits (at most 64); n becomes the remainder.
+uint64_t BigDivide(BigNumber& n, BigNumber m, int bits);
 // big = floor(big / divisor); returns the remainder.
 uint32_t BigDivideSmall(BigNumber& big, uint32_t divisor);

@@ -1,5 +1,5 @@
-// Exact decimals: a decimal number read into the float nearest it (to
-// nearest, ties to even, as strtof rounds), a float's exact decimal value,
+// Exact decimals: a decimal number read into the float or double nearest it
+// (to nearest, ties to even, as strtof rounds), a float's exact decimal value,
 // the shortest decimal that reads back as the same float, and a double
 // rounded to places or to six digits as printf writes it. All of it is
 // integer arithmetic of our own, so every build gives the same digits.
@@ -32,6 +32,9 @@ struct Number {
 int ReadDecimal(const char* text, size_t length, Decimal& decimal);
 // The float nearest decimal (infinity beyond the largest float).
 float DecimalFloat(const Decimal& decimal);
+// The double nearest decimal, ties to even, as a correct strtod rounds
+// (infinity beyond the largest double).
+double DecimalDouble(const Decimal& decimal);
 // -1, 0 or 1 as a is below, equal to or above b (-0 equals 0).
 int CompareDecimals(const Decimal& a, const Decimal& b);
 

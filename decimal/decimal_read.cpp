@@ -51,19 +51,22 @@ int ReadDecimal(const char* text, size_t length, Decimal& decimal) {
     return 1;
 }
 
-float DecimalFloat(const Decimal& decimal) {
-    const float sign = decimal.negative ? -1.0f : 1.0f;
-    if (decimal.count == 0) return sign * 0.0f;
-    // The value is at least 10^(point - 1) and below 10^point: from 10^39 on it
-    // is above the largest float, below 10^-45 under half the smallest (2^-150).
-    if (decimal.point > 39) return sign * INFINITY;
-    if (decimal.point < -45) return sign * 0.0f;
+namespace {
 
+// The nearest value of bits significant bits, units no finer than 2^lowest,
+// ties to even, as mantissa x 2^unit (mantissa may round up to 2^bits). The
+// value is digits x 10^exponent = digits x 5^exponent x 2^exponent: the power
+// of two stays out of the integers, so a double's smallest needs 5^451 at most.
+struct Rounded {
+    uint64_t mantissa;
+    int unit;
+};
+
+Rounded RoundDecimal(const Decimal& decimal, int bits, int lowest) {
     BigNumber n = BigSmall(0), m = BigSmall(1);
     for (int i = 0; i < decimal.count; i++) BigMultiplyAdd(n, 10, decimal.digits[i]);
     const int exponent = decimal.point - decimal.count;
-    for (int i = 0; i < exponent; i++) BigMultiplyAdd(n, 10, 0);
-    for (int i = 0; i < -exponent; i++) BigMultiplyAdd(m, 10, 0);
+    if (exponent >= 0) BigMultiplyByPowerOfFive(n, exponent); else BigMultiplyByPowerOfFive(m, -exponent);
     // 2^top <= n / m < 2^(top + 1).
     int top = BigBitLength(n) - BigBitLength(m);
     {
@@ -71,15 +74,40 @@ float DecimalFloat(const Decimal& decimal) {
         if (top >= 0) BigShiftLeft(scaledM, top); else BigShiftLeft(scaledN, -top);
         if (BigCompare(scaledN, scaledM) < 0) top--;
     }
-    // The unit of the last place: 24 significant bits, or the denormals' fixed unit.
-    const int unit = top - 23 < -149 ? -149 : top - 23;
+    // The unit of the last place: bits significant bits, or the denormals' fixed unit.
+    const int unit = top + exponent - (bits - 1) < lowest ? lowest : top + exponent - (bits - 1);
     // Twice the value in units, so that the last bit is the rounding bit.
-    if (unit - 1 >= 0) BigShiftLeft(m, unit - 1); else BigShiftLeft(n, 1 - unit);
-    const uint32_t twice = BigDivide(n, m, 26);
+    const int shift = exponent - unit + 1;
+    if (shift >= 0) BigShiftLeft(n, shift); else BigShiftLeft(m, -shift);
+    const uint64_t twice = BigDivide(n, m, bits + 2);
     const bool sticky = n.used != 0;
-    uint32_t mantissa = twice >> 1;
+    uint64_t mantissa = twice >> 1;
     if ((twice & 1) && (sticky || (mantissa & 1))) mantissa++;
-    return sign * std::ldexp(float(mantissa), unit);
+    return {mantissa, unit};
+}
+
+}  // namespace
+
+float DecimalFloat(const Decimal& decimal) {
+    const float sign = decimal.negative ? -1.0f : 1.0f;
+    if (decimal.count == 0) return sign * 0.0f;
+    // The value is at least 10^(point - 1) and below 10^point: from 10^39 on it
+    // is above the largest float, below 10^-45 under half the smallest (2^-150).
+    if (decimal.point > 39) return sign * INFINITY;
+    if (decimal.point < -45) return sign * 0.0f;
+    const Rounded rounded = RoundDecimal(decimal, 24, -149);
+    return sign * std::ldexp(float(rounded.mantissa), rounded.unit);
+}
+
+double DecimalDouble(const Decimal& decimal) {
+    const double sign = decimal.negative ? -1.0 : 1.0;
+    if (decimal.count == 0) return sign * 0.0;
+    // From 10^309 on above the largest double, below 10^-323 under half the
+    // smallest (2^-1075).
+    if (decimal.point > 309) return sign * INFINITY;
+    if (decimal.point < -323) return sign * 0.0;
+    const Rounded rounded = RoundDecimal(decimal, 53, -1074);
+    return sign * std::ldexp(double(rounded.mantissa), rounded.unit);
 }
 
 int CompareDecimals(const Decimal& a, const Decimal& b) {

@@ -37,7 +37,7 @@ BigNumber Rounded(double value, int place) {
         BigShiftLeft(n, exponent - place);
     else
         BigShiftLeft(divisor, place - exponent);
-    uint32_t quotient = BigDivide(n, divisor, 32);
+    uint32_t quotient = uint32_t(BigDivide(n, divisor, 32));
     BigShiftLeft(n, 1);  // twice the remainder, against the divisor
     const int against = BigCompare(n, divisor);
     if (against > 0 || (against == 0 && (quotient & 1u))) quotient++;

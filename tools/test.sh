@@ -6,8 +6,9 @@
 #      allocation failed in turn, one end-to-end smoke run
 #      with 20 F1 switches, and the fault tests (tests/e2e/test_faults_*.py);
 #   3. the fuzzers (build-fuzz/, clang and libFuzzer), about 60 s together:
-#      the BMP decoder, and the font's whole way in (file read, decoding,
-#      texture) with inputs up to 1 MiB;
+#      the BMP decoder, the font's whole way in (file read, decoding,
+#      texture) with inputs up to 1 MiB, and the typed equation's (text,
+#      parser, programs, evaluation against a tree-walking evaluator);
 #   4. the Debian package (tools/test_packages.sh);
 #   5. the browser build (build-web/, Emscripten) and its end-to-end tests in
 #      headless Chromium (tools/test_web.sh).
@@ -60,21 +61,23 @@ ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:hal
 # (tests/sanitize/CMakeLists.txt), one after the other.
 (cd "$ROOT/build-asan" && ctest --output-on-failure --no-tests=error -L '^sanitize$')
 
-echo "== fuzzers: the BMP decoder, the font's whole way in"
+echo "== fuzzers: the BMP decoder, the font's whole way in, the typed equation's"
 FUZZ="$ROOT/build-fuzz"
 FUZZ_SECONDS="${VENDRASSO_FUZZ_SECONDS:-$([ "$LONG" = 1 ] && echo 1800 || echo 60)}"
 cmake -S "$ROOT" -B "$FUZZ" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++-14 \
   -DVENDRASSO_FUZZ=ON -DVENDRASSO_TESTS=OFF
-cmake --build "$FUZZ" --target fuzz_bmp_decode fuzz_font_path -j "$(nproc)"
+cmake --build "$FUZZ" --target fuzz_bmp_decode fuzz_font_path fuzz_equation -j "$(nproc)"
 python3 "$ROOT/tests/fuzz/make_seeds.py" "$FUZZ/seeds"
 python3 "$ROOT/tests/fuzz/make_seeds.py" --large "$FUZZ/seeds-large"
 cp "$ROOT/data/font.bmp" "$FUZZ/seeds-large/"
-mkdir -p "$FUZZ/corpus" "$FUZZ/corpus-font" "$FUZZ/artifacts"
-# New inputs go to build-fuzz/corpus (corpus-font); the seeds and the
+python3 "$ROOT/tests/fuzz/make_equation_seeds.py" "$FUZZ/seeds-equation"
+mkdir -p "$FUZZ/corpus" "$FUZZ/corpus-font" "$FUZZ/corpus-equation" "$FUZZ/artifacts"
+# New inputs go to build-fuzz/corpus (corpus-font, corpus-equation); the seeds and the
 # regression corpus (tests/fuzz/regression, when there is one) are read, and
 # every one of them run, first. Any finding ends the run non-zero. The
-# decoder alone takes inputs up to 8 KiB, the whole way in (file read,
-# decoding, texture) up to 1 MiB; each has half the time.
+# decoder alone takes inputs up to 8 KiB, the font's whole way in (file
+# read, decoding, texture) up to 1 MiB, the equation's 400 bytes (twice the
+# longest text it takes); each has a third of the time.
 REGRESSION=()
 if [ -d "$ROOT/tests/fuzz/regression" ]; then REGRESSION=("$ROOT/tests/fuzz/regression"); fi
 run_fuzzer() {  # target, seconds, max_len, corpus, seed folders...
@@ -91,9 +94,11 @@ run_fuzzer() {  # target, seconds, max_len, corpus, seed folders...
   grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$FUZZ/$target.log" || true
   echo "corpus: $(ls "$corpus" | wc -l) inputs"
 }
-run_fuzzer fuzz_bmp_decode "$(( FUZZ_SECONDS / 2 ))" 8192 "$FUZZ/corpus" "$FUZZ/seeds"
-run_fuzzer fuzz_font_path "$(( FUZZ_SECONDS - FUZZ_SECONDS / 2 ))" 1048576 "$FUZZ/corpus-font" \
+run_fuzzer fuzz_bmp_decode "$(( FUZZ_SECONDS / 3 ))" 8192 "$FUZZ/corpus" "$FUZZ/seeds"
+run_fuzzer fuzz_font_path "$(( FUZZ_SECONDS / 3 ))" 1048576 "$FUZZ/corpus-font" \
   "$FUZZ/seeds" "$FUZZ/seeds-large"
+run_fuzzer fuzz_equation "$(( FUZZ_SECONDS - 2 * (FUZZ_SECONDS / 3) ))" 400 "$FUZZ/corpus-equation" \
+  "$FUZZ/seeds-equation"
 
 echo "== Debian package"
 bash "$ROOT/tools/test_packages.sh"
