@@ -32,6 +32,8 @@ struct TypedPoint {
 };
 
 TypedPoint Points[MaxTypedSegments + 1];
+// Segment k's squared chord, from point k to k + 1, or -1 when they are not both good.
+double Chords[MaxTypedSegments];
 
 TypedPoint PointAt(const Equation& equation, const double* letters, double t) {
     double x, y;
@@ -60,15 +62,9 @@ double SquaredChord(const TypedPoint& a, const TypedPoint& b) {
     return dx * dx + dy * dy;
 }
 
-// Segment k's squared chord, or -1 when it has no two good points.
-double SegmentChord(int32_t k, int32_t n) {
-    if (k < 0 || k >= n || !Points[k].good || !Points[k + 1].good) return -1.0;
-    return SquaredChord(Points[k], Points[k + 1]);
-}
-
 bool Suspected(int32_t k, int32_t n) {
-    const double chord = SegmentChord(k, n);
-    const double before = SegmentChord(k - 1, n), after = SegmentChord(k + 1, n);
+    const double chord = Chords[k];
+    const double before = k > 0 ? Chords[k - 1] : -1.0, after = k + 1 < n ? Chords[k + 1] : -1.0;
     double shorter = before;
     if (after >= 0.0 && (shorter < 0.0 || after < shorter)) shorter = after;
     if (shorter < 0.0) return chord > 0.0;
@@ -101,6 +97,8 @@ void DrawTypedCurve(const Equation& equation, const double* letters, int32_t seg
     if (equation.form == ImplicitForm) return DrawImplicitCurve(equation, letters, cells);
     const int32_t n = segments < 1 ? 1 : segments > MaxTypedSegments ? MaxTypedSegments : segments;
     for (int32_t i = 0; i <= n; i++) Points[i] = PointAt(equation, letters, ParameterOf(equation, i, n));
+    for (int32_t k = 0; k < n; k++)
+        Chords[k] = Points[k].good && Points[k + 1].good ? SquaredChord(Points[k], Points[k + 1]) : -1.0;
     TypedStrip strip = {0, 0, 0.0f, 0.0f};
     for (int32_t i = 0; i <= n; i++) {
         if (!Points[i].good) {
