@@ -5,7 +5,7 @@
 // bound, ends the strip. A segment between two good points is drawn unless it
 // jumps, and it is only suspected of a jump when its chord is more than twice
 // as long as the shorter of its neighbours' chords (or it has none): across
-// a pole the chord is at least three times the shorter neighbour's, on a
+// a simple pole the chord is at least three times the shorter one, on a
 // smooth curve so long a chord is rare, so the test costs nothing on most
 // curves. A suspect is halved sixteen times, each time keeping the half with
 // the longer chord: a continuous piece shrinks (its chord to about 2^-16 of
@@ -14,7 +14,7 @@
 // jump's height. So the segment jumps, and draws no line, when a point on the
 // way is not good or the last kept chord is still a quarter of the first
 // chord or more. A pole of even order (1/x^2) keeps its sign and can go
-// unseen when the samples straddle it; its line is then far off the view.
+// unseen when the samples straddle it; its line is then far above the view.
 #include "curves/typed_curve.h"
 
 #include "curves/marching_squares.h"
