@@ -4,17 +4,21 @@
 // Where the strip breaks. A point that is not finite, or beyond the vertex
 // bound, ends the strip. A segment between two good points is drawn unless it
 // jumps, and it is only suspected of a jump when its chord is more than twice
-// as long as the shorter of its neighbours' chords (or it has none): across
-// a simple pole the chord is at least three times the shorter one, on a
-// smooth curve so long a chord is rare, so the test costs nothing on most
-// curves. A suspect is halved sixteen times, each time keeping the half with
-// the longer chord: a continuous piece shrinks (its chord to about 2^-16 of
-// the first one for a smooth curve, 2^-8 even beside a square root's end),
-// while across a pole the kept chord grows and across a jump it stays the
-// jump's height. So the segment jumps, and draws no line, when a point on the
-// way is not good or the last kept chord is still a quarter of the first
-// chord or more. A pole of even order (1/x^2) keeps its sign and can go
-// unseen when the samples straddle it; its line is then far above the view.
+// or less than half as long as the shorter of its neighbours' chords, or the
+// curve turns back by more than a right angle at either of its ends, or it
+// has no neighbour: across a simple pole the chord is at least three times
+// the shorter neighbour's, across an even one the curve turns back or the
+// chord is short between two long ones; on a smooth curve these are rare, so
+// the test costs nothing on most curves. Against the longest of the three
+// chords, the reference, a suspect is then tried twice. Halved sixteen times,
+// each time keeping the half with the longer chord: a continuous piece
+// shrinks (to about 2^-16 of its chord for a smooth curve, 2^-8 even beside a
+// square root's end), while across a pole the kept chord grows and across a
+// jump it stays the jump's height. And the point farthest from the chord
+// closed in on sixteen times, five points at a time: near a pole it runs off.
+// The segment jumps, and draws no line, when a point on the way is not good,
+// the last kept chord is still a quarter of the reference or more, or the
+// farthest point is more than four references away.
 #include "curves/typed_curve.h"
 
 #include "curves/marching_squares.h"
@@ -62,33 +66,94 @@ double SquaredChord(const TypedPoint& a, const TypedPoint& b) {
     return dx * dx + dy * dy;
 }
 
-bool Suspected(int32_t k, int32_t n) {
+// At vertex v the curve turns back by more than a right angle.
+bool TurnsBack(int32_t v, int32_t n) {
+    if (v < 1 || v >= n || Chords[v - 1] < 0.0 || Chords[v] < 0.0) return false;
+    const TypedPoint &a = Points[v - 1], &b = Points[v], &c = Points[v + 1];
+    return (b.x - a.x) * (c.x - b.x) + (b.y - a.y) * (c.y - b.y) < 0.0;
+}
+
+// Segment k of two good points: the longest squared chord of it and its
+// neighbours when it is suspected of a jump, else -1.
+double Suspected(int32_t k, int32_t n) {
     const double chord = Chords[k];
     const double before = k > 0 ? Chords[k - 1] : -1.0, after = k + 1 < n ? Chords[k + 1] : -1.0;
-    double shorter = before;
+    double shorter = before, longest = chord;
     if (after >= 0.0 && (shorter < 0.0 || after < shorter)) shorter = after;
-    if (shorter < 0.0) return chord > 0.0;
-    return chord > 4.0 * shorter;  // twice the length
+    if (before > longest) longest = before;
+    if (after > longest) longest = after;
+    if (shorter < 0.0) return chord > 0.0 ? longest : -1.0;
+    // Twice or half the length.
+    if (chord > 4.0 * shorter || 4.0 * chord < shorter || TurnsBack(k, n) || TurnsBack(k + 1, n)) return longest;
+    return -1.0;
+}
+
+struct Stretch {
+    double ta, tb;
+    TypedPoint a, b;
+};
+
+// Halved sixteen times towards the longer chord: true when a point on the way
+// is not good or the kept chord is still a quarter of the reference's length.
+bool KeepsItsLength(const Equation& equation, const double* letters, Stretch s, double reference) {
+    double kept = SquaredChord(s.a, s.b);
+    for (int halving = 0; halving < JumpHalvings; halving++) {
+        const double tm = s.ta + (s.tb - s.ta) * 0.5;
+        const TypedPoint m = PointAt(equation, letters, tm);
+        if (!m.good) return true;
+        const double left = SquaredChord(s.a, m), right = SquaredChord(m, s.b);
+        if (left >= right) {
+            s.tb = tm, s.b = m, kept = left;
+        } else {
+            s.ta = tm, s.a = m, kept = right;
+        }
+    }
+    return kept >= reference * (1.0 / 16.0);
+}
+
+// Squared, from p to the chord from a to b.
+double SquaredDistanceToChord(const TypedPoint& p, const TypedPoint& a, const TypedPoint& b) {
+    const double vx = b.x - a.x, vy = b.y - a.y, wx = p.x - a.x, wy = p.y - a.y;
+    const double length = vx * vx + vy * vy;
+    double u = length > 0.0 ? (wx * vx + wy * vy) / length : 0.0;
+    u = u < 0.0 ? 0.0 : u > 1.0 ? 1.0 : u;
+    const double dx = wx - u * vx, dy = wy - u * vy;
+    return dx * dx + dy * dy;
+}
+
+// The point farthest from the chord, closed in on sixteen times: five points
+// evenly over the stretch, then over the two steps around the farthest of
+// them. True when a point on the way is not good or the farthest is more
+// than four reference lengths away.
+bool RunsAway(const Equation& equation, const double* letters, const Stretch& s, double reference) {
+    double t[5] = {s.ta, 0.0, 0.0, 0.0, s.tb};
+    TypedPoint p[5] = {s.a, {}, {}, {}, s.b};
+    double farthest = 0.0;
+    for (int step = 0; step < JumpHalvings; step++) {
+        for (int j = 1; j < 4; j++) {
+            t[j] = t[0] + (t[4] - t[0]) * (0.25 * j);
+            p[j] = PointAt(equation, letters, t[j]);
+            if (!p[j].good) return true;
+        }
+        int k = 0;
+        farthest = -1.0;
+        for (int j = 0; j < 5; j++) {
+            const double d = SquaredDistanceToChord(p[j], s.a, s.b);
+            if (d > farthest) farthest = d, k = j;
+        }
+        const int low = k > 0 ? k - 1 : 0, high = k < 4 ? k + 1 : 4;
+        const double tl = t[low], th = t[high];
+        const TypedPoint pl = p[low], ph = p[high];
+        t[0] = tl, p[0] = pl, t[4] = th, p[4] = ph;
+    }
+    return farthest > 16.0 * reference;
 }
 
 bool Jumps(const Equation& equation, const double* letters, int32_t k, int32_t n) {
-    if (!Suspected(k, n)) return false;
-    double ta = ParameterOf(equation, k, n), tb = ParameterOf(equation, k + 1, n);
-    TypedPoint a = Points[k], b = Points[k + 1];
-    const double first = SquaredChord(a, b);
-    double kept = first;
-    for (int halving = 0; halving < JumpHalvings; halving++) {
-        const double tm = ta + (tb - ta) * 0.5;
-        const TypedPoint m = PointAt(equation, letters, tm);
-        if (!m.good) return true;
-        const double left = SquaredChord(a, m), right = SquaredChord(m, b);
-        if (left >= right) {
-            tb = tm, b = m, kept = left;
-        } else {
-            ta = tm, a = m, kept = right;
-        }
-    }
-    return kept >= first * (1.0 / 16.0);  // a quarter of the length
+    const double reference = Suspected(k, n);
+    if (reference < 0.0) return false;
+    const Stretch s = {ParameterOf(equation, k, n), ParameterOf(equation, k + 1, n), Points[k], Points[k + 1]};
+    return KeepsItsLength(equation, letters, s, reference) || RunsAway(equation, letters, s, reference);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ TEST(TypedCurveBreaks, PolesAndJumpsEndStripsWhereTheyAre) {
         {"y = 1/x", {0.0}},
         {"y = tan(x)", {-Pi / 2, Pi / 2}},
         {"y = 1/(x - 1)^3", {1.0}},
+        {"y = 1/x^2", {0.0}},  // the samples at -0.004 and 0.004: a short flat chord
+        {"y = 1/(x - 0.3)^2", {0.3}},
         {"y = floor(x)", {-3, -2, -1, 0, 1, 2, 3}},  // and x = 4, its last sample alone
         {"y = sqrt(1 - x^2)", {}},                    // one strip from -1 to 1
         {"r = 1/cos(t)", {Pi / 2, 3 * Pi / 2}},
@@ -47,6 +49,31 @@ TEST(TypedCurveBreaks, PolesAndJumpsEndStripsWhereTheyAre) {
             }
         }
     }
+}
+
+// Odd poles break at every count from 6 on, and smooth curves, steep ones
+// and cusps among them, stay whole at every count from 300 on.
+TEST(TypedCurveBreaks, BreaksDoNotDependOnTheCount) {
+    const struct {
+        const char* text;
+        size_t strips;
+        int32_t from;
+    } cases[] = {
+        {"y = 1/x", 2, 6},
+        {"y = tan(x)", 3, 6},
+        {"y = 1/(x - 0.3)", 2, 6},
+        {"r = 1/cos(t)", 3, 6},
+        {"y = x^2", 1, 300},
+        {"y = 1/(x^2 + 0.0001)", 1, 300},
+        {"y = sqrt(abs(x))", 1, 300},
+        {"y = 100*sin(x)", 1, 300},
+        {"r = 1 + cos(t)", 1, 300},
+        {"x = cos(t)^3, y = sin(t)^3", 1, 300},
+        {"x = t - sin(t), y = 1 - cos(t), t = 0 .. 4*pi", 1, 300},
+    };
+    for (const auto& c : cases)
+        for (int32_t n = c.from; n <= 5000; n += 43)
+            EXPECT_EQ(DrawnTyped(c.text, n, 200).size(), c.strips) << c.text << " at " << n;
 }
 
 // Each strip of r = 1/cos(t), the line x = 1, runs up in y: three of them,
