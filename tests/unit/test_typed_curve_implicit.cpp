@@ -1,6 +1,7 @@
 // The implicit form by marching squares: a circle as one closed strip, the
 // saddles decided by their centre, the grid's rows following 4:3.
 #include "curves/marching_squares.h"
+#include "curves/polar_curves.h"
 #include "typed_curve_log.h"
 
 #include <algorithm>
@@ -97,3 +98,47 @@ TEST(TypedCurveImplicit, CellsWithUndefinedCornersAreLeftOut) {
 }
 
 }  // namespace
+
+namespace {
+
+double DistanceToStrips(const Vertex& p, const std::vector<Primitive>& strips) {
+    double best = INFINITY;
+    for (const Primitive& strip : strips)
+        for (size_t k = 1; k < strip.vertices.size(); k++) {
+            const Vertex &a = strip.vertices[k - 1], &b = strip.vertices[k];
+            const double vx = b.x - a.x, vy = b.y - a.y, wx = p.x - a.x, wy = p.y - a.y;
+            const double length = vx * vx + vy * vy;
+            double u = length > 0.0 ? (wx * vx + wy * vy) / length : 0.0;
+            u = u < 0.0 ? 0.0 : u > 1.0 ? 1.0 : u;
+            best = std::fmin(best, std::hypot(wx - u * vx, wy - u * vy));
+        }
+    return best;
+}
+
+}  // namespace
+
+// The folium typed as its implicit equation lies on the generator's folium
+// and the generator's on it, where both are drawn (the generator's arms end
+// at t = -0.7, near x or y = -3.2, the grid's at y = -3): each vertex of
+// either within 2e-3 of the other's strips, as a chord across a cell of 0.04
+// departs by about 1e-3 from the loop's tip.
+TEST(TypedCurveImplicit, FoliumLiesOnTheGeneratorsFolium) {
+    const std::vector<Primitive> typed = DrawnTyped("x^3 + y^3 = 3*a*x*y", 1000, 200);
+    GlLogClear();
+    DrawFolium(1.0f, 5000);
+    const std::vector<Primitive> made = RecordedPrimitives();
+    ASSERT_EQ(made.size(), 2u);
+    size_t compared = 0;
+    for (const Primitive& strip : typed)
+        for (const Vertex& v : strip.vertices)
+            if (v.x > -3.1f && v.y > -3.1f) {
+                EXPECT_LT(DistanceToStrips(v, made), 2e-3) << v.x << ", " << v.y;
+                compared++;
+            }
+    for (const Primitive& strip : made)
+        for (const Vertex& v : strip.vertices)
+            if (v.y > -3.0f && v.x > -3.0f) {
+                EXPECT_LT(DistanceToStrips(v, typed), 2e-3) << v.x << ", " << v.y;
+            }
+    EXPECT_GT(compared, 300u);
+}
