@@ -8,5 +8,7 @@
 
 #include <cstdint>
 
-// letters[EquationLetters]: the values of a b c d k m.
+// letters[EquationLetters]: the values of a b c d k m. segments is held to
+// 1 ... 20000 and cells to 1 ... 800; every vertex is finite and within 1e6
+// of the origin in x and y (docs/typed-curve-drawing.md).
 void DrawTypedCurve(const Equation& equation, const double* letters, int32_t segments, int32_t cells);

@@ -1,6 +1,8 @@
-"""Two builds' scene dumps (bench_scene_dump: every GL call of every scene,
-each value with 17 significant digits) compared line by line, so that every
-bit of every value counts. Used by the Windows and the browser comparisons."""
+"""Two builds' dumps compared line by line, so that every bit of every value
+counts: the scene dump (bench_scene_dump: every GL call of every scene, each
+value with 17 significant digits) and the equation dump (bench_equation_dump:
+every vertex of the typed curve, as float bits). Used by the Windows and the
+browser comparisons."""
 
 import re
 import sys
@@ -13,11 +15,15 @@ def words(line):
     return [word for word in re.split(r"[(), ]+", line) if word]
 
 
-def check_equal(linux_text, other_text, other_name):
+SCENE_DUMP_LAST = "scene 12 frame 2"
+
+
+def check_equal(linux_text, other_text, other_name, last=SCENE_DUMP_LAST):
     """Print the totals when the dumps are equal; otherwise print the first
-    differing lines and exit with the count of differing words."""
-    if "scene 12 frame 2" not in linux_text:
-        sys.exit("the Linux dump does not reach the last scene's last frame")
+    differing lines and exit with the count of differing words. The Linux
+    dump must hold the line last, its last item's."""
+    if last not in linux_text:
+        sys.exit(f"the Linux dump does not reach its last item ({last})")
     linux_lines, other_lines = linux_text.split("\n"), other_text.split("\n")
     total = sum(len(words(line)) for line in linux_lines)
     differing_lines = 0
@@ -35,4 +41,4 @@ def check_equal(linux_text, other_text, other_name):
     if differing_lines:
         sys.exit(f"FAIL: {differing_words} of {total} words (call names and values) differ, "
                  f"on {differing_lines} lines")
-    print(f"scene dumps equal: {len(linux_lines) - 1} lines, {total} words (call names and values)")
+    print(f"dumps equal: {len(linux_lines) - 1} lines, {total} words (call names and values)")

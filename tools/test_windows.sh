@@ -5,8 +5,9 @@
 #      delay-loaded) and the resources (icon, version, manifest);
 #   3. the unit tests (unit_tests.exe) and the backend's save-file test
 #      (win32_files_tests.exe) under Wine;
-#   4. the scene dump of the Windows build against the Linux build's, value
-#      by value (build-windows/ with the scene dump, build-dump/ for Linux);
+#   4. the scene dump and the equation dump of the Windows build against the
+#      Linux build's, value by value (build-windows/ with the dumps,
+#      build-dump/ for Linux);
 #   5. the zip and the installer (build-windows/Vendrasso-*-win64.zip and
 #      -setup.exe): install, start, quit and uninstall under Wine, the folders
 #      the installer refuses and the upgrade's folder;
@@ -40,14 +41,16 @@ echo "== unit tests under Wine"
 python3 tests/wine/wineenv.py "$WIN/tests/unit_tests.exe" --gtest_brief=1
 python3 tests/wine/wineenv.py "$WIN/tests/win32_files_tests.exe" --gtest_brief=1
 
-echo "== scene dump: Windows build against Linux build"
+echo "== scene and equation dumps: Windows build against Linux build"
 cmake -S . -B build-windows -DVENDRASSO_BENCH=ON > /dev/null
-cmake --build build-windows --target bench_scene_dump -j "$JOBS"
+cmake --build build-windows --target bench_scene_dump bench_equation_dump -j "$JOBS"
 cmake -S . -B build-dump -DCMAKE_BUILD_TYPE=Release -DVENDRASSO_TESTS=OFF -DVENDRASSO_BENCH=ON \
   > /dev/null
-cmake --build build-dump --target bench_scene_dump -j "$JOBS"
+cmake --build build-dump --target bench_scene_dump bench_equation_dump -j "$JOBS"
 python3 tests/wine/compare_scene_dump.py "$ROOT/build-dump/bench/bench_scene_dump" \
   "$WIN/bench/bench_scene_dump.exe"
+python3 tests/wine/compare_scene_dump.py "$ROOT/build-dump/bench/bench_equation_dump" \
+  "$WIN/bench/bench_equation_dump.exe" "equations "
 
 echo "== Windows zip and installer"
 cmake --build build-windows --target package installer

@@ -1,10 +1,11 @@
 """The browser build draws what the Linux build draws, bit for bit.
 
-    compare_scene_dump.py LINUX_BIN WEB_JS
+    compare_scene_dump.py LINUX_BIN WEB_JS [LAST_LINE]
 
 Runs the Linux bench_scene_dump and the browser build's bench_scene_dump.js
-under Node and compares their dumps of every GL call of every scene. Any
-difference fails, listing the first ones.
+under Node and compares their dumps of every GL call of every scene; or two
+other dumps, such as bench_equation_dump's, whose Linux dump must hold
+LAST_LINE. Any difference fails, listing the first ones.
 """
 
 import os
@@ -14,7 +15,7 @@ import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tests"))
-from scene_dump_compare import check_equal  # noqa: E402
+from scene_dump_compare import SCENE_DUMP_LAST, check_equal  # noqa: E402
 
 
 def run(command, late_reader=False):
@@ -33,11 +34,12 @@ def run(command, late_reader=False):
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) not in (3, 4):
         sys.exit(__doc__)
-    linux_bin, web_js = sys.argv[1:]
+    linux_bin, web_js = sys.argv[1:3]
+    last = sys.argv[3] if len(sys.argv) == 4 else SCENE_DUMP_LAST
     check_equal(run([linux_bin]), run(["node", "--no-experimental-fetch", web_js], late_reader=True),
-                "web")
+                "web", last)
 
 
 if __name__ == "__main__":
