@@ -11,6 +11,7 @@
 #include "frame/key_table.h"
 #include "frame/save_message.h"
 #include "frame/trace.h"
+#include "scene/typed_curve_scene.h"
 
 void ResetSceneState() {
     ClearKeys();
@@ -22,4 +23,5 @@ void ResetSceneState() {
     ClearSaveMessage();
     ResetExploreState();
     ResetTraceState();
+    ResetTypedCurve();
 }

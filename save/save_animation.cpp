@@ -53,13 +53,14 @@ Animation Saving;
 // The texts of F12's picture in trace mode, the trace told as the whole period.
 ExploreSummary Summary;
 char TraceText[96];
-PngText Texts[3 + MaxSceneParameters];
+PngText Texts[4 + MaxSceneParameters];
 
 int CollectTexts() {
     int count = 0;
     if (SummariseExplore(Saving.record.scene, Summary)) {
         Texts[count++] = PngText{"Title", Summary.title};
         Texts[count++] = PngText{"Scene", Summary.scene};
+        if (Summary.equation) Texts[count++] = PngText{"Equation", Summary.equation};
         for (int32_t i = 0; i < Summary.count; i++)
             Texts[count++] = PngText{Summary.names[i], Summary.values[i]};
     }

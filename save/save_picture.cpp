@@ -3,6 +3,7 @@
 // camera as the frame just drawn and the drawing it recorded.
 #include "save/save_picture.h"
 
+#include "equation/equation.h"
 #include "frame/explore.h"
 #include "frame/fly_camera.h"
 #include "frame/frame_state.h"
@@ -44,11 +45,12 @@ const char* Traced;  // TracedLine, or null without a trace to tell
 int WriteFramePng(std::FILE* file, void* content) {
     const Frame* frame = static_cast<const Frame*>(content);
     if (!Summarised && !Traced) return WritePng(file, frame->pixels, frame->width, frame->height);
-    PngText texts[3 + MaxSceneParameters];
+    PngText texts[4 + MaxSceneParameters];
     int count = 0;
     if (Summarised) {
         texts[count++] = PngText{"Title", Summary.title};
         texts[count++] = PngText{"Scene", Summary.scene};
+        if (Summary.equation) texts[count++] = PngText{"Equation", Summary.equation};
         for (int32_t i = 0; i < Summary.count; i++) texts[count++] = PngText{Summary.names[i], Summary.values[i]};
     }
     if (Traced) texts[count++] = PngText{"Trace", Traced};
@@ -58,10 +60,13 @@ int WriteFramePng(std::FILE* file, void* content) {
 int WritePictureSvg(std::FILE* file, void* content) {
     const SvgPicture& picture = *static_cast<const SvgPicture*>(content);
     if (!Summarised && !Traced) return WriteSvg(file, picture);
-    char description[MaxSceneParameters * 48 + 160] = "";
+    char description[MaxSceneParameters * 48 + EquationMaxText + 180] = "";
     int used = 0;
     if (Summarised) {
         used = std::snprintf(description, sizeof description, "scene %s", Summary.scene);
+        if (Summary.equation && used > 0 && size_t(used) < sizeof description)
+            used += std::snprintf(description + used, sizeof description - size_t(used), "; equation: %s",
+                                  Summary.equation);
         for (int32_t i = 0; i < Summary.count && used > 0 && size_t(used) < sizeof description; i++)
             used += std::snprintf(description + used, sizeof description - size_t(used), "; %s = %s",
                                   Summary.names[i], Summary.values[i]);

@@ -17,6 +17,7 @@ void DescribeLemniscate(const float* values, int32_t selected, SceneTexts& texts
 void DescribeFolium(const float* values, int32_t selected, SceneTexts& texts);
 void DescribeSpiral(const float* values, int32_t selected, SceneTexts& texts);
 void DescribeSpinningSpiral(const float* values, int32_t selected, SceneTexts& texts);
+void DescribeTypedCurve(const float* values, int32_t selected, SceneTexts& texts);
 
 // The kind of a trochoid by its d: common at exactly 1 (the step grid lands
 // on it), curtate below, prolate above.

@@ -16,7 +16,7 @@ def words(line):
 def check_equal(linux_text, other_text, other_name):
     """Print the totals when the dumps are equal; otherwise print the first
     differing lines and exit with the count of differing words."""
-    if "scene 12 frame 2" not in linux_text:
+    if "scene 13 frame 2" not in linux_text:
         sys.exit("the Linux dump does not reach the last scene's last frame")
     linux_lines, other_lines = linux_text.split("\n"), other_text.split("\n")
     total = sum(len(words(line)) for line in linux_lines)
