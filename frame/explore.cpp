@@ -109,7 +109,7 @@ float* ChangeExploreValues(int32_t scene) {
 
 void ExploreOnKeys(int32_t scene) {
     TakeKeys(scene);
-    if (Explore.on || Trace.on || Explore.sharedFragment[0]) Share(scene);
+    if (Explore.on || Trace.on || Explore.sharedFragment[0] || scene == TypedCurveScene) Share(scene);
 }
 
 SceneDrawing FrameDrawing(int32_t scene, float spinAngle) {

@@ -44,7 +44,6 @@ int Take(const char* text, const float* letters, bool shared, EquationError& err
         if ((State.equation.letters >> i & 1) && !(kept >> i & 1))
             State.start[i] = State.values[i] = letters ? letters[i] : 1.0f;
     State.started = 1;
-    State.refused = 0;
     return 1;
 }
 
@@ -58,13 +57,18 @@ TypedCurveState& Started() {
 
 }  // namespace
 
+// An equation taken drops a link's refusal: the line has moved on.
 int AcceptTypedCurve(const char* text, const float* exampleLetters, EquationError& error) {
     Started();
-    return Take(text, exampleLetters, true, error);
+    if (!Take(text, exampleLetters, true, error)) return 0;
+    State.refused = 0;
+    return 1;
 }
 
 int OpenTypedCurve(const char* text, const float* letters, EquationError& error) {
-    return Take(text, letters, false, error);
+    if (!Take(text, letters, false, error)) return 0;
+    State.refused = 0;
+    return 1;
 }
 
 const Equation& TypedCurve() { return Started().equation; }
