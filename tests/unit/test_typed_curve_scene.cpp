@@ -237,8 +237,10 @@ protected:
         SavePictureOnKey();
         std::string bytes;
         for (const auto& entry : fs::directory_iterator(folder)) {
-            std::ifstream file(entry.path(), std::ios::binary);
-            bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+            {
+                std::ifstream file(entry.path(), std::ios::binary);  // closed before the remove, as Windows needs
+                bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+            }
             fs::remove(entry.path());
         }
         return bytes;
