@@ -192,6 +192,17 @@ TEST_F(TypedCurveTest, ThePanelShowsTheEquationWithItsValuesTheFormAndItsRange) 
     EXPECT_EQ(PanelLines[1], "cells = 200");
     EXPECT_EQ(PanelLines[2], "cells: 20 to 800, step 10");
     EXPECT_EQ(PanelLines[3], "Implicit curve F(x, y) = G(x, y), x from -4 to 4, y from -3 to 3");
+
+    // Past 72 columns the equation goes on above the form's line.
+    std::string sum = "y = x";
+    for (int i = 0; i < 20; i++) sum += " + x";  // 85 characters
+    Accept(sum.c_str());
+    PanelLines.clear();
+    PrintExplorePanel(CollectLine, nullptr);
+    ASSERT_GE(PanelLines.size(), 5u);
+    EXPECT_EQ(PanelLines[0], sum.substr(0, 72));
+    EXPECT_EQ(PanelLines[3], sum.substr(72));
+    EXPECT_EQ(PanelLines[4], "Function graph y = f(x), x from -4 to 4");
 }
 
 // The axes are the construction: on at the start, C cycles them as in
