@@ -8,6 +8,7 @@
 #include "frame/key_table.h"
 #include "frame/trace.h"
 #include "platform/platform.h"
+#include "scene/typed_curve_scene.h"
 
 #include <cstring>
 
@@ -21,6 +22,7 @@ static_assert(KeyOf(NextParameter) == KeyOf(PreviousParameter) && KeyOf(StepUp) 
 
 void RestoreScene(int32_t scene) {
     Explore.changed[scene] = 0;
+    if (scene == TypedCurveScene) RestoreTypedCurveValues();
     Explore.construction[scene] = ConstructionAsSpecified;
 }
 
@@ -28,7 +30,7 @@ void RestoreScene(int32_t scene) {
 // and loses them when both go off.
 void Share(int32_t scene) {
     char fragment[sizeof Explore.sharedFragment] = "";
-    if (Explore.on || Trace.on) ExploreFragment(scene, fragment, sizeof fragment);
+    if (Explore.on || Trace.on || scene == TypedCurveScene) ExploreFragment(scene, fragment, sizeof fragment);
     if (std::strcmp(fragment, Explore.sharedFragment) == 0) return;
     std::strcpy(Explore.sharedFragment, fragment);
     PlatformSetUrlFragment(fragment);
@@ -65,10 +67,17 @@ void TakeKeys(int32_t scene) {
     const int32_t notches = WheelDelta / WheelNotch;
     WheelDelta -= notches * WheelNotch;
     if (row.parameterCount == 0) return;
-    int32_t& selected = Explore.selected[scene];
-    const int32_t count = row.parameterCount;
-    // Shift+N goes back one: count - 1 forward.
-    selected = (selected + next.plain % count + (count - 1) * (next.shifted % count)) % count;
+    // N walks the parameters shown, in their order; Shift+N goes back one:
+    // count - 1 forward.
+    int32_t shown[MaxSceneParameters];
+    int32_t count = 0, place = 0;
+    for (int32_t i = 0; i < row.parameterCount; i++)
+        if (ShownParameters(scene) >> i & 1) {
+            if (i == SelectedParameter(scene)) place = count;
+            shown[count++] = i;
+        }
+    place = (place + next.plain % count + (count - 1) * (next.shifted % count)) % count;
+    const int32_t selected = Explore.selected[scene] = shown[place];
     const bool shift = KeyTable[V_VK_SHIFT] != 0;
     const SceneParameter& parameter = row.parameters[selected];
     const int32_t steps = up.plain - down.plain + (shift ? 0 : notches);
@@ -84,10 +93,12 @@ void TakeKeys(int32_t scene) {
 void ResetExploreState() { Explore = ExploreState{}; }
 
 const float* ExploreValuesOf(int32_t scene) {
+    if (scene == TypedCurveScene) return TypedCurveValues();
     return Explore.changed[scene] ? Explore.values[scene] : SceneStartValues.values[scene];
 }
 
 float* ChangeExploreValues(int32_t scene) {
+    if (scene == TypedCurveScene) return TypedCurveValues();
     float* values = Explore.values[scene];
     if (!Explore.changed[scene]) {
         for (int32_t i = 0; i < MaxSceneParameters; i++) values[i] = SceneStartValues.values[scene][i];
@@ -98,12 +109,28 @@ float* ChangeExploreValues(int32_t scene) {
 
 void ExploreOnKeys(int32_t scene) {
     TakeKeys(scene);
-    if (Explore.on || Trace.on || Explore.sharedFragment[0]) Share(scene);
+    if (Explore.on || Trace.on || Explore.sharedFragment[0] || scene == TypedCurveScene) Share(scene);
 }
 
 SceneDrawing FrameDrawing(int32_t scene, float spinAngle) {
     if (scene < 0 || scene >= SceneCount)
         return SceneDrawing{SceneStartValues.values[0], spinAngle, 0, ConstructionAsSpecified, -1};
-    if (!Explore.on) return SceneDrawing{SceneStartValues.values[scene], spinAngle, 0, ConstructionAsSpecified, -1};
-    return SceneDrawing{ExploreValuesOf(scene), spinAngle, 0, Explore.construction[scene], Explore.selected[scene]};
+    if (!Explore.on) return SceneDrawing{StartValuesOf(scene), spinAngle, 0, ConstructionAsSpecified, -1};
+    return SceneDrawing{ExploreValuesOf(scene), spinAngle, 0, Explore.construction[scene], SelectedParameter(scene)};
+}
+
+const float* StartValuesOf(int32_t scene) {
+    return scene == TypedCurveScene ? TypedCurveStartValues() : SceneStartValues.values[scene];
+}
+
+uint32_t ShownParameters(int32_t scene) {
+    return scene == TypedCurveScene ? TypedCurveParametersInUse() : ~0u;
+}
+
+int32_t SelectedParameter(int32_t scene) {
+    const uint32_t shown = ShownParameters(scene);
+    if (shown >> Explore.selected[scene] & 1) return Explore.selected[scene];
+    int32_t first = 0;
+    while (first < SceneTable[scene].parameterCount - 1 && !(shown >> first & 1)) first++;
+    return first;
 }

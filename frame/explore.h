@@ -45,12 +45,24 @@ void ExploreOnKeys(int32_t scene);
 // Shift step from it; judged as written, before rounding), the others at their
 // start. With "trace=1" (exactly) it turns trace mode on, and explore mode
 // only when one of its values is taken. Returns that scene, or -1 (nothing
-// changed) without one.
+// changed) without one. In the typed curve's scene "curve" is the equation,
+// percent-encoded, and its letters come with it (not counted as values
+// taken); one that cannot be read or does not compile leaves the first
+// example drawn and the refusal for the equation line (TakeTypedCurveRefusal).
 int32_t OpenSharedExplore();
 // The page's fragment of scene: the scene, with explore mode on every value
 // that differs from its start (each as FormatParameter writes it, spaces in
-// names as '_'), and "trace=1" in trace mode.
+// names as '_'), and "trace=1" in trace mode. The typed curve's always has
+// its equation ("curve=r%3D1%2Bcos(t)") and its letters' values as drawn.
 void ExploreFragment(int32_t scene, char* text, size_t size);
+// The values scene draws from with the mode off and Backspace puts back: its
+// row's start values; the typed curve's letters start with their equation.
+const float* StartValuesOf(int32_t scene);
+// Bit i set: the panel shows parameter i and N walks to it (every parameter
+// but the typed curve's letters its equation does not use).
+uint32_t ShownParameters(int32_t scene);
+// The parameter the keys act on: the selected one, or the first shown while it is not.
+int32_t SelectedParameter(int32_t scene);
 // How the frame draws scene: its current values with the mode on, else its start values.
 SceneDrawing FrameDrawing(int32_t scene, float spinAngle);
 // parameter's value at the next point of its grid up or down (start + k x
@@ -70,12 +82,14 @@ void DrawExplorePanel(const FrameRecord& record);
 void PrintExplorePanel(const FrameRecord& record, OverlayPrinter print, OverlayBacking back);
 
 // What a saved picture of record's frame says about itself while the mode was on: a title
-// ("Vendrasso - " and the scene's caption), the scene's number and every
-// parameter with its value (as FormatParameter writes it, which reads back as
-// the same float); 0 with the mode off or in a scene without parameters.
+// ("Vendrasso - " and the scene's caption), the scene's number, the typed
+// curve's equation as accepted, and every parameter shown with its value as
+// drawn (as FormatParameter writes it, which reads back as the same float); 0
+// with the mode off, but for the typed curve, or in a scene without parameters.
 struct ExploreSummary {
     char title[96];
     char scene[16];
+    const char* equation;  // the typed curve's; null in the other scenes
     const char* names[MaxSceneParameters];
     char values[MaxSceneParameters][24];
     int32_t count;

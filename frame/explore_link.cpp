@@ -1,10 +1,14 @@
-// The page's address in explore and trace mode: the fragment written from the values
-// and read back from a shared link. A link gives only what the keys can give:
+// The page's address in explore and trace mode, and always in the typed
+// curve's scene: the fragment written from the values and read back from a
+// shared link. A link gives only what the keys can give:
 // every rule is applied to the decimal as written, before it is rounded.
 #include "frame/explore.h"
 #include "frame/explore_values.h"
 #include "frame/trace.h"
+#include "equation/equation_examples.h"
 #include "platform/platform.h"
+#include "scene/scene_parameters.h"
+#include "scene/typed_curve_scene.h"
 
 #include <cstdio>
 #include <cstring>
@@ -48,17 +52,133 @@ bool ReadNumber(const SceneParameter& parameter, const char* text, size_t length
 // The scene number as a parameter of its own: a whole number from 0 to the last scene.
 const SceneParameter SceneNumber = {"scene", 0.0f, 0.0f, float(SceneCount - 1), 1.0f, WholeParameter, 0};
 
+// The typed curve's letters stand in its address always, its counts as the
+// other scenes' values do.
+bool AlwaysShared(int32_t scene, int32_t parameter) {
+    return scene == TypedCurveScene && parameter < TypedCurveSegments;
+}
+
+// As the page's encodeURIComponent: letters, digits and -_.!~*'() as they are.
+bool Unreserved(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           std::strchr("-_.!~*'()", c);
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The link's curve, percent-decoded, into text: printable ASCII of at most
+// EquationMaxText characters; else false with error filled in.
+bool DecodeCurve(const char* value, size_t length, char (&text)[EquationMaxText + 1], EquationError& error) {
+    size_t used = 0;
+    for (size_t at = 0; at < length; at++) {
+        int byte = static_cast<unsigned char>(value[at]);
+        const size_t column = at + 1;
+        if (byte == '%') {
+            const int high = at + 1 < length ? HexDigit(value[at + 1]) : -1;
+            const int low = at + 2 < length ? HexDigit(value[at + 2]) : -1;
+            if (high < 0 || low < 0) {
+                error.column = 0;
+                std::snprintf(error.message, sizeof error.message,
+                              "the link's curve: '%%' at %d is not followed by two hex digits", int(column));
+                return false;
+            }
+            byte = high * 16 + low;
+            at += 2;
+        }
+        if (byte < 32 || byte > 126) {
+            error.column = 0;
+            std::snprintf(error.message, sizeof error.message,
+                          "the link's curve: not a printable ASCII character at %d", int(column));
+            return false;
+        }
+        if (used == EquationMaxText) {
+            error.column = 0;
+            std::snprintf(error.message, sizeof error.message, "too long: at most %d characters", EquationMaxText);
+            return false;
+        }
+        text[used++] = char(byte);
+    }
+    text[used] = 0;
+    return true;
+}
+
+// text as the typed curve's address carries it, percent-encoded as the
+// page's encodeURIComponent does, cut to size at a whole character.
+void WriteCurveFragment(const char* text, char* out, size_t size) {
+    if (size == 0) return;
+    size_t used = 0;
+    for (; *text; text++) {
+        char piece[4] = {*text, 0, 0, 0};
+        if (!Unreserved(*text))
+            std::snprintf(piece, sizeof piece, "%%%02X", static_cast<unsigned char>(*text));
+        const size_t length = std::strlen(piece);
+        if (used + length >= size) break;
+        std::memcpy(out + used, piece, length);
+        used += length;
+    }
+    out[used] = 0;
+}
+
+// The typed curve of a link: its curve with its letters (the first example
+// without one), or the first example at its values and the refusal kept for
+// the equation line.
+void OpenSharedCurve(const char* fragment) {
+    const EquationExample& first = EquationExamples[0];
+    float letters[EquationLetters];
+    for (int i = 0; i < EquationLetters; i++) letters[i] = first.letters[i];
+    char text[EquationMaxText + 1];
+    std::snprintf(text, sizeof text, "%s", first.text);
+    bool read = true, curve = false;
+    EquationError error = {};
+    EachPair(fragment, [&](const char* key, size_t keyLength, const char* value, size_t valueLength) {
+        if (Named(key, keyLength, "curve")) {
+            curve = true;
+            read = DecodeCurve(value, valueLength, text, error);
+            if (!read) text[0] = 0;
+        }
+    });
+    if (curve && read)
+        for (int i = 0; i < EquationLetters; i++) letters[i] = 1.0f;
+    EachPair(fragment, [&](const char* key, size_t keyLength, const char* value, size_t valueLength) {
+        for (int i = 0; i < EquationLetters; i++) {
+            const SceneParameter& letter = SceneTable[TypedCurveScene].parameters[TypedCurveLetterFirst + i];
+            float number = 0.0f;
+            if (Named(key, keyLength, letter.name) && ReadNumber(letter, value, valueLength, &number))
+                letters[i] = number;
+        }
+    });
+    ResetTypedCurve();
+    if (read && OpenTypedCurve(text, letters, error)) return;
+    ResetTypedCurve();
+    RefuseTypedCurve(text, error);
+}
+
 }  // namespace
+
 
 void ExploreFragment(int32_t scene, char* text, size_t size) {
     if (size == 0) return;
     text[0] = 0;
     if (scene < 0 || scene >= SceneCount) return;
     int used = std::snprintf(text, size, "scene=%d", int(scene));
+    if (scene == TypedCurveScene && used > 0 && size_t(used) < size) {
+        char curve[3 * EquationMaxText + 1];
+        WriteCurveFragment(TypedCurve().text, curve, sizeof curve);
+        used += std::snprintf(text + used, size - size_t(used), "&curve=%s", curve);
+    }
     const SceneEntry& row = SceneTable[scene];
-    for (int32_t i = 0; Explore.on && i < row.parameterCount && used > 0 && size_t(used) < size; i++) {
-        const float value = ExploreValuesOf(scene)[i];
-        if (std::memcmp(&value, &row.parameters[i].start, sizeof value) == 0) continue;
+    const float* drawn = FrameDrawing(scene, 0.0f).values;
+    for (int32_t i = 0; i < row.parameterCount && used > 0 && size_t(used) < size; i++) {
+        const float value = drawn[i];
+        if (!(ShownParameters(scene) >> i & 1)) continue;
+        if (!AlwaysShared(scene, i) &&
+            (!Explore.on || std::memcmp(&value, &StartValuesOf(scene)[i], sizeof value) == 0))
+            continue;
         char name[40], number[32];
         FragmentName(row.parameters[i].name, name, sizeof name);
         FormatParameter(row.parameters[i], value, number, sizeof number);
@@ -78,12 +198,14 @@ int32_t OpenSharedExplore() {
     });
     if (scene < 0) return -1;
     ResetExploreState();  // every value the link does not give at its start
+    if (scene == TypedCurveScene) OpenSharedCurve(fragment);
     const SceneEntry& row = SceneTable[scene];
     int32_t taken = 0;
     bool trace = false;
     EachPair(fragment, [&](const char* key, size_t keyLength, const char* value, size_t valueLength) {
         if (Named(key, keyLength, "trace") && Named(value, valueLength, "1")) trace = true;
         for (int32_t i = 0; i < row.parameterCount; i++) {
+            if (AlwaysShared(scene, i) || !(ShownParameters(scene) >> i & 1)) continue;
             char name[40];
             FragmentName(row.parameters[i].name, name, sizeof name);
             float number = 0.0f;

@@ -82,15 +82,18 @@ int LayOutPanel(const FrameRecord& record) {
         row.describe(values, selected, Texts);
         Lines[count++] = PanelLine{0, PanelEquationRow, 0, 0, Texts.equation};
     }
+    int listed = 0;  // the list's own places, with no gaps for the parameters not shown
     for (int32_t i = 0; i < row.parameterCount; i++) {
+        if (!(ShownParameters(record.scene) >> i & 1)) continue;
         char value[24];
         FormatParameter(row.parameters[i], values[i], value, sizeof value);
         std::snprintf(Values[i], sizeof Values[i], "%s = %s", row.parameters[i].name, value);
         const int chosen = i == selected;
-        Lines[count++] = PanelLine{(i / PanelListRows) * ListColumnWidth, PanelListRow + i % PanelListRows, chosen,
-                                   chosen, Values[i]};
+        Lines[count++] = PanelLine{(listed / PanelListRows) * ListColumnWidth, PanelListRow + listed % PanelListRows,
+                                   chosen, chosen, Values[i]};
+        listed++;
     }
-    const int listed = row.parameterCount < PanelListRows ? row.parameterCount : PanelListRows;
+    if (listed > PanelListRows) listed = PanelListRows;
     if (selected >= 0 && selected < row.parameterCount) {
         FormatRange(row.parameters[selected], values[selected], record.stoppedAtEnd != 0, RangeText,
                     sizeof RangeText);

@@ -4,6 +4,7 @@
 // from 1 by 0.1 give 0, and no step keeps the rounding error of the one before.
 #include "frame/explore.h"
 #include "frame/explore_values.h"
+#include "scene/typed_curve_scene.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -106,14 +107,21 @@ void FormatParameter(const SceneParameter& parameter, float value, char* text, s
 
 int SummariseExplore(const FrameRecord& record, ExploreSummary& summary) {
     const int32_t scene = record.scene;
-    if (!record.explore || scene < 0 || scene >= SceneCount || SceneTable[scene].parameterCount == 0) return 0;
+    if (scene < 0 || scene >= SceneCount || SceneTable[scene].parameterCount == 0) return 0;
+    // The typed curve's picture always tells its equation: no caption does.
+    if (!record.explore && scene != TypedCurveScene) return 0;
     const SceneEntry& row = SceneTable[scene];
     std::snprintf(summary.title, sizeof summary.title, "Vendrasso - %s", row.captions[0]);
     std::snprintf(summary.scene, sizeof summary.scene, "%d", int(scene));
-    summary.count = row.parameterCount;
+    summary.equation = scene == TypedCurveScene ? TypedCurve().text : nullptr;
+    const float* values = record.drawing.values;
+    summary.count = 0;
     for (int32_t i = 0; i < row.parameterCount; i++) {
-        summary.names[i] = row.parameters[i].name;
-        FormatParameter(row.parameters[i], record.drawing.values[i], summary.values[i], sizeof summary.values[i]);
+        if (!(ShownParameters(scene) >> i & 1)) continue;
+        summary.names[summary.count] = row.parameters[i].name;
+        FormatParameter(row.parameters[i], values[i], summary.values[summary.count],
+                        sizeof summary.values[summary.count]);
+        summary.count++;
     }
     return 1;
 }

@@ -12,6 +12,7 @@
 #include "frame/save_message.h"
 #include "frame/trace.h"
 #include "scene/explore_texts.h"
+#include "scene/typed_curve_scene.h"
 
 void ResetFrameState() {
     ClearKeys();
@@ -24,4 +25,5 @@ void ResetFrameState() {
     ResetExploreState();
     ResetTraceState();
     ResetViewHint();
+    ResetTypedCurve();
 }

@@ -17,7 +17,7 @@
 
 void SelectScene() {
     if (KeyTable[KeyOf(NextScene)]) {
-        if (SceneId < SceneCount - 1) SceneId++;
+        if (SceneId < LastSteppedScene) SceneId++;
         KeyTable[KeyOf(NextScene)] = 0;
     } else if (KeyTable[KeyOf(PreviousScene)]) {
         KeyTable[KeyOf(PreviousScene)] = 0;
@@ -25,7 +25,7 @@ void SelectScene() {
     }
     for (int rank = 0; rank < SceneCount; rank++) {
         const int32_t scene = SceneOfKeyRank(rank);
-        if (KeyTable[SceneTable[scene].key]) {
+        if (SceneTable[scene].key && KeyTable[SceneTable[scene].key]) {
             SceneId = scene;
             break;
         }

@@ -15,9 +15,13 @@ void BuildPictureTexts(const FrameRecord& record, const char* trace, PictureText
     if (texts.summarised) {
         texts.chunks[texts.chunkCount++] = PngText{"Title", summary.title};
         texts.chunks[texts.chunkCount++] = PngText{"Scene", summary.scene};
+        if (summary.equation) texts.chunks[texts.chunkCount++] = PngText{"Equation", summary.equation};
         for (int32_t i = 0; i < summary.count; i++)
             texts.chunks[texts.chunkCount++] = PngText{summary.names[i], summary.values[i]};
         used = std::snprintf(texts.describing, sizeof texts.describing, "scene %s", summary.scene);
+        if (summary.equation && used > 0 && size_t(used) < sizeof texts.describing)
+            used += std::snprintf(texts.describing + used, sizeof texts.describing - size_t(used),
+                                  "; equation: %s", summary.equation);
         for (int32_t i = 0; i < summary.count && used > 0 && size_t(used) < sizeof texts.describing; i++)
             used += std::snprintf(texts.describing + used, sizeof texts.describing - size_t(used), "; %s = %s",
                                   summary.names[i], summary.values[i]);

@@ -17,6 +17,7 @@ void DescribeLemniscate(const float* values, int32_t selected, SceneTexts& texts
 void DescribeFolium(const float* values, int32_t selected, SceneTexts& texts);
 void DescribeSpiral(const float* values, int32_t selected, SceneTexts& texts);
 void DescribeSpinningSpiral(const float* values, int32_t selected, SceneTexts& texts);
+void DescribeTypedCurve(const float* values, int32_t selected, SceneTexts& texts);
 
 // Forget the view the panel worked out last, as at the start of a run.
 void ResetViewHint();

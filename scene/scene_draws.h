@@ -18,6 +18,7 @@ void DrawLemniscateScene(const SceneDrawing& drawing);
 void DrawFoliumScene(const SceneDrawing& drawing);
 void DrawSpiralScene(const SceneDrawing& drawing);
 void DrawSpinningSpiralScene(const SceneDrawing& drawing);
+void DrawTypedCurveScene(const SceneDrawing& drawing);
 
 // The spiral's end angle for a whole number of turns, in radians.
 float SpiralEnd(float turns);

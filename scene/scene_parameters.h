@@ -23,3 +23,6 @@ enum LemniscateParameter : int32_t { LemniscateA, LemniscateFrom, LemniscateTo, 
 enum FoliumParameter : int32_t { FoliumA, FoliumSegments, FoliumFrom, FoliumTo };
 // Scenes 11 and 12; only scene 12 has the spin.
 enum SpiralParameter : int32_t { SpiralA, SpiralTurns, SpiralSegments, SpiralSpin };
+// Scene 13: the letters a b c d k m in the order of EquationLetter, then the
+// segments of the one-variable forms and the cells across of the implicit one.
+enum TypedCurveParameter : int32_t { TypedCurveLetterFirst = 0, TypedCurveSegments = 6, TypedCurveCells, TypedCurveParameterCount };

@@ -35,4 +35,6 @@
     ROW(V_VK_Q, "Archimedes spiral", nullptr, DrawSpiralScene, SpiralParameters, -1,          \
         DescribeSpiral, DescribeSpiralTrace)                                                  \
     ROW(V_VK_W, "Archimedes spiral is rotating", nullptr, DrawSpinningSpiralScene,            \
-        SpinningSpiralParameters, SpiralSpin, DescribeSpinningSpiral, DescribeSpiralTrace)
+        SpinningSpiralParameters, SpiralSpin, DescribeSpinningSpiral, DescribeSpiralTrace)   \
+    ROW(0, "Your curve", nullptr, DrawTypedCurveScene, TypedCurveParameters, -1,              \
+        DescribeTypedCurve, nullptr)

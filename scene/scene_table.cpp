@@ -97,6 +97,15 @@ constexpr SceneParameter SpinningSpiralParameters[] = {
     SPIRAL,
     REAL("spin", 720.0f, -3600.0f, 3600.0f, 30.0f),
 };
+// The typed curve's letters, any sign (a term may be subtracted), then its
+// counts; the cells' cap keeps the slowest implicit example within the
+// heaviest scene's frame time (bench/README.md).
+#define LETTER(name) REAL(name, 1.0f, -20.0f, 20.0f, 0.1f)
+constexpr SceneParameter TypedCurveParameters[] = {
+    LETTER("a"), LETTER("b"), LETTER("c"), LETTER("d"), LETTER("k"), LETTER("m"),
+    COUNT("n", 1000.0f, 20000.0f),
+    {"cells", 200.0f, 20.0f, 800.0f, 10.0f, SegmentParameter, 0},
+};
 
 constexpr int32_t CountOf(std::nullptr_t) { return 0; }
 template <int32_t N>

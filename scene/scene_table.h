@@ -75,6 +75,10 @@ struct SceneValueTable {
 // Each scene's start values: what the frame draws with explore mode off.
 extern const SceneValueTable SceneStartValues;
 
+// Keypad + stops at this scene: the one after it, the typed curve, is reached
+// by its key or a link only.
+constexpr int32_t LastSteppedScene = 12;
+
 // The scene of the i-th key in the order in which the scene keys win over each
 // other: 1 ... 12, then the gallery last.
 constexpr int32_t SceneOfKeyRank(int rank) { return (rank + 1) % SceneCount; }

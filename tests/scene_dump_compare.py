@@ -15,7 +15,7 @@ def words(line):
     return [word for word in re.split(r"[(), ]+", line) if word]
 
 
-SCENE_DUMP_LAST = "scene 12 frame 2"
+SCENE_DUMP_LAST = "scene 13 frame 2"
 
 
 def check_equal(linux_text, other_text, other_name, last=SCENE_DUMP_LAST):

@@ -5,9 +5,12 @@
 #include "curves/cycloids.h"
 #include "curves/parabola_hyperbola.h"
 #include "curves/polar_curves.h"
+#include "curves/typed_curve.h"
+#include "equation/equation_examples.h"
 #include "gl_recorder.h"
 #include "scene/explore_texts.h"
 #include "scene/rolling_closure.h"
+#include "scene/typed_curve_scene.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -24,6 +27,19 @@ int32_t Count(float n, bool construction, Construction c) {
     if (c == ConstructionOn) construction = true;
     if (c == ConstructionOff) construction = false;
     return construction ? -int32_t(n) : int32_t(n);
+}
+
+SceneValues TypedCurveStart() {
+    // Each letter the example uses at its value, the others at 1.
+    Equation first;
+    EquationError error;
+    EXPECT_EQ(CompileEquation(EquationExamples[0].text, first, error), 1) << error.message;
+    SceneValues values;
+    for (int i = 0; i < EquationLetters; i++)
+        values.push_back(first.letters >> i & 1 ? EquationExamples[0].letters[i] : 1.0f);
+    values.push_back(1000);
+    values.push_back(200);
+    return values;
 }
 
 // Degrees turned into radians as the fixed angles are: the product in double, stored as a float.
@@ -161,6 +177,21 @@ std::vector<SceneCallList> MakeLists() {
              glRotatef(0, 0, 0, 1);
              SpiralCalls(v, c);
              glLineWidth(1);
+         }},
+        // The letters, then the counts: the first example at its values, the
+        // axes in blue as the construction.
+        {{"a", "b", "c", "d", "k", "m", "n", "cells"}, TypedCurveStart(),
+         [](const SceneValues& v, Construction c) {
+             if (c != ConstructionOff) {
+                 glColor3f(0, 0, 1);
+                 glBegin(GL_LINES);
+                 const float ends[4][3] = {{-4, 0, 0}, {4, 0, 0}, {0, -3, 0}, {0, 3, 0}};
+                 for (const auto& end : ends) glVertex3fv(end);
+                 glEnd();
+                 glColor3f(1, 1, 1);
+             }
+             const double letters[EquationLetters] = {v[0], v[1], v[2], v[3], v[4], v[5]};
+             DrawTypedCurve(TypedCurve(), letters, int32_t(v[6]), int32_t(v[7]));
          }},
     };
 }

@@ -13,6 +13,7 @@
 #include "frame/explore.h"
 #include "scene/explore_texts.h"
 #include "scene/rolling_closure.h"
+#include "scene/typed_curve_scene.h"
 #include "frame/frame_clock.h"
 #include "frame/frame_state.h"
 #include "frame/key_table.h"
@@ -38,11 +39,13 @@ namespace {
 
 using Values = SceneValues;
 
-// The rows with parameters: every scene but the gallery.
+// The rows whose parameters are all shown: every scene but the gallery and
+// the typed curve, whose letters come and go with its equation
+// (test_typed_curve_scene.cpp).
 std::vector<int32_t> ScenesWithParameters() {
     std::vector<int32_t> scenes;
     for (int32_t scene = 0; scene < SceneCount; scene++)
-        if (SceneTable[scene].parameterCount > 0) scenes.push_back(scene);
+        if (SceneTable[scene].parameterCount > 0 && scene != TypedCurveScene) scenes.push_back(scene);
     return scenes;
 }
 

@@ -65,7 +65,9 @@ TEST(KeyRows, TheRuleOfClashes) {
 
 TEST(KeyRows, NoKeyAndShiftIsTakenTwice) {
     const std::vector<Taker> takers = Takers();
-    ASSERT_EQ(takers.size(), size_t(KeyActionCount + SceneCount)) << "every scene has a key today";
+    size_t keyed = 0;
+    for (const SceneEntry& row : SceneTable) keyed += row.key != 0;
+    ASSERT_EQ(takers.size(), size_t(KeyActionCount) + keyed) << "every key of a scene";
     for (size_t i = 0; i < takers.size(); i++)
         for (size_t j = i + 1; j < takers.size(); j++)
             EXPECT_FALSE(Clash(takers[i], takers[j])) << takers[i].what << " and " << takers[j].what;

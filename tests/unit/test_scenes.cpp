@@ -33,7 +33,7 @@ TEST(SceneDispatch, TheCallListsCoverEveryRowOfTheSceneTable) {
         ASSERT_EQ(list.specified.size(), size_t(row.parameterCount));
         for (int32_t k = 0; k < row.parameterCount; k++) {
             EXPECT_EQ(row.parameters[k].name, list.names[size_t(k)]);
-            EXPECT_EQ(FloatBits(row.parameters[k].start), FloatBits(list.specified[size_t(k)])) << list.names[size_t(k)];
+            EXPECT_EQ(FloatBits(StartValuesOf(scene)[k]), FloatBits(list.specified[size_t(k)])) << list.names[size_t(k)];
         }
     }
 }

@@ -29,6 +29,9 @@ TEST_F(SelectSceneTest, Rules) {
     const Row rows[] = {
         {"plus steps", 4, {V_VK_ADD}, 5, 0, 0},
         {"plus stops at 12", 12, {V_VK_ADD}, 12, 0, 0},
+        {"plus from the typed curve stays", 13, {V_VK_ADD}, 13, 0, 0},
+        {"minus from the typed curve is 12", 13, {V_VK_SUBTRACT}, 12, 0, 0},
+        {"a row without a key is no key", 6, {0}, 6, 0, 0},
         {"minus steps", 4, {V_VK_SUBTRACT}, 3, 0, 0},
         {"minus stops at 0", 0, {V_VK_SUBTRACT}, 0, 0, 0},
         {"plus wins, minus waits", 4, {V_VK_ADD, V_VK_SUBTRACT}, 5, 0, 1},

@@ -87,7 +87,7 @@ TEST(StateReset, EveryGlobalIsBackAtItsStartValue) {
         EXPECT_EQ(Explore.selected[scene], 0) << "scene " << scene;
         EXPECT_EQ(Explore.construction[scene], ConstructionAsSpecified) << "scene " << scene;
         for (int32_t i = 0; i < SceneTable[scene].parameterCount; i++)
-            EXPECT_EQ(std::memcmp(&ExploreValuesOf(scene)[i], &SceneTable[scene].parameters[i].start, sizeof(float)), 0)
+            EXPECT_EQ(std::memcmp(&ExploreValuesOf(scene)[i], &StartValuesOf(scene)[i], sizeof(float)), 0)
                 << "scene " << scene << ", parameter " << i << ": the start bits";
     }
 }

@@ -3,7 +3,8 @@
 // give back the start pictures exactly; opening that address shows the same
 // picture and its saves carry the values; hostile fragments leave the values
 // at their start, throw nothing and write nothing into the page; a value that
-// rounds to 0 opens as 0 and is written back as 0. Each test has a browser of
+// rounds to 0 opens as 0 and is written back as 0; the typed curve's equation
+// goes through the address both ways. Each test has a browser of
 // its own; every check waits for what it looks at, and every key is held until it has.
 import fs from 'node:fs';
 import path from 'node:path';
@@ -194,10 +195,41 @@ async function testRoundedToZero({ browser, url }) {
     }
 }
 
+// Scene 13's address carries the typed equation: a link with one opens it
+// and keeps it in the address; one whose equation cannot be read or does not
+// compile opens the first example (the picture and the address of a link
+// without an equation), throws nothing and writes nothing into the page.
+async function testTypedCurveLink({ browser, url }) {
+    const shared = '#scene=13&curve=r%3D1%2Bcos(t)&n=500';
+    const opened = await open(browser, url, 'vendrasso.html' + shared);
+    await waitFor('the equation in the address', async () => (await hash(opened.page)) === shared)
+        .catch(async (error) => {
+            throw new TestFailure(error.message + ': ' + await hash(opened.page));
+        });
+    check(opened.run.errors.length === 0, 'page errors ' + JSON.stringify(opened.run.errors));
+    const reference = await open(browser, url, 'vendrasso.html#scene=13');
+    const first = await hash(reference.page);
+    check(first.startsWith('#scene=13&curve='), 'the first example in the address: ' + first);
+    const elements = await reference.page.evaluate(() => document.getElementsByTagName('*').length);
+    for (const fragment of ['#scene=13&curve=y%3D2*sinn(x)', '#scene=13&curve=y%3D%E9', '#scene=13&curve=y%3Dx%2',
+        '#scene=13&curve=' + 'x'.repeat(300), '#scene=13&curve=<script>alert(1)</script>']) {
+        const { run, page } = await open(browser, url, 'vendrasso.html' + fragment);
+        const what = fragment.slice(0, 40);
+        await waitFor(what + ': the first example', async () =>
+            Buffer.compare(await sceneRows(page), reference.rows) === 0);
+        check(await hash(page) === first, what + ': address ' + await hash(page));
+        check(run.errors.length === 0, what + ': page errors ' + JSON.stringify(run.errors));
+        const now = await page.evaluate(() => document.getElementsByTagName('*').length);
+        check(now === elements, `${what}: ${now} elements in the page, ${elements} before`);
+        await page.close();
+    }
+}
+
 const TESTS = [
     ['keys and wheel change the picture, Backspace and E off give it back, the address opens it, saves carry it', testRoundTrip],
     ['hostile fragments: start values, nothing thrown, nothing written into the page', testHostileFragments],
     ['a value that rounds to 0 opens as 0 and is written back as 0', testRoundedToZero],
+    ['a link carries the typed equation; one that does not compile opens the first example', testTypedCurveLink],
 ];
 
 await runTests(TESTS, 'explore');
