@@ -35,4 +35,9 @@
     ROW(V_VK_Q, "Archimedes spiral", nullptr, DrawSpiralScene, SpiralParameters, -1,          \
         DescribeSpiral, DescribeSpiralTrace)                                                  \
     ROW(V_VK_W, "Archimedes spiral is rotating", nullptr, DrawSpinningSpiralScene,            \
-        SpinningSpiralParameters, SpiralSpin, DescribeSpinningSpiral, DescribeSpiralTrace)
+        SpinningSpiralParameters, SpiralSpin, DescribeSpinningSpiral, DescribeSpiralTrace)  \
+    ROW(V_VK_Y, "Your curve", nullptr, DrawTypedCurveStandin, nullptr, -1, nullptr, nullptr)
+
+// Stand-in for the typed curve's drawing until its scene lands.
+struct SceneDrawing;
+void DrawTypedCurveStandin(const SceneDrawing& drawing);
