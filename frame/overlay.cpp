@@ -4,6 +4,7 @@
 #include "frame/overlay.h"
 
 #include "decimal/decimal.h"
+#include "frame/equation_line.h"
 #include "frame/explore.h"
 #include "frame/frame_clock.h"
 #include "frame/frame_state.h"
@@ -137,6 +138,7 @@ void DrawOverlay() {
     DrawCaptionsAndHelp(PrintAt);
     DrawExplorePanel();
     PrintTraceLines(PrintAt);
+    PrintEquationLine(PrintAt);
     DrawSaveMessage();
 }
 

@@ -2,6 +2,7 @@
 // key table (+/- step once per key-down, scene keys hold while down).
 #include "frame/render_frame.h"
 
+#include "frame/equation_line.h"
 #include "frame/explore.h"
 #include "frame/fly_camera.h"
 #include "frame/frame_clock.h"
@@ -12,12 +13,17 @@
 #include "frame/trace.h"
 #include "scene/draw_scene.h"
 #include "scene/scene_table.h"
+#include "scene/typed_curve_scene.h"
 
 #include <GL/gl.h>
 
+// Keypad + stops at the last of the built-in scenes: the typed curve's is
+// reached by its key or a link only (keypad - from it goes back to 12).
+constexpr int32_t LastSteppedScene = TypedCurveScene - 1;
+
 void SelectScene() {
     if (KeyTable[KeyOf(NextScene)]) {
-        if (SceneId < SceneCount - 1) SceneId++;
+        if (SceneId < LastSteppedScene) SceneId++;
         KeyTable[KeyOf(NextScene)] = 0;
     } else if (KeyTable[KeyOf(PreviousScene)]) {
         KeyTable[KeyOf(PreviousScene)] = 0;
@@ -64,11 +70,14 @@ void DrawRecordedScene(const FrameRecord& record) {
 }
 
 void DrawFrameScene() {
-    SelectScene();
-    // Trace keys first: the page's address, written with explore mode's
-    // keys, then knows whether the trace is on.
-    TraceOnKeys();
-    ExploreOnKeys(SceneId);
+    // The equation line first: while it is open it takes every key.
+    if (!EquationLineOnKeys(SceneId)) {
+        SelectScene();
+        // Trace keys first: the page's address, written with explore mode's
+        // keys, then knows whether the trace is on.
+        TraceOnKeys();
+        ExploreOnKeys(SceneId);
+    }
     DrawnFrame = FrameRecord{SceneId, FrameDrawing(SceneId, SpinAngle), CurveTrace{Trace.on, Trace.progress}};
     DrawRecordedScene(DrawnFrame);
     // After the drawing and before the rate update: the steps divide by the

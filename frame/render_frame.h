@@ -11,7 +11,8 @@ void RenderFrame();
 void BeginFrame();
 // ... texturing on, frame-rate update, overlay, texturing off.
 void FinishFrame();
-// The frame's scene: selection, the explore and trace keys, drawing with
+// The frame's scene: the equation line's keys, or with it closed the
+// selection and the explore and trace keys; then drawing with
 // SpinAngle into DrawnFrame, the spin's and the trace's steps.
 void DrawFrameScene();
 // record's scene as recorded, cut where its trace stopped; only this drawing

@@ -4,6 +4,7 @@
 // value-initialised state.
 #include "frame/scene_state.h"
 
+#include "frame/equation_line.h"
 #include "frame/explore.h"
 #include "frame/fly_camera.h"
 #include "frame/frame_clock.h"
@@ -22,4 +23,5 @@ void ResetSceneState() {
     ClearSaveMessage();
     ResetExploreState();
     ResetTraceState();
+    ResetEquationLineState();
 }

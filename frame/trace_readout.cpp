@@ -2,6 +2,7 @@
 // say what its redrawn curves show.
 #include "frame/trace_readout.h"
 
+#include "frame/equation_line.h"
 #include "frame/explore.h"
 #include "frame/frame_state.h"
 #include "frame/key_actions.h"
@@ -26,6 +27,7 @@ const char* TraceReadout() {
 
 void PrintTraceLines(OverlayPrinter print) {
     if (!DrawnFrame.trace.on || Explore.on || KeyTable[KeyOf(HelpScreen)]) return;
-    print(0, TraceKeysRow, KeysLine.text, 0);
-    if (const char* line = TraceReadout()) print(0, TraceReadoutRow, line, 0);
+    const int raise = EquationLineRaise();
+    print(0, TraceKeysRow - raise, KeysLine.text, 0);
+    if (const char* line = TraceReadout()) print(0, TraceReadoutRow - raise, line, 0);
 }

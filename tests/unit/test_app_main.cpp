@@ -137,11 +137,15 @@ TEST_F(AppTest, StartQuestionChoosesTheMode) {
 
 // Before its window opens the program tells every key it reads, those of the
 // key table and the scene table, and no other: the page leaves only these to it.
+// All but the equation line's, which come while the page's field has the focus.
 TEST_F(AppTest, TheProgramTellsItsKeysBeforeTheWindowOpens) {
     std::set<int> keys;
-    for (const KeyRow& row : KeyRows) keys.insert(row.key);
+    for (const KeyRow& row : KeyRows)
+        if (row.mode != EquationLineMode) keys.insert(row.key);
     for (const SceneEntry& row : SceneTable) keys.insert(row.key);
-    ASSERT_TRUE(keys.count(V_VK_SPACE) && keys.count('W') && keys.count(V_VK_OEM_COMMA)) << "the tables are read";
+    ASSERT_TRUE(keys.count(V_VK_SPACE) && keys.count('W') && keys.count(V_VK_OEM_COMMA) && keys.count(V_VK_RETURN))
+        << "the tables are read";
+    EXPECT_FALSE(keys.count(V_VK_DELETE) || keys.count(V_VK_INSERT) || keys.count(V_VK_V)) << "the line's own";
     Fake.boxAnswers = {V_IDNO};
     Fake.createWindowFails = true;
     EXPECT_EQ(AppMain(), 1);

@@ -157,7 +157,7 @@ TEST_F(OverlayTest, TheHelpsKeysAreTheKeyTablesSpecifiedKeys) {
         {"shift - slow moving", {FlySlowly}, {V_VK_SHIFT}},
         {"+,- on numerical keyboard - change drawing object", {NextScene, PreviousScene}, {V_VK_ADD, V_VK_SUBTRACT}},
     };
-    const std::vector<KeyAction> unnamed = {SwitchFullscreen, SaveFramePicture, SaveFrameDrawing, Quit};
+    const std::vector<KeyAction> unnamed = {SwitchFullscreen, SaveFramePicture, SaveFrameDrawing, Quit, OpenLine};
     SceneId = 0;
     KeyTable[V_VK_H] = 1;
     DrawOverlay();
