@@ -1,5 +1,6 @@
 """The equation line end to end: Y, Enter opens the line, typed text shows on
-it (an é refused with its message), Enter draws the curve and closes the line,
+it (Shift, a ^ from its dead key, an é
+refused with its message), Enter draws the curve and closes the line,
 an error keeps the line with the text and a mark under its column, a held Esc
 closes the line and the program runs on, and Esc then quits. Each key is held
 until the picture shows a frame has taken it; the text is read back from the
@@ -36,8 +37,13 @@ def check_line(s, glyphs):
     start = scene_rows(s.pixels())
     s.hold_until(["Return"], shows(lambda r: r[0] == KEYS_LINE and r[1] == "_"))
 
-    s.x("xdotool", "type", "--delay", "80", "y = x^2é")
-    typed = s.wait_picture(shows(lambda r: r[1] == "y = x^2_"))
+    # Shift for the parentheses, ^ from its dead key and Space, an é from the
+    # dead key of the acute and e, refused.
+    s.x("xdotool", "type", "--delay", "80", "y = (x)")
+    s.x("xdotool", "key", "--delay", "80", "dead_circumflex", "space")
+    s.x("xdotool", "type", "--delay", "80", "2")
+    s.x("xdotool", "key", "--delay", "80", "dead_acute", "e")
+    typed = s.wait_picture(shows(lambda r: r[1] == "y = (x)^2_"))
     check(rows_of(typed, glyphs)[0] == "refused: only ASCII characters can be typed",
           "the é's refusal: %r" % (rows_of(typed, glyphs),))
 
@@ -47,12 +53,12 @@ def check_line(s, glyphs):
     check(scene_rows(drawn) != start, "the accepted equation drew nothing new")
 
     # Open again: the accepted text is on the line; an error keeps it open.
-    s.hold_until(["Return"], shows(lambda r: r[1] == "y = x^2_"))
+    s.hold_until(["Return"], shows(lambda r: r[1] == "y = (x)^2_"))
     # The caret's _ drawn over a letter reads as no glyph ("?").
-    s.hold_until(["Home"], shows(lambda r: r[1] == "? = x^2"))
-    s.hold_until(["Delete"], shows(lambda r: r[1] == "_= x^2"))
+    s.hold_until(["Home"], shows(lambda r: r[1] == "? = (x)^2"))
+    s.hold_until(["Delete"], shows(lambda r: r[1] == "_= (x)^2"))
     s.x("xdotool", "type", "z")
-    s.wait_picture(shows(lambda r: r[1] == "z_= x^2"))
+    s.wait_picture(shows(lambda r: r[1] == "z_= (x)^2"))
     error = s.hold_until(["Return"], shows(lambda r: r[0] not in ("", KEYS_LINE) and r[2] == "^"))
     check(scene_rows(error) == scene_rows(drawn), "an error changed the curve drawn")
 
