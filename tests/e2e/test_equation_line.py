@@ -1,10 +1,9 @@
 """The equation line end to end: Y, Enter opens the line, typed text shows on
-it (Shift, a ^ from its dead key, an é
-refused with its message), Enter draws the curve and closes the line,
-an error keeps the line with the text and a mark under its column, a held Esc
-closes the line and the program runs on, and Esc then quits. Each key is held
-until the picture shows a frame has taken it; the text is read back from the
-overlay glyph by glyph."""
+it (Shift, a ^ from its dead key, an é refused with its message), Enter draws
+the curve and closes the line, an error keeps the line with the text and a
+mark under its column, a held Esc closes the line and the program runs on, and
+Esc then quits. Each key is held until the picture shows a frame has taken
+it; the text is read back from the overlay glyph by glyph."""
 
 from glyph_reader import load_glyphs, read_text
 from harness import Session, check, run
