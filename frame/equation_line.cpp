@@ -150,6 +150,7 @@ void Close() {
     L.open = 0;
     L.pendingCount = 0;
     ClearKeyPresses();
+    WheelDelta = 0;  // explore mode's steps wait for no wheel turned meanwhile
     PlatformTextInput(0);
 }
 
