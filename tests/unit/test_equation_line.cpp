@@ -361,6 +361,17 @@ TEST_F(EquationLineTest, WhileOpenNoOtherKeyActsNorCountsForLater) {
     EXPECT_EQ(TakeAllKeyPresses(V_VK_F12) + TakeAllKeyPresses(V_VK_M), 0);
 }
 
+TEST_F(EquationLineTest, TheMouseStillLooksAndFliesWhileTheLineIsOpen) {
+    OpenLine();
+    FrameRate = 60.0f;
+    MainWindowProc(FakeWindow(), V_WM_LBUTTONDOWN, 0, 0);
+    Fake.cursorX = 410;
+    RenderFrame();
+    EXPECT_TRUE(EquationLine.open);
+    EXPECT_FLOAT_EQ(FlyCamera.yaw, 1.0f) << "10 pixels right at 0.1 degree each";
+    EXPECT_LT(FlyCamera.z, FlyCameraStart.z) << "the left button flies forward";
+}
+
 TEST_F(EquationLineTest, TheTraceLinesMoveUpWhileTheLineIsOpen) {
     SceneId = TypedCurveScene;
     Tap(V_VK_T);
