@@ -6,15 +6,16 @@
 // the program runs on, and Esc then ends it. The canvas keeps its size while
 // the field has the focus. Every key is held until the picture shows it taken.
 import {
-    canvasPixels, check, loadGlyphs, openProgram, readText, runTests, statusLine, waitFor,
+    bufferPixels, check, loadGlyphs, openProgram, readText, runTests, statusLine, waitFor,
 } from './browser.mjs';
 
 const no = () => false;
 const KEYS_LINE = 'Enter draw  Esc close  Up Down earlier  Ctrl+V paste';
 
-// Rows 34, 35 and 36 of the overlay, blanks cut; the picture above them.
+// Rows 34, 35 and 36 of the overlay, blanks cut; the picture above them (the
+// drawing buffer, whatever size the page shows it at).
 async function shown(page, glyphs) {
-    const image = await canvasPixels(page);
+    const image = await bufferPixels(page);
     return {
         rows: [34, 35, 36].map((row) => readText(image, glyphs, 0, row, 60).trimEnd()),
         scene: image.raw.subarray(16 * 800 * 3, 544 * 800 * 3),
@@ -104,8 +105,51 @@ async function testLine({ browser, url }) {
     check(errors.length === 0, 'page errors: ' + JSON.stringify(errors));
 }
 
+// A phone: the Y and Enter buttons, a tap on the field, and text as a phone's
+// keyboard gives it (characters without key events); the picture keeps its size.
+const PHONE = { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
+const canvasSize = (page) => page.$eval('#canvas', (canvas) => {
+    const box = canvas.getBoundingClientRect();
+    return box.width + ' x ' + box.height;
+});
+
+async function tapButton(page, label) {
+    const buttons = await page.$$('#keys button');
+    let found = null;
+    for (const button of buttons)
+        if (await button.evaluate((element) => element.textContent) === label) found = button;
+    check(found, 'no button ' + label);
+    await found.evaluate((element) => element.scrollIntoView({ block: 'center' }));
+    const box = await found.boundingBox();
+    await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+}
+
+async function testPhone({ browser, url }) {
+    const glyphs = loadGlyphs();
+    const { page, errors } = await openProgram(browser, url, [no], 'vendrasso.html', PHONE);
+    await waitFor('the running canvas with its keys', () => page.evaluate(() =>
+        !document.getElementById('canvas').hidden &&
+        [...document.querySelectorAll('#keys button')].every((button) => !button.disabled)));
+    const gallery = await shown(page, glyphs);
+    await tapButton(page, 'Y');
+    const start = await until(page, glyphs, 'the Y button: scene 13',
+                              (s) => Buffer.compare(s.scene, gallery.scene) !== 0);
+    await tapButton(page, 'Enter');
+    await until(page, glyphs, 'the Enter button: the line open', (s) => s.rows[0] === KEYS_LINE);
+    const size = await canvasSize(page);
+    await (await page.$('#equation')).tap();
+    await page.keyboard.sendCharacter('x = 1');
+    await until(page, glyphs, 'the text from the phone\'s keyboard', (s) => s.rows[1] === 'x = 1_');
+    check(await canvasSize(page) === size, 'the picture changed its size with the field in use');
+    await tapButton(page, 'Enter');
+    const drawn = await until(page, glyphs, 'the Enter button: the line closed', closed);
+    check(Buffer.compare(drawn.scene, start.scene) !== 0, 'the accepted equation drew nothing new');
+    check(errors.length === 0, 'page errors: ' + JSON.stringify(errors));
+}
+
 const TESTS = [
     ['Y, Enter, typing and paste in the field, the curve drawn, an error kept, Esc closes, Esc ends', testLine],
+    ['a phone: the Y and Enter buttons, its keyboard\'s text in the field, the picture keeps its size', testPhone],
 ];
 
 await runTests(TESTS, 'line');
