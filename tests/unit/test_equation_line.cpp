@@ -393,6 +393,34 @@ TEST_F(EquationLineTest, TheTraceLinesMoveUpWhileTheLineIsOpen) {
     EXPECT_GT(Trace.progress, progress) << "the point keeps moving";
 }
 
+// The panel's rows from the meanings down move up by the line's two rows. (The
+// line opens in scene 13 only; opened here by hand in scene 7, whose panel has
+// meanings, to see every row move.)
+TEST_F(EquationLineTest, ThePanelsLowerRowsMoveUpWhileTheLineIsOpen) {
+    SceneId = 7;
+    Explore.on = 1;
+    Trace.on = 1;
+    Frame();
+    const auto rows = [] {
+        Printed.clear();
+        PrintExplorePanel(Collect, nullptr);
+        std::vector<int> lower;
+        for (const std::string& line : Printed) {
+            const int row = std::stoi(line.substr(line.find(' ') + 1));
+            if (row > 16) lower.push_back(row);
+        }
+        return lower;
+    };
+    const std::vector<int> closed = rows();
+    ASSERT_GE(closed.size(), 3u);
+    EXPECT_EQ(closed.back(), PanelTraceRow);
+    EquationLine.open = 1;
+    std::vector<int> open = rows();
+    ASSERT_EQ(open.size(), closed.size());
+    for (size_t i = 0; i < open.size(); i++) EXPECT_EQ(open[i], closed[i] - 2) << i;
+    EXPECT_EQ(open[open.size() - 3], PanelMeaningEndRow - 2) << "the meanings end on row 31";
+}
+
 // Hostile input: random characters and keys never break the line's invariants.
 TEST_F(EquationLineTest, RandomInputKeepsTheLineWhole) {
     std::mt19937 random(36);
