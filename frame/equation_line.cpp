@@ -213,7 +213,12 @@ void Queue(const LineInput& input) {
 void ResetEquationLineState() { EquationLine = EquationLineState{}; }
 
 int EquationLineTakesKeyDown(uintptr_t key, bool repeat) {
-    if (key == uintptr_t(KeyOf(CloseLine)) && L.escapeHeld) return 1;
+    // A fresh press (no repeat) says the key went up meanwhile, also when its
+    // key-up went elsewhere (the focus was lost while it was held).
+    if (key == uintptr_t(KeyOf(CloseLine)) && L.escapeHeld) {
+        if (repeat) return 1;
+        L.escapeHeld = 0;
+    }
     if (!L.open || key == uintptr_t(KeyOf(SwitchFullscreen)) || key >= 256) return 0;
     if (key == V_VK_SHIFT) {
         L.shift = 1;

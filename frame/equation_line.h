@@ -50,8 +50,8 @@ extern EquationLineState EquationLine;
 void ResetEquationLineState();
 
 // From the window procedure. A key-down: 1 when the line takes it (while it
-// is open every key but F1, and an Esc whose key-down closed the line until
-// its key-up), so that no one else sees it; 0 to go on as usual.
+// is open every key but F1, and the repeats of an Esc that went to the line
+// until its key-up), so that no one else sees it; 0 to go on as usual.
 int EquationLineTakesKeyDown(uintptr_t key, bool repeat);
 void EquationLineKeyUp(uintptr_t key);
 // A V_WM_CHAR: kept for the next frame while the line is open.

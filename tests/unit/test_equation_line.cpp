@@ -319,6 +319,19 @@ TEST_F(EquationLineTest, EscClosesTheLineAndIsIgnoredUntilItsKeyUp) {
     EXPECT_EQ(KeyTable[V_VK_ESCAPE], 1) << "then Esc reads as specified";
 }
 
+TEST_F(EquationLineTest, AFreshEscAfterAKeyUpLostElsewhereReadsAsSpecified) {
+    OpenLine();
+    KeyDown(V_VK_ESCAPE);
+    Frame();
+    ASSERT_FALSE(EquationLine.open);
+    KeyDown(V_VK_ESCAPE, true);
+    EXPECT_EQ(KeyTable[V_VK_ESCAPE], 0);
+    // No key-up came (the window lost the focus meanwhile): a press without
+    // the repeat bit is a new one.
+    KeyDown(V_VK_ESCAPE);
+    EXPECT_EQ(KeyTable[V_VK_ESCAPE], 1);
+}
+
 TEST_F(EquationLineTest, WhileOpenNoOtherKeyActsNorCountsForLater) {
     Tap(V_VK_Y);
     KeyDown(V_VK_Y);
