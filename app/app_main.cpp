@@ -7,6 +7,7 @@
 
 #include "app/render_window.h"
 #include "app/window_proc.h"
+#include "frame/equation_line.h"
 #include "frame/explore.h"
 #include "frame/frame_state.h"
 #include "frame/key_actions.h"
@@ -22,10 +23,13 @@ static const char* const Title = "Vendrasso";
 // Exit status of a window that could not be opened: a failure, not success.
 static const int OpenFailed = 1;
 
-// Every key the program reads, for a system that acts on keys of its own.
+// Every key the program reads, for a system that acts on keys of its own. The
+// equation line's come while the page's text field has the focus, whose keys
+// are its own.
 static void UseProgramKeys() {
     for (const SceneEntry& row : SceneTable) PlatformUseKey(row.key);
-    for (const KeyRow& row : KeyRows) PlatformUseKey(row.key);
+    for (const KeyRow& row : KeyRows)
+        if (row.mode != EquationLineMode) PlatformUseKey(row.key);
 }
 
 int AppMain() {
@@ -52,7 +56,8 @@ int AppMain() {
             SavePictureOnKey();
             SaveAnimationOnKey();
         }
-        if (KeyTable[KeyOf(Quit)])
+        // Esc closes an open equation line instead (its key-down never reaches the table).
+        if (KeyTable[KeyOf(Quit)] && !EquationLine.open)
             quit = true;
         else
             PlatformSwapBuffers(RenderDevice);

@@ -7,7 +7,8 @@
 //               was stopped at an end (row 16 at the most);
 //   rows 28-33  up to 6 lines of what the values mean, the last on row 33;
 //   row 34      kept free for trace mode's readout;
-//   row 35      the keys.
+//   row 35      the keys;
+// the rows from the meanings down two higher while the equation line is open.
 // Every line has a dark backing behind its cells, so that the curves running
 // under it do not hide it. The frame draws the whole panel as two runs of
 // quads, the backings and then the glyphs: one draw each for the driver,
@@ -15,6 +16,7 @@
 #include "frame/explore.h"
 
 #include "decimal/decimal.h"
+#include "frame/equation_line.h"
 #include "frame/frame_state.h"
 #include "frame/key_actions.h"
 #include "frame/overlay_rows.h"
@@ -99,10 +101,13 @@ int LayOutPanel(const FrameRecord& record) {
                     sizeof RangeText);
         Lines[count++] = PanelLine{0, PanelListRow + listed, 0, 0, RangeText};
     }
+    // The equation line, while open, takes the bottom rows: the rest moves up.
+    const int raise = EquationLineRaise(record);
     for (int i = 0; i < Texts.meaningCount; i++)
-        Lines[count++] = PanelLine{0, PanelMeaningEndRow + 1 - Texts.meaningCount + i, 0, 0, Texts.meaning[i]};
-    Lines[count++] = PanelLine{0, PanelKeysRow, 0, 0, KeysLine.text};
-    if (const char* trace = TraceReadout(record)) Lines[count++] = PanelLine{0, PanelTraceRow, 0, 0, trace};
+        Lines[count++] =
+            PanelLine{0, PanelMeaningEndRow - raise + 1 - Texts.meaningCount + i, 0, 0, Texts.meaning[i]};
+    Lines[count++] = PanelLine{0, PanelKeysRow - raise, 0, 0, KeysLine.text};
+    if (const char* trace = TraceReadout(record)) Lines[count++] = PanelLine{0, PanelTraceRow - raise, 0, 0, trace};
     return count;
 }
 

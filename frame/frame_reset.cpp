@@ -4,6 +4,7 @@
 // value-initialised state.
 #include "frame/frame_reset.h"
 
+#include "frame/equation_line.h"
 #include "frame/explore.h"
 #include "frame/fly_camera.h"
 #include "frame/frame_clock.h"
@@ -26,4 +27,5 @@ void ResetFrameState() {
     ResetTraceState();
     ResetViewHint();
     ResetTypedCurve();
+    ResetEquationLineState();
 }

@@ -9,5 +9,5 @@ FrameRecord DrawnFrame;
 void ResetSceneState() {
     SceneId = 0;
     SpinAngle = 0.0f;
-    DrawnFrame = FrameRecord{0, SceneDrawing{nullptr, 0.0f, 0, ConstructionAsSpecified, -1}, CurveTrace{0, 0.0}, 0, 0, 0};
+    DrawnFrame = FrameRecord{0, SceneDrawing{nullptr, 0.0f, 0, ConstructionAsSpecified, -1}, CurveTrace{0, 0.0}, 0, 0, 0, 0};
 }

@@ -21,6 +21,7 @@ struct FrameRecord {
     SceneDrawing drawing;
     CurveTrace trace;
     unsigned char help, explore, stoppedAtEnd;
+    unsigned char line;  // the equation line open
 };
 extern FrameRecord DrawnFrame;
 

@@ -9,8 +9,9 @@
 
 #include <cstdint>
 
-enum KeyShift : unsigned char { NoShift, WithShift, EitherShift };
-enum KeyMode : unsigned char { Specified, ExploreMode, TraceMode };
+// WithControl: Ctrl held, Shift either way (the line's paste).
+enum KeyShift : unsigned char { NoShift, WithShift, EitherShift, WithControl };
+enum KeyMode : unsigned char { Specified, ExploreMode, TraceMode, EquationLineMode };
 
 struct KeyRow {
     int key;
@@ -34,10 +35,11 @@ inline constexpr KeyRow KeyRows[] = {KEY_ROWS(KEY_ROW)};
 
 constexpr int KeyOf(KeyAction action) { return KeyRows[action].key; }
 
-// Whether the auto-repeats of key act as presses (a row of it says so).
+// Whether the auto-repeats of key act as presses (a row of it says so). The
+// equation line takes its repeats itself, while it is open.
 constexpr bool KeyRepeats(int key) {
     for (const KeyRow& row : KeyRows)
-        if (row.key == key && row.repeats) return true;
+        if (row.key == key && row.repeats && row.mode != EquationLineMode) return true;
     return false;
 }
 

@@ -11,9 +11,11 @@
 //
 // Who reads a key first: each key has one reader for each of its Shift
 // states, so the order of the frame (camera, scene selection, trace mode,
-// explore mode, then the saves and the shell's keys) decides nothing today. A
-// mode that takes the whole keyboard while it is open reads before every
-// other reader, and the others then see no key; only Esc keeps its reading.
+// explore mode, then the saves and the shell's keys) decides nothing. The
+// equation line takes the whole keyboard while it is open: its key-downs go
+// to the line alone (F1 excepted), every auto-repeat of a row that says so
+// acting, and the others see no key; its Esc closes the line instead of
+// quitting. Its rows share keys with the others' for that reason.
 #pragma once
 
 #include "platform/keys.h"
@@ -71,4 +73,18 @@
         "trace mode: slower / faster (the period doubles / halves)")                                             \
     ROW(FasterTrace, V_VK_F, EitherShift, TraceMode, 0, "F", "speed", 7, 1, nullptr)                             \
     ROW(SaveTraceAnimation, V_VK_M, EitherShift, TraceMode, 0, "M", "save", 8, 1,                                \
-        "trace mode: save one whole period as an animated PNG (a download)")
+        "trace mode: save one whole period as an animated PNG (a download)")                                     \
+    ROW(OpenLine, V_VK_RETURN, EitherShift, Specified, 0, "Enter", nullptr, 0, 1,                                \
+        "your curve (scene 13): open the equation line; Enter again draws the equation")                        \
+    ROW(AcceptLine, V_VK_RETURN, EitherShift, EquationLineMode, 0, "Enter", "draw", 1, 0, nullptr)                \
+    ROW(CloseLine, V_VK_ESCAPE, EitherShift, EquationLineMode, 0, "Esc", "close", 2, 0, nullptr)                  \
+    ROW(CaretLeft, V_VK_LEFT, EitherShift, EquationLineMode, 1, "Left", nullptr, 0, 0, nullptr)                   \
+    ROW(CaretRight, V_VK_RIGHT, EitherShift, EquationLineMode, 1, "Right", nullptr, 0, 0, nullptr)                \
+    ROW(CaretHome, V_VK_HOME, EitherShift, EquationLineMode, 0, "Home", nullptr, 0, 0, nullptr)                   \
+    ROW(CaretEnd, V_VK_END, EitherShift, EquationLineMode, 0, "End", nullptr, 0, 0, nullptr)                      \
+    ROW(EraseBack, V_VK_BACK, EitherShift, EquationLineMode, 1, "Backspace", nullptr, 0, 0, nullptr)              \
+    ROW(EraseForward, V_VK_DELETE, EitherShift, EquationLineMode, 1, "Delete", nullptr, 0, 0, nullptr)            \
+    ROW(EarlierEquation, V_VK_UP, EitherShift, EquationLineMode, 1, "Up", "", 3, 0, nullptr)                      \
+    ROW(LaterEquation, V_VK_DOWN, EitherShift, EquationLineMode, 1, "Down", "earlier", 4, 0, nullptr)             \
+    ROW(PasteLine, V_VK_V, WithControl, EquationLineMode, 0, "Ctrl+V", "paste", 5, 0, nullptr)                    \
+    ROW(PasteLineShifted, V_VK_INSERT, WithShift, EquationLineMode, 0, "Insert", nullptr, 0, 0, nullptr)

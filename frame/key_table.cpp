@@ -36,6 +36,8 @@ int32_t TakeAllKeyPresses(int key) {
     return taken.plain + taken.shifted;
 }
 
+void ClearKeyPresses() { std::memset(Presses, 0, sizeof Presses); }
+
 void ClearKeys() {
     std::memset(KeyTable, 0, sizeof KeyTable);
     std::memset(Presses, 0, sizeof Presses);

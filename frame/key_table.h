@@ -27,6 +27,8 @@ KeyPresses TakeKeyPresses(int key);
 int32_t TakeAllKeyPresses(int key);
 // Every key up and no press waiting, as at program start.
 void ClearKeys();
+// No press waiting; the keys held stay held.
+void ClearKeyPresses();
 
 // The wheel's delta not yet taken (120 a notch, positive away from the user),
 // written by the window procedure.

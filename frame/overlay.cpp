@@ -4,6 +4,7 @@
 #include "frame/overlay.h"
 
 #include "decimal/decimal.h"
+#include "frame/equation_line.h"
 #include "frame/explore.h"
 #include "frame/frame_clock.h"
 #include "frame/save_message.h"
@@ -136,6 +137,7 @@ void DrawOverlay(const FrameRecord& record, int readout) {
     DrawCaptionsAndHelp(record, PrintAt);
     DrawExplorePanel(record);
     PrintTraceLines(record, PrintAt);
+    PrintEquationLine(record, PrintAt);
     if (readout) DrawSaveMessage();
 }
 
@@ -143,4 +145,5 @@ void DrawOverlayText(const FrameRecord& record, OverlayPrinter print, OverlayBac
     DrawCaptionsAndHelp(record, print);
     PrintExplorePanel(record, print, back);
     PrintTraceLines(record, print);
+    PrintEquationLine(record, print);
 }

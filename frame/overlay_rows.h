@@ -7,14 +7,16 @@
 //               own, in overlay.cpp); every mode's lines hide meanwhile;
 //   rows 2-35   explore mode's panel;
 //   rows 34-35  trace mode's keys and readout while explore mode is off;
+//   rows 34-36  the equation line while it is open: its keys (or its
+//               message) on 34, its text on 35, the mark under an error's
+//               column on 36;
 //   row 36      the save message, over whatever a mode has there.
 // When two want the same rows: explore mode's panel wins, and trace mode's
 // readout moves onto the panel's row 34 without its keys line (the panel
-// keeps that row free for it). The save message keeps row 36 in every mode.
-// The equation line, when it comes, takes the bottom rows above the save
-// message (its text on row 35, its keys on 34): the panel's rows from the
-// meanings down and the trace lines then move up by those two rows, and the
-// panel's meanings end on row 31.
+// keeps that row free for it). The equation line wins over both: while it is
+// open the panel's rows from the meanings down and the trace lines move up
+// by its two rows (the meanings then end on row 31). The save message keeps
+// row 36 in every mode, drawn over the line's mark.
 #pragma once
 
 constexpr int PanelEquationRow = 2;
@@ -28,3 +30,8 @@ constexpr int TraceKeysRow = 34;
 constexpr int TraceReadoutRow = 35;
 
 constexpr int SaveMessageRow = 36;
+
+constexpr int LineKeysRow = 34;
+constexpr int LineTextRow = 35;
+constexpr int LineMarkRow = 36;
+constexpr int LineRowsTaken = 2;  // what the panel's lower rows and the trace lines move up by

@@ -2,6 +2,7 @@
 // key table (+/- step once per key-down, scene keys hold while down).
 #include "frame/render_frame.h"
 
+#include "frame/equation_line.h"
 #include "frame/explore.h"
 #include "frame/fly_camera.h"
 #include "frame/frame_clock.h"
@@ -12,6 +13,7 @@
 #include "frame/trace.h"
 #include "scene/draw_scene.h"
 #include "scene/scene_table.h"
+#include "scene/typed_curve_scene.h"
 
 #include <GL/gl.h>
 
@@ -73,15 +75,19 @@ FrameRecord RecordFrame() {
                        CurveTrace{Trace.on, Trace.progress},
                        static_cast<unsigned char>(KeyTable[KeyOf(HelpScreen)] != 0),
                        Explore.on,
-                       Explore.stoppedAtEnd};
+                       Explore.stoppedAtEnd,
+                       EquationLine.open};
 }
 
 void TakeFrameInput() {
-    SelectScene();
-    // Trace keys first: the page's address, written with explore mode's
-    // keys, then knows whether the trace is on.
-    TraceOnKeys();
-    ExploreOnKeys(SceneId);
+    // The equation line first: while it is open it takes every key.
+    if (!EquationLineOnKeys(SceneId)) {
+        SelectScene();
+        // Trace keys first: the page's address, written with explore mode's
+        // keys, then knows whether the trace is on.
+        TraceOnKeys();
+        ExploreOnKeys(SceneId);
+    }
     DrawnFrame = RecordFrame();
     // The record holds the spin and the trace as drawn: their steps go to the
     // next frame, before the rate update, so they divide by the previous

@@ -34,9 +34,10 @@ void BeginFrame(const FrameWay& way = LoopFrame);
 // ... texturing on, frame-rate update, overlay, texturing off.
 void FinishFrame(const FrameRecord& record, const FrameWay& way = LoopFrame);
 // The record of a frame drawn now: SceneId at SpinAngle with explore mode's
-// drawing, the trace, H and the explore panel as they are.
+// drawing, the trace, H, the explore panel and the equation line as they are.
 FrameRecord RecordFrame();
-// The loop's input to its frame: selection, the trace and explore keys, the
+// The loop's input to its frame: the equation line's keys, or with it closed
+// the selection and the trace and explore keys; the
 // record of the frame to draw in DrawnFrame, then the spin's and the trace's
 // steps (they divide by the previous frame's rate, as the camera's do, and
 // move what the next frame records).

@@ -2,6 +2,7 @@
 // say what its redrawn curves show.
 #include "frame/trace_readout.h"
 
+#include "frame/equation_line.h"
 #include "frame/key_actions.h"
 #include "frame/overlay_rows.h"
 #include "scene/trace_texts.h"
@@ -22,6 +23,7 @@ const char* TraceReadout(const FrameRecord& record) {
 
 void PrintTraceLines(const FrameRecord& record, OverlayPrinter print) {
     if (!record.trace.on || record.explore || record.help) return;
-    print(0, TraceKeysRow, KeysLine.text, 0);
-    if (const char* line = TraceReadout(record)) print(0, TraceReadoutRow, line, 0);
+    const int raise = EquationLineRaise(record);
+    print(0, TraceKeysRow - raise, KeysLine.text, 0);
+    if (const char* line = TraceReadout(record)) print(0, TraceReadoutRow - raise, line, 0);
 }

@@ -15,7 +15,7 @@ enum : int {
     V_VK_0 = 48, V_VK_1 = 49, V_VK_2 = 50, V_VK_3 = 51, V_VK_4 = 52, V_VK_5 = 53, V_VK_6 = 54,
     V_VK_7 = 55, V_VK_8 = 56, V_VK_9 = 57,
     V_VK_A = 65, V_VK_C = 67, V_VK_E = 69, V_VK_F = 70, V_VK_H = 72, V_VK_M = 77, V_VK_N = 78,
-    V_VK_O = 79, V_VK_P = 80, V_VK_Q = 81, V_VK_R = 82, V_VK_S = 83, V_VK_T = 84, V_VK_W = 87,
+    V_VK_O = 79, V_VK_P = 80, V_VK_Q = 81, V_VK_R = 82, V_VK_S = 83, V_VK_T = 84, V_VK_V = 86, V_VK_W = 87, V_VK_Y = 89,
     V_VK_NUMPAD0 = 96, V_VK_MULTIPLY = 106, V_VK_ADD = 107,
     V_VK_SUBTRACT = 109, V_VK_DECIMAL = 110, V_VK_DIVIDE = 111,
     V_VK_F1 = 112, V_VK_F10 = 121, V_VK_F12 = 123,

@@ -47,6 +47,7 @@ enum : unsigned {
     V_WM_QUIT = 0x0012,
     V_WM_KEYDOWN = 0x0100,
     V_WM_KEYUP = 0x0101,
+    V_WM_CHAR = 0x0102,  // one typed character in wParam (see PlatformTextInput)
     V_WM_SYSKEYDOWN = 0x0104,
     V_WM_SYSKEYUP = 0x0105,
     V_WM_LBUTTONDOWN = 0x0201,
@@ -230,6 +231,21 @@ void PlatformCloseFile();
 // The most bytes one file of a save can hold: UINT64_MAX where it goes to a
 // disk (whose room shows only when written), less where it is kept in memory.
 uint64_t PlatformLargestFile();
+
+// Typed text. While on, every character typed into the window comes as one
+// V_WM_CHAR after the key-down that made it: wParam is its ASCII code below
+// 128, and anything from 128 up is a character outside ASCII (a code-page
+// byte from Win32's ANSI window, a Unicode code point from the others: one
+// message for each UTF-8 sequence). SDL's text input is on only meanwhile;
+// the page's text field takes the keyboard's focus meanwhile, and gives it
+// back to the canvas when off. Win32 makes the messages always (the loop's
+// TranslateMessage): the window procedure takes them only while it wants them.
+void PlatformTextInput(int on);
+// The clipboard's text up to its first line end (CR or LF) into text, at most
+// size bytes with the terminating zero (cut to fit, bytes as the clipboard
+// holds them: UTF-8, or Win32's ANSI code page): 1, or 0 when there is no
+// text, and always in the page (whose paste goes into its text field).
+int PlatformClipboardLine(char* text, size_t size);
 
 // ---- The program ----
 // The one entry into the system code, which every backend's main calls and

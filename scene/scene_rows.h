@@ -36,5 +36,5 @@
         DescribeSpiral, DescribeSpiralTrace)                                                  \
     ROW(V_VK_W, "Archimedes spiral is rotating", nullptr, DrawSpinningSpiralScene,            \
         SpinningSpiralParameters, SpiralSpin, DescribeSpinningSpiral, DescribeSpiralTrace)   \
-    ROW(0, "Your curve", nullptr, DrawTypedCurveScene, TypedCurveParameters, -1,              \
+    ROW(V_VK_Y, "Your curve", nullptr, DrawTypedCurveScene, TypedCurveParameters, -1,              \
         DescribeTypedCurve, nullptr)

@@ -4,7 +4,7 @@
 #   2. the import tables (KnownDLLs only: OPENGL32, GLU32 and WINMM are
 #      delay-loaded) and the resources (icon, version, manifest);
 #   3. the unit tests (unit_tests.exe) and the backend's save-file test
-#      (win32_files_tests.exe) under Wine;
+#      (win32_files_tests.exe) and its typed text (win32_text_tests.exe) under Wine;
 #   4. the scene dump and the equation dump of the Windows build against the
 #      Linux build's, value by value (build-windows/ with the dumps,
 #      build-dump/ for Linux);
@@ -40,6 +40,7 @@ python3 tests/wine/check_resources.py "$VERSION" "$WIN/vendrasso.exe"
 echo "== unit tests under Wine"
 python3 tests/wine/wineenv.py "$WIN/tests/unit_tests.exe" --gtest_brief=1
 python3 tests/wine/wineenv.py "$WIN/tests/win32_files_tests.exe" --gtest_brief=1
+python3 tests/wine/wineenv.py "$WIN/tests/win32_text_tests.exe" --gtest_brief=1
 
 echo "== scene and equation dumps: Windows build against Linux build"
 cmake -S . -B build-windows -DVENDRASSO_BENCH=ON > /dev/null

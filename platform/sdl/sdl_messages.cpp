@@ -2,6 +2,7 @@
 // procedure is written for.
 #include "platform/message_queue.h"
 #include "platform/platform.h"
+#include "platform/sdl/sdl_characters.h"
 #include "platform/sdl/sdl_keys.h"
 
 #include <SDL.h>
@@ -17,6 +18,13 @@ static void TranslateKey(const SDL_KeyboardEvent& key) {
     // Auto-repeats carry the key-was-down bit, as on Windows.
     intptr_t lParam = key.type == SDL_KEYDOWN && key.repeat ? V_KEY_WAS_DOWN : 0;
     Queue(SDL_GetWindowFromID(key.windowID), message, static_cast<uintptr_t>(vk), lParam);
+}
+
+// One V_WM_CHAR for each character of the text, in order.
+static void TranslateText(const SDL_TextInputEvent& input) {
+    SDL_Window* window = SDL_GetWindowFromID(input.windowID);
+    const char* at = input.text;
+    while (uint32_t character = TakeCharacter(&at)) Queue(window, V_WM_CHAR, character, 0);
 }
 
 static void TranslateButton(const SDL_MouseButtonEvent& button) {
@@ -81,6 +89,9 @@ static void Translate(const SDL_Event& event) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             TranslateKey(event.key);
+            break;
+        case SDL_TEXTINPUT:
+            TranslateText(event.text);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

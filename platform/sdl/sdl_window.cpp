@@ -4,6 +4,7 @@
 // creating the window fullscreen in it.
 #include "platform/emulated_window.h"
 #include "platform/platform.h"
+#include "platform/sdl/sdl_text.h"
 
 #include <SDL.h>
 
@@ -31,6 +32,7 @@ int PlatformRegisterClass(PlatformWindowProc proc) {
         return 0;
     }
     RegisterWindowProc(proc);
+    SdlApplyTextInput();
     return 1;
 }
 
@@ -82,6 +84,7 @@ PlatformWindow* PlatformCreateWindow(const char* title, int clientWidth, int cli
         SDL_SetWindowDisplayMode(window, &FullscreenMode);
         FullscreenWindow = window;
     }
+    SdlApplyTextInput();
     return reinterpret_cast<PlatformWindow*>(window);
 }
 

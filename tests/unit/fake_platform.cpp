@@ -246,6 +246,21 @@ void PlatformUseKey(int vk) {
     Fake.usedKeys.insert(vk);
 }
 
+void PlatformTextInput(int on) {
+    const SupportScope inside;
+    Fake.textInput = on;
+    Fake.textInputCalls.push_back(on);
+}
+
+int PlatformClipboardLine(char* text, size_t size) {
+    const SupportScope inside;
+    if (Fake.clipboardEmpty || size == 0) return 0;
+    const size_t end = Fake.clipboard.find_first_of("\r\n");
+    const std::string line = Fake.clipboard.substr(0, end).substr(0, size - 1);
+    std::memcpy(text, line.c_str(), line.size() + 1);
+    return 1;
+}
+
 void PlatformSetUrlFragment(const char* text) {
     const SupportScope inside;
     Fake.urlFragment = text;

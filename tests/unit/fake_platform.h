@@ -45,12 +45,16 @@ struct FakePlatformState {
     std::string picturesFolder = "/nonexistent";  // "" : there is none
     std::string urlFragment;                      // "" : the page has none
     uint64_t largestFile = UINT64_MAX;             // the most bytes a save's file holds
+    std::string clipboard;                        // the clipboard's text, as it holds it
+    bool clipboardEmpty = true;                   // no text at all
 
     // Records.
     std::string publishedType;  // the MIME type of the last file published
     std::vector<FakeBox> boxes;
     std::vector<std::string> calls;  // window-system calls and "MessageBox: text", in order
     std::set<int> usedKeys;          // the keys the program said it reads
+    int textInput = 0;               // PlatformTextInput's last state
+    std::vector<int> textInputCalls; // every PlatformTextInput call's argument
     PlatformWindowProc windowProc = nullptr;
     int swaps = 0;
     int cursorShown = 0;   // net ShowCursor count

@@ -6,6 +6,7 @@
 #include "app/window_proc.h"
 #include "fake_platform.h"
 #include "gl_recorder.h"
+#include "frame/equation_line.h"
 #include "frame/key_actions.h"
 #include "frame/key_table.h"
 #include "scene/scene_table.h"
@@ -68,6 +69,7 @@ TEST_F(AppTest, WindowProcedureTable) {
         {V_WM_LBUTTONUP, 0, 0, V_VK_LBUTTON, 0},
         {V_WM_RBUTTONUP, 0, 0, V_VK_RBUTTON, 0},
         {V_WM_SYSKEYDOWN, 'Q', 0, 'Q', 0},  // system keys never reach the table
+        {V_WM_CHAR, 'E', 0, 'E', 0},        // a character is no key
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.message);
@@ -75,6 +77,7 @@ TEST_F(AppTest, WindowProcedureTable) {
         EXPECT_EQ(KeyTable[row.slot], row.slotValue);
     }
     EXPECT_EQ(Count("DefWindowProc " + std::to_string(V_WM_SYSKEYDOWN)), 1);
+    EXPECT_EQ(Count("DefWindowProc " + std::to_string(V_WM_CHAR)), 1) << "a character also goes to default handling";
 
     // A code outside the table is not stored anywhere.
     unsigned char before[256];
@@ -137,11 +140,15 @@ TEST_F(AppTest, StartQuestionChoosesTheMode) {
 
 // Before its window opens the program tells every key it reads, those of the
 // key table and the scene table, and no other: the page leaves only these to it.
+// All but the equation line's, which come while the page's field has the focus.
 TEST_F(AppTest, TheProgramTellsItsKeysBeforeTheWindowOpens) {
     std::set<int> keys;
-    for (const KeyRow& row : KeyRows) keys.insert(row.key);
+    for (const KeyRow& row : KeyRows)
+        if (row.mode != EquationLineMode) keys.insert(row.key);
     for (const SceneEntry& row : SceneTable) keys.insert(row.key);
-    ASSERT_TRUE(keys.count(V_VK_SPACE) && keys.count('W') && keys.count(V_VK_OEM_COMMA)) << "the tables are read";
+    ASSERT_TRUE(keys.count(V_VK_SPACE) && keys.count('W') && keys.count(V_VK_OEM_COMMA) && keys.count(V_VK_RETURN))
+        << "the tables are read";
+    EXPECT_FALSE(keys.count(V_VK_DELETE) || keys.count(V_VK_INSERT) || keys.count(V_VK_V)) << "the line's own";
     Fake.boxAnswers = {V_IDNO};
     Fake.createWindowFails = true;
     EXPECT_EQ(AppMain(), 1);
@@ -192,6 +199,54 @@ TEST_F(AppTest, F1RebuildsTheWindowInTheOtherMode) {
     EXPECT_EQ(FullscreenFlag, 1);
     // The new window starts its clock, hides the cursor and centres it again.
     EXPECT_EQ(Count("SetCursorPos 400,300"), 2 + Frames());
+}
+
+// The equation line in the loop: F1 rebuilds the window with the line open,
+// its text and caret kept; Esc closes the line and the frames go on, a held
+// Esc quits nothing; pressed again, Esc quits.
+TEST_F(AppTest, TheLineStaysOpenAcrossF1AndEscClosesItBeforeQuitting) {
+    Fake.boxAnswers = {V_IDNO};
+    std::vector<std::string> seen;
+    Fake.onSwap = [&seen] {
+        const auto note = [&seen](const char* what) {
+            seen.push_back(std::string(what) + (EquationLine.open ? " open " : " closed ") + EquationLine.text + " " +
+                           std::to_string(EquationLine.caret));
+        };
+        switch (Fake.swaps) {
+            case 1: Post(V_WM_KEYDOWN, V_VK_Y); break;
+            case 2:
+                Post(V_WM_KEYUP, V_VK_Y);
+                Post(V_WM_KEYDOWN, V_VK_RETURN);
+                Post(V_WM_KEYUP, V_VK_RETURN);
+                break;
+            case 3:
+                Post(V_WM_CHAR, 'a');
+                Post(V_WM_CHAR, 'b');
+                Post(V_WM_KEYDOWN, V_VK_LEFT);
+                Post(V_WM_KEYUP, V_VK_LEFT);
+                Post(V_WM_KEYDOWN, V_VK_F1);
+                break;
+            case 6:
+                note("after F1");
+                Post(V_WM_KEYDOWN, V_VK_ESCAPE);
+                break;
+            case 7:
+                note("after Esc");
+                Post(V_WM_KEYDOWN, V_VK_ESCAPE, V_KEY_WAS_DOWN);
+                break;
+            case 8:
+                note("Esc held");
+                Post(V_WM_KEYUP, V_VK_ESCAPE);
+                Post(V_WM_KEYDOWN, V_VK_ESCAPE);
+                break;
+            default: break;
+        }
+    };
+    EXPECT_EQ(AppMain(), 0);
+    EXPECT_EQ(Count("CreateWindow fullscreen"), 1) << "F1 switched";
+    EXPECT_EQ(seen, (std::vector<std::string>{"after F1 open ab 1", "after Esc closed ab 1", "Esc held closed ab 1"}));
+    EXPECT_EQ(Fake.swaps, 8) << "Esc pressed again quits";
+    EXPECT_EQ(Fake.textInputCalls, (std::vector<int>{1, 0}));
 }
 
 TEST_F(AppTest, EscapeAndF1TogetherRebuildThenQuit) {

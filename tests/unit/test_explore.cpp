@@ -610,8 +610,8 @@ TEST_F(ExploreTest, ThePanelShowsTheEquationTheValuesTheirMeaningAndTheKeys) {
     // The gallery says in one line that it has none.
     SceneId = 0;
     EXPECT_EQ(OverlayNow(), (std::vector<std::string>{
-                                "print 0 0 0 60.", "colour 0.2 0.2 0.2", "back 0 2 69", "colour 1 1 1",
-                                "print 0 2 0 Explore: the gallery has no parameters; choose a scene (1-9, 0, Q, W)"}));
+                                "print 0 0 0 60.", "colour 0.2 0.2 0.2", "back 0 2 72", "colour 1 1 1",
+                                "print 0 2 0 Explore: the gallery has no parameters; choose a scene (1-9, 0, Q, W, Y)"}));
     // Off again: no trace of it.
     SceneId = 3;
     Frame(3, {V_VK_E});

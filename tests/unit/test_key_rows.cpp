@@ -24,10 +24,13 @@ struct Taker {
 // Two takers clash when they share the key and a Shift state and could act
 // at once: in one mode, or one of them specified (read in every mode). Shift
 // alone, the slow flight, is a modifier held with other keys, not a key of
-// the rule.
+// the rule. The equation line takes every key while open: its rows clash only
+// with its own (Ctrl with either Shift).
 bool Clash(const Taker& a, const Taker& b) {
     if (a.key != b.key || a.key == V_VK_SHIFT) return false;
     const bool shared = a.shift == b.shift || a.shift == EitherShift || b.shift == EitherShift;
+    if (a.mode == EquationLineMode || b.mode == EquationLineMode)
+        return a.mode == b.mode && (a.shift == WithControl) == (b.shift == WithControl) && shared;
     return shared && (a.mode == b.mode || a.mode == Specified || b.mode == Specified);
 }
 
@@ -55,6 +58,10 @@ TEST(KeyRows, TheRuleOfClashes) {
         {{"F12", V_VK_F12, NoShift, Specified}, {"Shift+F12", V_VK_F12, WithShift, Specified}, false},
         {{"Shift", V_VK_SHIFT, EitherShift, Specified}, {"Shift", V_VK_SHIFT, EitherShift, ExploreMode}, false},
         {{"T", V_VK_T, EitherShift, TraceMode}, {"E", V_VK_E, EitherShift, TraceMode}, false},
+        {{"Left", V_VK_LEFT, EitherShift, Specified}, {"Left", V_VK_LEFT, EitherShift, EquationLineMode}, false},
+        {{"Home", V_VK_HOME, EitherShift, TraceMode}, {"Home", V_VK_HOME, EitherShift, EquationLineMode}, false},
+        {{"Home", V_VK_HOME, EitherShift, EquationLineMode}, {"Home", V_VK_HOME, WithShift, EquationLineMode}, true},
+        {{"V", V_VK_V, EitherShift, EquationLineMode}, {"Ctrl+V", V_VK_V, WithControl, EquationLineMode}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.a.what + " and " + c.b.what);
@@ -74,11 +81,20 @@ TEST(KeyRows, NoKeyAndShiftIsTakenTwice) {
 }
 
 // As specified: explore mode's N, '.' and ',' step on every auto-repeat, and
-// only they; the rows of one key agree.
+// only they; the rows of one key agree. The equation line takes its repeats
+// itself: its moving and erasing keys and Up/Down.
 TEST(KeyRows, OnlyExploreModesStepsActOnRepeat) {
     for (int key = 0; key < 256; key++)
         EXPECT_EQ(KeyRepeats(key), key == V_VK_N || key == V_VK_OEM_PERIOD || key == V_VK_OEM_COMMA) << key;
-    for (const KeyRow& row : KeyRows) EXPECT_EQ(row.repeats != 0, KeyRepeats(row.key)) << row.name;
+    for (const KeyRow& row : KeyRows) {
+        if (row.mode != EquationLineMode) {
+            EXPECT_EQ(row.repeats != 0, KeyRepeats(row.key)) << row.name;
+        }
+    }
+    std::vector<std::string> repeating;
+    for (const KeyRow& row : KeyRows)
+        if (row.mode == EquationLineMode && row.repeats) repeating.push_back(row.name);
+    EXPECT_EQ(repeating, (std::vector<std::string>{"Left", "Right", "Backspace", "Delete", "Up", "Down"}));
 }
 
 TEST(KeyRows, TheKeyLinesAreMadeFromTheRowsAndFitTheOverlay) {
@@ -89,6 +105,7 @@ TEST(KeyRows, TheKeyLinesAreMadeFromTheRowsAndFitTheOverlay) {
         {Specified, ""},
         {ExploreMode, "N next  . , or wheel step  Shift fine  C lines  Backspace start  E off"},
         {TraceMode, "T off  Space pause  Home start  O P step  S F speed  M save"},
+        {EquationLineMode, "Enter draw  Esc close  Up Down earlier  Ctrl+V paste"},
     };
     for (const auto& c : cases) {
         const KeyText line = ModeKeyLine(c.mode);
@@ -100,7 +117,7 @@ TEST(KeyRows, TheKeyLinesAreMadeFromTheRowsAndFitTheOverlay) {
 // Every row of a mode on its key line has a place of its own, from 1 without
 // a gap, so that the line names each once.
 TEST(KeyRows, TheKeyLinesPlacesRunFromOneWithoutAGap) {
-    for (KeyMode mode : {Specified, ExploreMode, TraceMode}) {
+    for (KeyMode mode : {Specified, ExploreMode, TraceMode, EquationLineMode}) {
         std::vector<int> places;
         for (const KeyRow& row : KeyRows) {
             if (row.mode != mode || !row.place) continue;

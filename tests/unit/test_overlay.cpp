@@ -9,6 +9,7 @@
 #include "frame/overlay.h"
 #include "frame/render_frame.h"
 #include "scene/scene_table.h"
+#include "scene/typed_curve_scene.h"
 #include "system_state.h"
 #include "text/font.h"
 
@@ -118,7 +119,8 @@ TEST_F(OverlayTest, PrintsReadoutCaptionAndHelpInEveryScene) {
 }
 
 // The help's lines stay as written; whatever the table's scene keys, each is
-// one of the keys a line names before its " - ", separated by commas.
+// one of the keys a line names before its " - ", separated by commas, but the
+// typed curve's Y, which came after them.
 TEST_F(OverlayTest, TheHelpNamesEverySceneKeyOfTheTable) {
     SceneId = 0;
     KeyTable[V_VK_H] = 1;
@@ -136,7 +138,8 @@ TEST_F(OverlayTest, TheHelpNamesEverySceneKeyOfTheTable) {
     ASSERT_TRUE(named.count("R")) << "the help is drawn";
     for (const SceneEntry& row : SceneTable) {
         if (!row.key) continue;
-        EXPECT_TRUE(named.count(std::string(1, char(row.key)))) << char(row.key);
+        EXPECT_EQ(named.count(std::string(1, char(row.key))), row.key == SceneTable[TypedCurveScene].key ? 0u : 1u)
+            << char(row.key);
     }
 }
 
@@ -157,7 +160,7 @@ TEST_F(OverlayTest, TheHelpsKeysAreTheKeyTablesSpecifiedKeys) {
         {"shift - slow moving", {FlySlowly}, {V_VK_SHIFT}},
         {"+,- on numerical keyboard - change drawing object", {NextScene, PreviousScene}, {V_VK_ADD, V_VK_SUBTRACT}},
     };
-    const std::vector<KeyAction> unnamed = {SwitchFullscreen, SaveFramePicture, SaveFrameDrawing, Quit};
+    const std::vector<KeyAction> unnamed = {SwitchFullscreen, SaveFramePicture, SaveFrameDrawing, Quit, OpenLine};
     SceneId = 0;
     KeyTable[V_VK_H] = 1;
     DrawOverlay(RecordFrame(), 1);

@@ -35,5 +35,5 @@ TEST(SceneKeys, ALongListIsCutToFit) {
 }
 
 TEST(SceneKeys, TheTableGivesTheGallerysList) {
-    EXPECT_STREQ(SceneKeyText("(", ")").text, "(1-9, 0, Q, W)");
+    EXPECT_STREQ(SceneKeyText("(", ")").text, "(1-9, 0, Q, W, Y)");
 }

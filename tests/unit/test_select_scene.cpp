@@ -40,11 +40,17 @@ TEST_F(SelectSceneTest, Rules) {
         {"digit 0 is scene 10", 0, {'0'}, 10, 0, 0},
         {"Q", 0, {'Q'}, 11, 0, 0},
         {"W", 0, {'W'}, 12, 0, 0},
+        {"Y", 0, {'Y'}, 13, 0, 0},
+        {"W wins over Y", 0, {'Y', 'W'}, 12, 0, 0},
+        {"Y wins over A", 0, {'A', 'Y'}, 13, 0, 0},
+        {"plus does not reach 13", 12, {V_VK_ADD}, 12, 0, 0},
+        {"plus stays at 13", 13, {V_VK_ADD}, 13, 0, 0},
+        {"minus from 13 goes to 12", 13, {V_VK_SUBTRACT}, 12, 0, 0},
         {"A", 7, {'A'}, 0, 0, 0},
         {"earlier key wins", 0, {'W', '3', '0'}, 3, 0, 0},
         {"A loses to every other", 0, {'A', 'Q'}, 11, 0, 0},
         {"nothing held keeps the scene", 6, {}, 6, 0, 0},
-        {"other keys do nothing", 6, {'B', 'Z', V_VK_F1}, 6, 0, 0},
+        {"other keys do nothing", 6, {'B', 'Z', V_VK_F1, V_VK_RETURN}, 6, 0, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -2,6 +2,7 @@
 // so each test starts as the program does.
 #include "app/render_window.h"
 #include "app/window_proc.h"
+#include "frame/equation_line.h"
 #include "frame/explore.h"
 #include "frame/fly_camera.h"
 #include "frame/frame_clock.h"
@@ -42,6 +43,12 @@ void Scribble() {
     Explore.stoppedAtEnd = 1;
     Explore.keysScene = 3;
     std::strcpy(Explore.sharedFragment, "scene=3");
+    EquationLine.open = EquationLine.escapeHeld = 1;
+    std::strcpy(EquationLine.text, "y = x");
+    EquationLine.length = EquationLine.caret = 5;
+    EquationLine.walk = 2;
+    EquationLine.acceptedCount = 1;
+    EquationLine.pendingCount = 3;
     for (int32_t scene = 0; scene < SceneCount; scene++) {
         Explore.selected[scene] = 1;
         Explore.construction[scene] = ConstructionOff;
@@ -83,6 +90,12 @@ TEST(StateReset, EveryGlobalIsBackAtItsStartValue) {
     EXPECT_EQ(Explore.stoppedAtEnd, 0);
     EXPECT_EQ(Explore.keysScene, -1);
     EXPECT_STREQ(Explore.sharedFragment, "");
+    EXPECT_EQ(EquationLine.open, 0);
+    EXPECT_EQ(EquationLine.escapeHeld, 0);
+    EXPECT_STREQ(EquationLine.text, "");
+    EXPECT_EQ(EquationLine.length + EquationLine.caret + EquationLine.acceptedCount + EquationLine.pendingCount, 0);
+    EXPECT_EQ(EquationLine.walk, -1);
+    EXPECT_EQ(EquationLine.example, -1);
     for (int32_t scene = 0; scene < SceneCount; scene++) {
         EXPECT_EQ(Explore.selected[scene], 0) << "scene " << scene;
         EXPECT_EQ(Explore.construction[scene], ConstructionAsSpecified) << "scene " << scene;

@@ -59,12 +59,13 @@ TEST(WebKeys, EveryCodedKeyHasItsFirstName) {
 TEST(WebKeys, OnlyTheKeysTheProgramReadsLoseTheirBrowserAction) {
     for (int vk = 0; vk < 256; vk++) EXPECT_FALSE(KeyIsUsed(vk)) << vk << " before the program told its keys";
     for (const SceneEntry& row : SceneTable) PlatformUseKey(row.key);
-    for (const KeyRow& row : KeyRows) PlatformUseKey(row.key);
-    static const int Used[] = {'0', '5', '9', 'A', 'H', 'Q', 'R', 'W', V_VK_SHIFT, V_VK_ESCAPE, V_VK_PRIOR,
+    for (const KeyRow& row : KeyRows)
+        if (row.mode != EquationLineMode) PlatformUseKey(row.key);
+    static const int Used[] = {'0', '5', '9', 'A', 'H', 'Q', 'R', 'W', 'Y', V_VK_RETURN, V_VK_SHIFT, V_VK_ESCAPE, V_VK_PRIOR,
                                V_VK_NEXT, V_VK_LEFT, V_VK_UP, V_VK_RIGHT, V_VK_DOWN, V_VK_ADD, V_VK_SUBTRACT,
                                V_VK_F1, V_VK_F12, 'E', 'N', 'C', 8, 188, 190,
                                'T', 32, 36, 'O', 'P', 'S', 'F', 'M'};
-    static const int Free[] = {0, 'B', 'G', 'Z', 9, 13, 17, 18, 35, V_VK_NUMPAD0, 106, 113, 116, V_VK_F10, 122};
+    static const int Free[] = {0, 'B', 'G', 'V', 'Z', 9, 17, 18, 35, 45, 46, V_VK_NUMPAD0, 106, 113, 116, V_VK_F10, 122};
     for (int vk : Used) EXPECT_TRUE(KeyIsUsed(vk)) << vk;
     for (int vk : Free) EXPECT_FALSE(KeyIsUsed(vk)) << vk;
 }
@@ -79,7 +80,7 @@ TEST(WebKeys, ThePageListsTheKeysOfTheTables) {
         "[\"turn left / right by 1 degree per frame\", [\"Left\", \"ArrowLeft\"], [\"Right\", \"ArrowRight\"]],\n"
         "[\"fly slowly (5 instead of 25 units per second)\", [\"Shift\", \"ShiftLeft\"]],\n"
         "[\"reset the camera\", [\"R\", \"KeyR\"]],\n"
-        "[\"scenes 1 \\u2026 12\", [\"1\", \"Digit1\"], [\"2\", \"Digit2\"], [\"3\", \"Digit3\"], [\"4\", \"Digit4\"], [\"5\", \"Digit5\"], [\"6\", \"Digit6\"], [\"7\", \"Digit7\"], [\"8\", \"Digit8\"], [\"9\", \"Digit9\"], [\"0\", \"Digit0\"], [\"Q\", \"KeyQ\"], [\"W\", \"KeyW\"]],\n"
+        "[\"scenes 1 \\u2026 13\", [\"1\", \"Digit1\"], [\"2\", \"Digit2\"], [\"3\", \"Digit3\"], [\"4\", \"Digit4\"], [\"5\", \"Digit5\"], [\"6\", \"Digit6\"], [\"7\", \"Digit7\"], [\"8\", \"Digit8\"], [\"9\", \"Digit9\"], [\"0\", \"Digit0\"], [\"Q\", \"KeyQ\"], [\"W\", \"KeyW\"], [\"Y\", \"KeyY\"]],\n"
         "[\"the gallery (scene 0)\", [\"A\", \"KeyA\"]],\n"
         "[\"next / previous scene (keypad + / \\u2212)\", [\"+\", \"NumpadAdd\"], [\"\\u2212\", \"NumpadSubtract\"]],\n"
         "[\"help screen (hold)\", [\"H\", \"KeyH\"]],\n"
@@ -97,6 +98,7 @@ TEST(WebKeys, ThePageListsTheKeysOfTheTables) {
         "[\"trace mode: back to the start\", [\"Home\", \"Home\"]],\n"
         "[\"trace mode, paused: the point one step back / forward (Shift: a tenth)\", [\"O\", \"KeyO\"], [\"P\", \"KeyP\"]],\n"
         "[\"trace mode: slower / faster (the period doubles / halves)\", [\"S\", \"KeyS\"], [\"F\", \"KeyF\"]],\n"
-        "[\"trace mode: save one whole period as an animated PNG (a download)\", [\"M\", \"KeyM\"]],\n";
+        "[\"trace mode: save one whole period as an animated PNG (a download)\", [\"M\", \"KeyM\"]],\n"
+        "[\"your curve (scene 13): open the equation line; Enter again draws the equation\", [\"Enter\", \"Enter\"]],\n";
     EXPECT_EQ(PageKeyRows(), rows);
 }
