@@ -5,6 +5,7 @@
 #include "frame/equation_line.h"
 
 #include "equation/equation_examples.h"
+#include "frame/backed_lines.h"
 #include "frame/key_actions.h"
 #include "frame/key_table.h"
 #include "frame/overlay_rows.h"
@@ -263,13 +264,39 @@ int EquationLineOnKeys(int32_t scene) {
 
 int EquationLineRaise(const FrameRecord& record) { return record.line ? LineRowsTaken : 0; }
 
-void PrintEquationLine(const FrameRecord& record, OverlayPrinter print) {
-    if (!record.line) return;
-    print(0, LineKeysRow, L.message[0] ? L.message : KeysLine.text, 0);
-    char shown[LineColumns + 1];
-    std::snprintf(shown, sizeof shown, "%s", L.text + L.scroll);
-    print(0, LineTextRow, shown, 0);
-    print(L.caret - L.scroll, LineTextRow, "_", 0);
+namespace {
+
+char Shown[LineColumns + 1];
+// The line's three rows are backed across the whole width, as a field is.
+const char Blank[] = "                                                                        ";
+static_assert(sizeof Blank == LineColumns + 1, "a row of blanks");
+constexpr int BackingLines = 3;
+BackedLine Lines[BackingLines + 4];
+
+// The line's rows of record's frame: their backing, the keys (or the
+// message), the text, its caret and the error's mark; 0 lines while it is closed.
+int LayOutLine(const FrameRecord& record) {
+    if (!record.line) return 0;
+    int count = 0;
+    const int rows[BackingLines] = {LineKeysRow, LineTextRow, LineMarkRow};
+    for (int row : rows) Lines[count++] = BackedLine{0, row, 0, 0, Blank};
+    Lines[count++] = BackedLine{0, LineKeysRow, 0, 0, L.message[0] ? L.message : KeysLine.text};
+    std::snprintf(Shown, sizeof Shown, "%s", L.text + L.scroll);
+    Lines[count++] = BackedLine{0, LineTextRow, 0, 0, Shown};
+    Lines[count++] = BackedLine{L.caret - L.scroll, LineTextRow, 0, 0, "_"};
     const int32_t mark = L.markColumn - 1 - L.scroll;
-    if (L.markColumn > 0 && mark >= 0 && mark < LineColumns) print(mark, LineMarkRow, "^", 0);
+    if (L.markColumn > 0 && mark >= 0 && mark < LineColumns) Lines[count++] = BackedLine{mark, LineMarkRow, 0, 0, "^"};
+    return count;
+}
+
+}  // namespace
+
+void DrawEquationLine(const FrameRecord& record) { DrawBackedLines(Lines, LayOutLine(record)); }
+
+void PrintEquationLine(const FrameRecord& record, OverlayPrinter print, OverlayBacking back) {
+    const int count = LayOutLine(record);
+    if (count == 0) return;
+    if (back)
+        for (int i = 0; i < BackingLines; i++) back(Lines[i].column, Lines[i].row, LineColumns);
+    PrintBackedLines(Lines + BackingLines, count - BackingLines, print, nullptr);
 }

@@ -66,6 +66,8 @@ int EquationLineOnKeys(int32_t scene);
 // The overlay rows the explore panel and the trace lines of record's frame
 // move up by: 2 while the line was open, else 0 (overlay_rows.h).
 int EquationLineRaise(const FrameRecord& record);
-// While open: the keys (or the message) on row 34, the text with its caret
-// on row 35, the error's mark on row 36.
-void PrintEquationLine(const FrameRecord& record, OverlayPrinter print);
+// While open in record's frame: the keys (or the message) on row 34, the text
+// with its caret on row 35, the error's mark on row 36, each on a dark backing
+// as the explore panel's lines, into the frame or through print.
+void DrawEquationLine(const FrameRecord& record);
+void PrintEquationLine(const FrameRecord& record, OverlayPrinter print, OverlayBacking back);

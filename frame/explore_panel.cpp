@@ -9,13 +9,11 @@
 //   row 34      kept free for trace mode's readout;
 //   row 35      the keys;
 // the rows from the meanings down two higher while the equation line is open.
-// Every line has a dark backing behind its cells, so that the curves running
-// under it do not hide it. The frame draws the whole panel as two runs of
-// quads, the backings and then the glyphs: one draw each for the driver,
-// where a print per line and a display list per glyph made one per glyph.
+// Every line has a dark backing behind its cells (backed_lines.h).
 #include "frame/explore.h"
 
 #include "decimal/decimal.h"
+#include "frame/backed_lines.h"
 #include "frame/equation_line.h"
 #include "frame/frame_state.h"
 #include "frame/key_actions.h"
@@ -35,14 +33,8 @@ namespace {
 const int ListColumnWidth = 18;  // more parameters than a column's rows go into the next column
 constexpr KeyText KeysLine = ModeKeyLine(ExploreMode);
 constexpr KeyText GalleryLine = SceneKeyText("Explore: the gallery has no parameters; choose a scene (", ")");
-// The backing keeps a fifth of what is under it (GL_ZERO, GL_SRC_COLOR).
-const float Backing = 0.2f;
 
-struct PanelLine {
-    int column, row, set;
-    int selected;
-    const char* text;
-};
+typedef BackedLine PanelLine;
 // The equation, the parameters, the range, the meanings, the keys and trace mode's readout.
 const int MaxLines = 1 + MaxSceneParameters + 1 + int(sizeof SceneTexts{}.meaning / sizeof SceneTexts{}.meaning[0]) + 1 + 1;
 
@@ -111,70 +103,10 @@ int LayOutPanel(const FrameRecord& record) {
     return count;
 }
 
-// A line's lower left corner on the 800 x 600 grid, as PrintAt places it.
-int LineX(const PanelLine& line) { return FontCellWidth * line.column; }
-int LineY(const PanelLine& line) { return ScreenHeight - FontCellHeight * (line.row + 1); }
-
 }  // namespace
 
-void DrawExplorePanel(const FrameRecord& record) {
-    const int count = LayOutPanel(record);
-    if (count == 0) return;
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0, ScreenWidth, 0, ScreenHeight, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    // The backing covers each line's cells and the last glyph's overhang.
-    glDisable(GL_TEXTURE_2D);
-    glBlendFunc(GL_ZERO, GL_SRC_COLOR);
-    glColor3f(Backing, Backing, Backing);
-    glBegin(GL_QUADS);
-    for (int i = 0; i < count; i++) {
-        const int x = LineX(Lines[i]), y = LineY(Lines[i]);
-        const int right = x + FontCellWidth * int(std::strlen(Lines[i].text)) +
-                          (GlyphQuadSize - FontCellWidth);
-        glVertex2i(x, y);
-        glVertex2i(right, y);
-        glVertex2i(right, y + FontCellHeight);
-        glVertex2i(x, y + FontCellHeight);
-    }
-    glEnd();
-    glEnable(GL_TEXTURE_2D);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_COLOR);
-    glBindTexture(GL_TEXTURE_2D, GlyphFont.texture);
-    glColor3f(1.0f, 1.0f, 1.0f);
-    int yellow = 0;
-    glBegin(GL_QUADS);
-    for (int i = 0; i < count; i++) {
-        if (Lines[i].selected != yellow) {
-            yellow = Lines[i].selected;
-            glColor3f(1.0f, 1.0f, yellow ? 0.0f : 1.0f);
-        }
-        PutGlyphQuads(LineX(Lines[i]), LineY(Lines[i]), Lines[i].text, Lines[i].set);
-    }
-    glEnd();
-    if (yellow) glColor3f(1.0f, 1.0f, 1.0f);
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
-    glEnable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-}
+void DrawExplorePanel(const FrameRecord& record) { DrawBackedLines(Lines, LayOutPanel(record)); }
 
 void PrintExplorePanel(const FrameRecord& record, OverlayPrinter print, OverlayBacking back) {
-    const int count = LayOutPanel(record);
-    if (back)
-        for (int i = 0; i < count; i++)
-            back(Lines[i].column, Lines[i].row, int(std::strlen(Lines[i].text)));
-    for (int i = 0; i < count; i++) {
-        if (Lines[i].selected) glColor3f(1.0f, 1.0f, 0.0f);
-        print(Lines[i].column, Lines[i].row, Lines[i].text, Lines[i].set);
-        if (Lines[i].selected) glColor3f(1.0f, 1.0f, 1.0f);
-    }
+    PrintBackedLines(Lines, LayOutPanel(record), print, back);
 }

@@ -137,7 +137,7 @@ void DrawOverlay(const FrameRecord& record, int readout) {
     DrawCaptionsAndHelp(record, PrintAt);
     DrawExplorePanel(record);
     PrintTraceLines(record, PrintAt);
-    PrintEquationLine(record, PrintAt);
+    DrawEquationLine(record);
     if (readout) DrawSaveMessage();
 }
 
@@ -145,5 +145,5 @@ void DrawOverlayText(const FrameRecord& record, OverlayPrinter print, OverlayBac
     DrawCaptionsAndHelp(record, print);
     PrintExplorePanel(record, print, back);
     PrintTraceLines(record, print);
-    PrintEquationLine(record, print);
+    PrintEquationLine(record, print, back);
 }

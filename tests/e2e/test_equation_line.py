@@ -33,6 +33,10 @@ def check_line(s, glyphs):
     s.wait_frame()
     s.hold_until(["y"], lambda image: None if read_text(image, glyphs, 6, 0, 1, WHITE, 10) == "Your curve"
                  else "no caption of scene 13")
+    # Back from the curve until it is clear of the line's rows, which are
+    # read glyph by glyph.
+    s.hold_until(["Down"], lambda image: None if rows_of(image, glyphs) == ("", "", "")
+                 else "the curve still under the line's rows")
     start = scene_rows(s.pixels())
     s.hold_until(["Return"], shows(lambda r: r[0] == KEYS_LINE and r[1] == "_"))
 

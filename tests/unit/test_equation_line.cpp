@@ -190,7 +190,7 @@ TEST_F(EquationLineTest, TheLineScrollsPast72ColumnsWithTheCaretInSight) {
     Frame();
     EXPECT_EQ(EquationLine.scroll, 100 - 71);
     Printed.clear();
-    PrintEquationLine(RecordFrame(), Collect);
+    PrintEquationLine(RecordFrame(), Collect, nullptr);
     ASSERT_EQ(Printed.size(), 3u);
     EXPECT_EQ(Printed[0], "0 34 Enter draw  Esc close  Up Down earlier  Ctrl+V paste");
     EXPECT_EQ(Printed[1], "0 35 " + text.substr(29, 72));
@@ -295,7 +295,7 @@ TEST_F(EquationLineTest, AnErrorKeepsTheLineTheTextAndTheCurve) {
     EXPECT_EQ(EquationLine.caret, 0) << "at the column named";
     EXPECT_EQ(TypedCurve().text, before);
     Printed.clear();
-    PrintEquationLine(RecordFrame(), Collect);
+    PrintEquationLine(RecordFrame(), Collect, nullptr);
     ASSERT_EQ(Printed.size(), 4u);
     EXPECT_EQ(Printed[0], std::string("0 34 ") + EquationLine.message);
     EXPECT_EQ(Printed[3], "0 36 ^");
