@@ -4,6 +4,7 @@
 // a minimised window. The canvas never changes its size, so no size message
 // comes but those of hiding and showing. There is no close message: closing
 // the tab ends the page at once.
+#include "platform/held_keys.h"
 #include "platform/message_queue.h"
 #include "platform/platform.h"
 #include "platform/web/web_backend.h"
@@ -22,7 +23,7 @@ static EM_BOOL OnKey(int eventType, const EmscriptenKeyboardEvent* key, void*) {
     bool down = eventType == EMSCRIPTEN_EVENT_KEYDOWN;
     // Auto-repeats carry the key-was-down bit, as on Windows.
     intptr_t lParam = down && key->repeat ? V_KEY_WAS_DOWN : 0;
-    Queue(KeyMessage(down, system), static_cast<uintptr_t>(vk), lParam);
+    QueueKeyEvent(WebCurrentWindow(), vk, down, system, lParam);
     if (down) WebNoteGesture();
     // The browser keeps its shortcuts (with Ctrl, Alt or Meta) and the keys we do not read.
     return !system && !key->ctrlKey && !key->metaKey && KeyIsUsed(vk);

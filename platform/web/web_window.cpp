@@ -9,11 +9,11 @@
 // WebGL context's (RGBA with a depth buffer; the colour depth is the
 // browser's), and the context is a WebGL 1 context that the GL subset draws on.
 #include "platform/emulated_window.h"
+#include "platform/held_keys.h"
 #include "platform/message_queue.h"
 #include "platform/platform.h"
 #include "platform/web/gl/gl_subset.h"
 #include "platform/web/web_backend.h"
-#include "platform/web/web_button_keys.h"
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -121,6 +121,7 @@ int PlatformDestroyWindow(PlatformWindow* window) {
     WebDetachPointer();
     WebSetInputCallbacks(false);
     DropWindowMessages();
+    ForgetHeldKeys();
     WebSetCanvasVisible(0);
     WindowExists = false;
     return 1;
@@ -182,6 +183,6 @@ EM_ASYNC_JS(void, WebWaitForNextFrame, (), {
 void PlatformSwapBuffers(PlatformDevice* device) {
     if (device != &CanvasDevice) return;
     GlSubsetFlush();
-    ButtonKeysFrameShown(WebCurrentWindow());
+    KeysFrameShown();
     WebWaitForNextFrame();
 }
