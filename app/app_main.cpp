@@ -11,6 +11,7 @@
 #include "frame/frame_state.h"
 #include "frame/key_actions.h"
 #include "frame/key_table.h"
+#include "frame/page_text.h"
 #include "frame/render_frame.h"
 #include "platform/screen.h"
 #include "save/save_animation.h"
@@ -48,10 +49,12 @@ int AppMain() {
         if (ActiveFlag && SavingAnimation()) {
             SaveAnimationFrame();
         } else if (ActiveFlag) {
+            FollowChangedLink();
             RenderFrame();
             SavePictureOnKey();
             SaveAnimationOnKey();
         }
+        if (ActiveFlag) ShowPageText();
         if (KeyTable[KeyOf(Quit)])
             quit = true;
         else

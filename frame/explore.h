@@ -46,6 +46,9 @@ void ExploreOnKeys(int32_t scene);
 // only when one of its values is taken. Returns that scene, or -1 (nothing
 // changed) without one.
 int32_t OpenSharedExplore();
+// A fragment given to the open page (a link, the address bar) opens its
+// scene as the page's address does at start; one without a scene changes nothing.
+void FollowChangedLink();
 // The page's fragment of scene: the scene, with explore mode on every value
 // that differs from its start (each as FormatParameter writes it, spaces in
 // names as '_'), and "trace=1" in trace mode.
@@ -67,6 +70,10 @@ void DrawExplorePanel();
 // The same panel through back (when not null: every line's backing first)
 // and print, for a picture that takes the texts rather than the glyphs.
 void PrintExplorePanel(OverlayPrinter print, OverlayBacking back);
+
+// The lines of the panel last drawn or printed, in order, through list
+// (selected 1 for the selected parameter's); none while it is hidden.
+void ListExplorePanel(void (*list)(const char* text, int selected));
 
 // What a saved picture says about itself while the mode is on: a title
 // ("Vendrasso - " and the scene's caption), the scene's number and every

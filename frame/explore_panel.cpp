@@ -50,6 +50,7 @@ SceneTexts Texts;
 char Values[MaxSceneParameters][40];
 char RangeText[96];
 PanelLine Lines[MaxLines];
+int LaidOut;  // the lines of the last panel laid out
 
 // "r: 0.1 to 5, step 0.1", then ", never 0" for a value that steps past 0,
 // and "; stopped at the upper end" after a step that was held at one.
@@ -67,7 +68,7 @@ void FormatRange(const SceneParameter& p, float value, bool stopped, char* text,
 }
 
 // The panel's lines in the order they are drawn; 0 when it is hidden.
-int LayOutPanel() {
+int LayOutLines() {
     if (!Explore.on || KeyTable[KeyOf(HelpScreen)] || SceneId < 0 || SceneId >= SceneCount) return 0;
     const SceneEntry& row = SceneTable[SceneId];
     if (row.parameterCount == 0) {
@@ -102,6 +103,8 @@ int LayOutPanel() {
     if (const char* trace = TraceReadout()) Lines[count++] = PanelLine{0, PanelTraceRow, 0, 0, trace};
     return count;
 }
+
+int LayOutPanel() { return LaidOut = LayOutLines(); }
 
 // A line's lower left corner on the 800 x 600 grid, as PrintAt places it.
 int LineX(const PanelLine& line) { return FontCellWidth * line.column; }
@@ -169,4 +172,8 @@ void PrintExplorePanel(OverlayPrinter print, OverlayBacking back) {
         print(Lines[i].column, Lines[i].row, Lines[i].text, Lines[i].set);
         if (Lines[i].selected) glColor3f(1.0f, 1.0f, 1.0f);
     }
+}
+
+void ListExplorePanel(void (*list)(const char* text, int selected)) {
+    for (int i = 0; i < LaidOut; i++) list(Lines[i].text, Lines[i].selected);
 }

@@ -9,6 +9,7 @@
 #include "frame/frame_clock.h"
 #include "frame/frame_state.h"
 #include "frame/key_table.h"
+#include "frame/page_text.h"
 #include "frame/save_message.h"
 #include "frame/trace.h"
 
@@ -22,4 +23,5 @@ void ResetSceneState() {
     ClearSaveMessage();
     ResetExploreState();
     ResetTraceState();
+    ResetPageText();
 }

@@ -1,5 +1,7 @@
-// The page's URL fragment: read once as the page opened it, replaced in place
-// (history.replaceState) so that the back button is not filled with steps.
+// The page's URL fragment: read as the page opened it and whenever it is
+// changed from outside (hashchange: a link, the address bar), replaced in
+// place (history.replaceState, which fires no hashchange) so that the back
+// button is not filled with steps.
 // Neither side throws: a page without history or a fragment too long gives nothing.
 #include "platform/platform.h"
 
@@ -24,6 +26,19 @@ EM_JS(int, WebReadFragment, (char* text, int size), {
         return 0;
     }
 });
+
+// Watched from the first frame on: a change before it is in the start's reading.
+EM_JS(int, WebTakeFragmentChange, (), {
+    if (!Module["watchingFragment"]) {
+        Module["watchingFragment"] = 1;
+        addEventListener("hashchange", function() { Module["fragmentChanged"] = 1; });
+    }
+    var changed = Module["fragmentChanged"];
+    Module["fragmentChanged"] = 0;
+    return changed ? 1 : 0;
+});
+
+int PlatformUrlFragmentChanged() { return WebTakeFragmentChange(); }
 
 void PlatformSetUrlFragment(const char* text) { WebReplaceFragment(text); }
 

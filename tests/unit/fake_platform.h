@@ -44,12 +44,16 @@ struct FakePlatformState {
     std::function<void()> onSwap;  // runs inside every PlatformSwapBuffers
     std::string picturesFolder = "/nonexistent";  // "" : there is none
     std::string urlFragment;                      // "" : the page has none
+    bool urlFragmentChanged = false;              // given once, then false
+    bool reducedMotion = false;
     uint64_t largestFile = UINT64_MAX;             // the most bytes a save's file holds
 
     // Records.
     std::vector<FakeBox> boxes;
     std::vector<std::string> calls;  // window-system calls and "MessageBox: text", in order
     std::set<int> usedKeys;          // the keys the program said it reads
+    // Every picture text given, as "caption|lines|marked|news".
+    std::vector<std::string> pictureTexts;
     PlatformWindowProc windowProc = nullptr;
     int swaps = 0;
     int cursorShown = 0;   // net ShowCursor count
