@@ -60,6 +60,8 @@ void Gather() {
             if (used) Append(Next.caption, sizeof Next.caption, used, " ");
             Append(Next.caption, sizeof Next.caption, used, caption);
         }
+        // A scene without a caption (the gallery) is named by its short name.
+        if (!used) Append(Next.caption, sizeof Next.caption, used, SceneTable[SceneId].name);
     }
     ListExplorePanel(AddPanelLine);
     PrintTraceLines(AddTraceLine);

@@ -1,5 +1,5 @@
 // The overlay's words as the page's text (PlatformSetPictureText): the
-// captions, the explore panel's lines or trace mode's, and the save message,
+// captions (or the scene's short name where it has none), the explore panel's lines or trace mode's, and the save message,
 // as the last frame drew them; not the frame-rate readout. The news is the
 // save message when it is new, else the selected parameter's line when it
 // changed within the scene (a step, another parameter).

@@ -12,7 +12,7 @@ import {
     BUILD, TestFailure, canvasPixels, check, openProgram, runTests, waitFor,
 } from './browser.mjs';
 
-const START = 'confirm: Start FullScreen?\n\nWould You Like To Run In Fullscreen Mode?';
+const START = 'question: Start FullScreen?\n\nWould You Like To Run In Fullscreen Mode?';
 const no = () => false;
 
 // Holds key until done() gives a value, which is returned: frames come as the

@@ -265,7 +265,7 @@ async function testEsc({ browser, url }) {
         restart: !document.getElementById('restart').hidden,
         keysOff: [...document.querySelectorAll('#keys button')].every((button) => button.disabled),
     }));
-    check(state.status === 'Vendrasso has ended (exit status 0).' && state.canvasHidden && state.restart &&
+    check(state.status === 'Vendrasso has ended.' && state.canvasHidden && state.restart &&
           state.keysOff, 'ended page: ' + JSON.stringify(state));
 }
 
