@@ -2,10 +2,9 @@
 // The "window class" is the page's canvas being there; the window is that
 // canvas at 800 x 600 with our input attached; the display mode is the
 // Fullscreen API, which the browser grants only right after a user gesture,
-// so a request that does not follow a key or button press on the canvas is
-// refused like a mode the display cannot set. (Answering a dialog may or may
-// not count as a gesture, depending on timing; the start therefore always
-// falls back to the question, and F1 switches.) The device is the canvas, the only pixel format is the
+// so a request that does not follow a key or button press on the canvas or
+// a click on a question's button is refused like a mode the display cannot
+// set. The device is the canvas, the only pixel format is the
 // WebGL context's (RGBA with a depth buffer; the colour depth is the
 // browser's), and the context is a WebGL 1 context that the GL subset draws on.
 #include "platform/emulated_window.h"
