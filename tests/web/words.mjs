@@ -229,8 +229,8 @@ async function noViolations(page, what) {
     check(violations.length === 0, what + ': ' + JSON.stringify(violations));
 }
 
-// axe-core on the page: the start question, the gallery, explore mode, trace
-// mode, the ended page, on a wide screen and a phone.
+// axe-core on the page: the start question, explore mode (with a button
+// pressed), a scene, trace mode, the ended page, on a wide screen and a phone.
 async function testAxe({ browser, url }) {
     for (const viewport of [WIDE, PHONES[0]]) {
         const page = await browser.newPage();
@@ -242,6 +242,13 @@ async function testAxe({ browser, url }) {
         await waitFor('the running canvas', () => page.evaluate(() => !document.getElementById('canvas').hidden));
         await waitFor('explore mode', async () => (await words(page)).marked.length === 1);
         await noViolations(page, 'explore mode');
+        // A pressed button (Shift latched) and its contrast.
+        const shift = 'button[aria-label="Shift, fly slowly"]';
+        await page.click(shift);
+        await waitFor('Shift latched', () => page.$eval(shift, (button) => button.getAttribute('aria-pressed') === 'true'));
+        await noViolations(page, 'a pressed button');
+        await page.click(shift);
+        await waitFor('Shift let go', () => page.$eval(shift, (button) => button.getAttribute('aria-pressed') === 'false'));
         await hold(page, 'KeyE', 'explore mode off', async () => (await words(page)).lines.length === 0);
         await noViolations(page, 'the scene');
         await hold(page, 'KeyT', 'trace mode', async () => (await words(page)).lines.length === 2);
