@@ -27,22 +27,28 @@ EM_JS(int, WebReadFragment, (char* text, int size), {
     }
 });
 
-// Watched from the first frame on: a change before it is in the start's reading.
+// Changes are watched from the first reading on (the start's).
+EM_JS(void, WebWatchFragment, (), {
+    if (Module["watchingFragment"]) return;
+    Module["watchingFragment"] = 1;
+    addEventListener("hashchange", function() { Module["fragmentChanged"] = 1; });
+});
+
 EM_JS(int, WebTakeFragmentChange, (), {
-    if (!Module["watchingFragment"]) {
-        Module["watchingFragment"] = 1;
-        addEventListener("hashchange", function() { Module["fragmentChanged"] = 1; });
-    }
     var changed = Module["fragmentChanged"];
     Module["fragmentChanged"] = 0;
     return changed ? 1 : 0;
 });
 
-int PlatformUrlFragmentChanged() { return WebTakeFragmentChange(); }
+int PlatformUrlFragmentChanged() {
+    WebWatchFragment();
+    return WebTakeFragmentChange();
+}
 
 void PlatformSetUrlFragment(const char* text) { WebReplaceFragment(text); }
 
 int PlatformUrlFragment(char* text, size_t size) {
+    WebWatchFragment();
     if (size == 0 || size > 0x7FFFFFFF) return 0;
     return WebReadFragment(text, int(size));
 }
