@@ -12,6 +12,7 @@
 #include "frame/frame_state.h"
 #include "frame/key_actions.h"
 #include "frame/key_table.h"
+#include "frame/page_text.h"
 #include "frame/render_frame.h"
 #include "platform/screen.h"
 #include "save/save_animation.h"
@@ -52,10 +53,12 @@ int AppMain() {
         if (ActiveFlag && SavingAnimation()) {
             SaveAnimationFrame();
         } else if (ActiveFlag) {
+            FollowChangedLink();
             RenderFrame();
             SavePictureOnKey();
             SaveAnimationOnKey();
         }
+        if (ActiveFlag) ShowPageText();
         // Esc closes an open equation line instead (its key-down never reaches the table).
         if (KeyTable[KeyOf(Quit)] && !EquationLine.open)
             quit = true;

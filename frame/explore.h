@@ -50,6 +50,9 @@ void ExploreOnKeys(int32_t scene);
 // taken); one that cannot be read or does not compile leaves the first
 // example drawn and the refusal for the equation line (TakeTypedCurveRefusal).
 int32_t OpenSharedExplore();
+// A fragment given to the open page (a link, the address bar) opens its
+// scene as the page's address does at start; one without a scene changes nothing.
+void FollowChangedLink();
 // The page's fragment of scene: the scene, with explore mode on every value
 // that differs from its start (each as FormatParameter writes it, spaces in
 // names as '_'), and "trace=1" in trace mode. The typed curve's always has
@@ -80,6 +83,10 @@ void DrawExplorePanel(const FrameRecord& record);
 // The same panel through back (when not null: every line's backing first)
 // and print, for a picture that takes the texts rather than the glyphs.
 void PrintExplorePanel(const FrameRecord& record, OverlayPrinter print, OverlayBacking back);
+
+// The lines of the panel last drawn or printed, in order, through list
+// (selected 1 for the selected parameter's); none while it is hidden.
+void ListExplorePanel(void (*list)(const char* text, int selected));
 
 // What a saved picture of record's frame says about itself while the mode was on: a title
 // ("Vendrasso - " and the scene's caption), the scene's number, the typed

@@ -4,6 +4,7 @@
 // every rule is applied to the decimal as written, before it is rounded.
 #include "frame/explore.h"
 #include "frame/explore_values.h"
+#include "frame/frame_state.h"
 #include "frame/trace.h"
 #include "equation/equation_examples.h"
 #include "platform/platform.h"
@@ -198,6 +199,7 @@ int32_t OpenSharedExplore() {
     });
     if (scene < 0) return -1;
     ResetExploreState();  // every value the link does not give at its start
+    ResetTraceState();
     if (scene == TypedCurveScene) OpenSharedCurve(fragment);
     const SceneEntry& row = SceneTable[scene];
     int32_t taken = 0;
@@ -216,6 +218,12 @@ int32_t OpenSharedExplore() {
         }
     });
     Explore.on = !trace || taken > 0;
-    if (trace) Trace.on = 1;
+    if (trace) StartTrace();
     return scene;
+}
+
+void FollowChangedLink() {
+    if (!PlatformUrlFragmentChanged()) return;
+    const int32_t scene = OpenSharedExplore();
+    if (scene >= 0) SceneId = scene;
 }

@@ -43,6 +43,7 @@ SceneTexts Texts;
 char Values[MaxSceneParameters][40];
 char RangeText[96];
 PanelLine Lines[MaxLines];
+int LaidOut;  // the lines of the last panel laid out
 
 // "r: 0.1 to 5, step 0.1", then ", never 0" for a value that steps past 0,
 // and "; stopped at the upper end" after a step that was held at one.
@@ -60,7 +61,7 @@ void FormatRange(const SceneParameter& p, float value, bool stopped, char* text,
 }
 
 // The panel of record's frame, its lines in the order they are drawn; 0 when it is hidden.
-int LayOutPanel(const FrameRecord& record) {
+int LayOutLines(const FrameRecord& record) {
     if (!record.explore || record.help || record.scene < 0 || record.scene >= SceneCount) return 0;
     const SceneEntry& row = SceneTable[record.scene];
     if (row.parameterCount == 0) {
@@ -103,10 +104,16 @@ int LayOutPanel(const FrameRecord& record) {
     return count;
 }
 
+int LayOutPanel(const FrameRecord& record) { return LaidOut = LayOutLines(record); }
+
 }  // namespace
 
 void DrawExplorePanel(const FrameRecord& record) { DrawBackedLines(Lines, LayOutPanel(record)); }
 
 void PrintExplorePanel(const FrameRecord& record, OverlayPrinter print, OverlayBacking back) {
     PrintBackedLines(Lines, LayOutPanel(record), print, back);
+}
+
+void ListExplorePanel(void (*list)(const char* text, int selected)) {
+    for (int i = 0; i < LaidOut; i++) list(Lines[i].text, Lines[i].selected);
 }

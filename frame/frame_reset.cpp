@@ -10,6 +10,7 @@
 #include "frame/frame_clock.h"
 #include "frame/frame_state.h"
 #include "frame/key_table.h"
+#include "frame/page_text.h"
 #include "frame/save_message.h"
 #include "frame/trace.h"
 #include "scene/explore_texts.h"
@@ -28,4 +29,5 @@ void ResetFrameState() {
     ResetViewHint();
     ResetTypedCurve();
     ResetEquationLineState();
+    ResetPageText();
 }

@@ -51,3 +51,5 @@ void DrawSaveMessage() {
 }
 
 void ClearSaveMessage() { Message[0] = 0; }
+
+const char* ShownSaveMessage() { return Message[0] ? Message : nullptr; }

@@ -13,3 +13,5 @@ void SetSaveProgress(int done, int count);
 // since the first draw of it; nothing otherwise.
 void DrawSaveMessage();
 void ClearSaveMessage();
+// The message until its three seconds have passed; null when there is none.
+const char* ShownSaveMessage();

@@ -6,6 +6,7 @@
 #include "frame/frame_clock.h"
 #include "frame/key_actions.h"
 #include "frame/key_table.h"
+#include "platform/platform.h"
 
 TraceState Trace;
 
@@ -26,6 +27,13 @@ double Clamped(double progress) { return progress < 0.0 ? 0.0 : progress > 1.0 ?
 
 void ResetTraceState() { Trace = TraceState{}; }
 
+void StartTrace() {
+    Trace.on = 1;
+    Trace.paused = PlatformPrefersReducedMotion() ? 1 : 0;
+    Trace.progress = 0.0;
+    Trace.held = 0.0;
+}
+
 // Every key is taken each frame, so presses while the mode is off never act
 // later. T on starts a fresh run at the chosen speed.
 void TraceOnKeys() {
@@ -36,11 +44,13 @@ void TraceOnKeys() {
     const KeyPresses forward = TakeKeyPresses(KeyOf(StepForward));
     const int32_t slower = TakeAllKeyPresses(KeyOf(SlowerTrace));
     const int32_t faster = TakeAllKeyPresses(KeyOf(FasterTrace));
-    if (toggles % 2) {
-        Trace.on = !Trace.on;
+    if (toggles % 2 && Trace.on) {
+        Trace.on = 0;
         Trace.paused = 0;
         Trace.progress = 0.0;
         Trace.held = 0.0;
+    } else if (toggles % 2) {
+        StartTrace();
     }
     if (!Trace.on) return;
     if (pauses % 2) Trace.paused = !Trace.paused;

@@ -20,6 +20,9 @@ constexpr double TraceHoldSeconds = 0.5;
 
 // Back to the start of a run.
 void ResetTraceState();
+// The mode on from the start of the way at the chosen speed; paused (Space
+// starts it) when the user asked the system for less motion.
+void StartTrace();
 // Once per frame before the scene is drawn: T, and with the mode on Space,
 // Home, O and P (steps while paused; Shift fine), S and F (slower, faster).
 void TraceOnKeys();

@@ -214,6 +214,19 @@ void PlatformSetUrlFragment(const char* text);
 // with the terminating zero); 0 when there is none, when it does not fit, and
 // always off the browser.
 int PlatformUrlFragment(char* text, size_t size);
+// 1 once after the page's fragment was changed from outside the program (a
+// link or the address bar in the open tab): PlatformUrlFragment then gives
+// the new one. Always 0 off the browser.
+int PlatformUrlFragmentChanged();
+// The overlay's words as the page's own text, for a small screen and a screen
+// reader; given only when they change, nothing off the browser: caption says
+// what the picture shows, lines are the words in the order drawn (each ended
+// by '\n'), the line at index marked (-1: none) is marked as the picture
+// marks it, and news is to be told at once ("" for nothing new).
+void PlatformSetPictureText(const char* caption, const char* lines, int marked, const char* news);
+// 1 when the user has asked the system for less motion on the screen (the
+// browser's prefers-reduced-motion); 0 off the browser.
+int PlatformPrefersReducedMotion();
 // The file of a save, one at a time, by UTF-8 path. Create it in folder so
 // that no other name leads to it and no other process shares it (without any
 // name where the system allows); null with errno set on failure.

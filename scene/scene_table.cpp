@@ -115,8 +115,8 @@ constexpr int32_t CountOf(const SceneParameter (&)[N]) {
 
 }  // namespace
 
-#define SCENE_ENTRY(key, caption0, caption1, draw, parameters, spin, describe, describeTrace) \
-    {key, {caption0, caption1}, draw, parameters, CountOf(parameters), spin, describe, describeTrace},
+#define SCENE_ENTRY(key, name, caption0, caption1, draw, parameters, spin, describe, describeTrace) \
+    {key, name, {caption0, caption1}, draw, parameters, CountOf(parameters), spin, describe, describeTrace},
 constexpr SceneEntry SceneTable[] = {SCENE_ROWS(SCENE_ENTRY)};
 
 namespace {

@@ -49,6 +49,7 @@ struct SceneTexts {
 
 struct SceneEntry {
     int key;                  // the virtual-key code that holds the scene
+    const char* name;         // short, in English: the page's scene button
     const char* captions[2];  // rows 0 and 1 at column 6 in glyph set 1; null for none
     void (*draw)(const SceneDrawing& drawing);  // the calls into the current model-view frame
     const SceneParameter* parameters;

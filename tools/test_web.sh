@@ -6,7 +6,10 @@
 # mouse), phone.mjs (touch and the key buttons), offline.mjs (manifest and
 # service worker), explore.mjs (explore mode and the page's address), trace.mjs
 # (trace mode by its keys, its buttons and a link, and M's animated PNG), line.mjs
-# (the equation line through the page's text field).
+# (the equation line through the page's text field),
+# words.mjs (the page read as text: its words on phones and beside the
+# picture, links in the open tab, keys with a button focused, an instant
+# press, less motion, axe-core).
 # Non-zero when any test fails.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -33,7 +36,7 @@ mkdir -p "$NPM_PREFIX"
 cp tests/web/package.json tests/web/package-lock.json "$NPM_PREFIX/"
 (cd "$NPM_PREFIX" && npm ci --no-audit --no-fund --loglevel=error)
 failed=0
-for tests in e2e phone offline explore trace line; do
+for tests in e2e phone offline explore trace line words; do
   echo "== tests/web/$tests.mjs"
   node "tests/web/$tests.mjs" || failed=1
 done

@@ -1,5 +1,6 @@
 // The message queue on SDL2: SDL events become the window messages the window
 // procedure is written for.
+#include "platform/held_keys.h"
 #include "platform/message_queue.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_characters.h"
@@ -14,10 +15,11 @@ static void Queue(SDL_Window* window, unsigned message, uintptr_t wParam, intptr
 static void TranslateKey(const SDL_KeyboardEvent& key) {
     int vk = VirtualKeyOf(key.keysym.sym);
     if (vk < 0 || vk > 255) return;
-    unsigned message = KeyMessage(key.type == SDL_KEYDOWN, IsSystemKey(vk, key.keysym.mod & KMOD_ALT));
+    bool down = key.type == SDL_KEYDOWN;
     // Auto-repeats carry the key-was-down bit, as on Windows.
-    intptr_t lParam = key.type == SDL_KEYDOWN && key.repeat ? V_KEY_WAS_DOWN : 0;
-    Queue(SDL_GetWindowFromID(key.windowID), message, static_cast<uintptr_t>(vk), lParam);
+    intptr_t lParam = down && key.repeat ? V_KEY_WAS_DOWN : 0;
+    QueueKeyEvent(reinterpret_cast<PlatformWindow*>(SDL_GetWindowFromID(key.windowID)), vk, down,
+                  IsSystemKey(vk, key.keysym.mod & KMOD_ALT), lParam);
 }
 
 // One V_WM_CHAR for each character of the text, in order.

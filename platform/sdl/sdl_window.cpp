@@ -3,6 +3,7 @@
 // pixel format SDL fixes when it makes it; the display mode is applied by
 // creating the window fullscreen in it.
 #include "platform/emulated_window.h"
+#include "platform/held_keys.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_text.h"
 
@@ -129,7 +130,10 @@ int PlatformDeleteContext(PlatformContext* context) {
     return 1;
 }
 
-void PlatformSwapBuffers(PlatformDevice* device) { SDL_GL_SwapWindow(Window(device)); }
+void PlatformSwapBuffers(PlatformDevice* device) {
+    SDL_GL_SwapWindow(Window(device));
+    KeysFrameShown();
+}
 
 void PlatformShowCursor(int show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
 

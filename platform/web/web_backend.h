@@ -15,7 +15,7 @@ void WebSetInputCallbacks(bool on);
 // Start and stop following the pointer (moves, pointer lock) on the canvas.
 void WebAttachPointer();
 void WebDetachPointer();
-// Note a key or button press on the canvas: the gesture fullscreen needs.
+// Note a key or button press on the canvas, or a question answered: the gesture fullscreen needs.
 void WebNoteGesture();
 
 // Ask for the pointer lock; called from a button press, the gesture it needs.

@@ -1,9 +1,11 @@
-// The message queue in the browser: the page's event callbacks queue the
+// The message queue in the browser: the page's event callbacks (the keys
+// from the whole page, the rest from the canvas) queue the
 // window messages the window procedure is written for, and the frame loop
 // takes them off between frames. Focus loss is deactivation; a hidden page is
 // a minimised window. The canvas never changes its size, so no size message
 // comes but those of hiding and showing. There is no close message: closing
 // the tab ends the page at once.
+#include "platform/held_keys.h"
 #include "platform/message_queue.h"
 #include "platform/platform.h"
 #include "platform/web/web_backend.h"
@@ -15,14 +17,24 @@ static void Queue(unsigned message, uintptr_t wParam, intptr_t lParam) {
     QueueMessage(WebCurrentWindow(), message, wParam, lParam);
 }
 
+// A text field keeps every key; another element of the page with the focus
+// (a button) keeps Tab and Enter, so that the page can be worked by keyboard.
+EM_JS(int, WebPageKeepsKey, (int tabOrEnter), {
+    var focused = document.activeElement;
+    if (!focused || focused === document.body || focused.id === "canvas") return 0;
+    if (focused.isContentEditable || /^(INPUT|TEXTAREA|SELECT)$/.test(focused.tagName)) return 1;
+    return tabOrEnter;
+});
+
 static EM_BOOL OnKey(int eventType, const EmscriptenKeyboardEvent* key, void*) {
     int vk = VirtualKeyOfCode(key->code);
     if (vk < 0 || vk > 255) return EM_FALSE;
+    if (WebPageKeepsKey(vk == V_VK_TAB || vk == V_VK_RETURN)) return EM_FALSE;
     bool system = IsSystemKey(vk, key->altKey);
     bool down = eventType == EMSCRIPTEN_EVENT_KEYDOWN;
     // Auto-repeats carry the key-was-down bit, as on Windows.
     intptr_t lParam = down && key->repeat ? V_KEY_WAS_DOWN : 0;
-    Queue(KeyMessage(down, system), static_cast<uintptr_t>(vk), lParam);
+    QueueKeyEvent(WebCurrentWindow(), vk, down, system, lParam);
     if (down) WebNoteGesture();
     // The browser keeps its shortcuts (with Ctrl, Alt or Meta) and the keys we do not read.
     return !system && !key->ctrlKey && !key->metaKey && KeyIsUsed(vk);
@@ -81,8 +93,10 @@ void WebSetInputCallbacks(bool on) {
     em_key_callback_func key = on ? OnKey : nullptr;
     em_mouse_callback_func button = on ? OnButton : nullptr;
     em_focus_callback_func focus = on ? OnFocus : nullptr;
-    emscripten_set_keydown_callback(CanvasSelector, nullptr, EM_TRUE, key);
-    emscripten_set_keyup_callback(CanvasSelector, nullptr, EM_TRUE, key);
+    // Keys wherever the focus is in the page, as the window's own (a page's
+    // button keeps the focus it was given by Tab).
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, key);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, key);
     emscripten_set_mousedown_callback(CanvasSelector, nullptr, EM_TRUE, button);
     // A release is taken anywhere on the page, as a desktop window captures
     // the mouse while a button is held on it.

@@ -2,18 +2,17 @@
 // The "window class" is the page's canvas being there; the window is that
 // canvas at 800 x 600 with our input attached; the display mode is the
 // Fullscreen API, which the browser grants only right after a user gesture,
-// so a request that does not follow a key or button press on the canvas is
-// refused like a mode the display cannot set. (Answering a dialog may or may
-// not count as a gesture, depending on timing; the start therefore always
-// falls back to the question, and F1 switches.) The device is the canvas, the only pixel format is the
+// so a request that does not follow a key or button press on the canvas or
+// a click on a question's button is refused like a mode the display cannot
+// set. The device is the canvas, the only pixel format is the
 // WebGL context's (RGBA with a depth buffer; the colour depth is the
 // browser's), and the context is a WebGL 1 context that the GL subset draws on.
 #include "platform/emulated_window.h"
+#include "platform/held_keys.h"
 #include "platform/message_queue.h"
 #include "platform/platform.h"
 #include "platform/web/gl/gl_subset.h"
 #include "platform/web/web_backend.h"
-#include "platform/web/web_button_keys.h"
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -121,6 +120,7 @@ int PlatformDestroyWindow(PlatformWindow* window) {
     WebDetachPointer();
     WebSetInputCallbacks(false);
     DropWindowMessages();
+    ForgetHeldKeys();
     WebSetCanvasVisible(0);
     WindowExists = false;
     return 1;
@@ -182,6 +182,6 @@ EM_ASYNC_JS(void, WebWaitForNextFrame, (), {
 void PlatformSwapBuffers(PlatformDevice* device) {
     if (device != &CanvasDevice) return;
     GlSubsetFlush();
-    ButtonKeysFrameShown(WebCurrentWindow());
+    KeysFrameShown();
     WebWaitForNextFrame();
 }

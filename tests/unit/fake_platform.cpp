@@ -266,6 +266,23 @@ void PlatformSetUrlFragment(const char* text) {
     Fake.urlFragment = text;
 }
 
+int PlatformUrlFragmentChanged() {
+    const SupportScope inside;
+    const bool changed = Fake.urlFragmentChanged;
+    Fake.urlFragmentChanged = false;
+    return changed;
+}
+
+void PlatformSetPictureText(const char* caption, const char* lines, int marked, const char* news) {
+    const SupportScope inside;
+    Fake.pictureTexts.push_back(std::string(caption) + "|" + lines + "|" + std::to_string(marked) + "|" + news);
+}
+
+int PlatformPrefersReducedMotion() {
+    const SupportScope inside;
+    return Fake.reducedMotion;
+}
+
 int PlatformUrlFragment(char* text, size_t size) {
     const SupportScope inside;
     if (Fake.urlFragment.empty() || Fake.urlFragment.size() >= size) return 0;

@@ -44,6 +44,8 @@ struct FakePlatformState {
     std::function<void()> onSwap;  // runs inside every PlatformSwapBuffers
     std::string picturesFolder = "/nonexistent";  // "" : there is none
     std::string urlFragment;                      // "" : the page has none
+    bool urlFragmentChanged = false;              // given once, then false
+    bool reducedMotion = false;
     uint64_t largestFile = UINT64_MAX;             // the most bytes a save's file holds
     std::string clipboard;                        // the clipboard's text, as it holds it
     bool clipboardEmpty = true;                   // no text at all
@@ -55,6 +57,8 @@ struct FakePlatformState {
     std::set<int> usedKeys;          // the keys the program said it reads
     int textInput = 0;               // PlatformTextInput's last state
     std::vector<int> textInputCalls; // every PlatformTextInput call's argument
+    // Every picture text given, as "caption|lines|marked|news".
+    std::vector<std::string> pictureTexts;
     PlatformWindowProc windowProc = nullptr;
     int swaps = 0;
     int cursorShown = 0;   // net ShowCursor count

@@ -96,14 +96,49 @@ export function lastRun() {
     return latest;
 }
 
-// Opens the program. answers: one function per expected dialog, in order,
-// given the dialog's text and returning true to accept (OK) or false to
-// dismiss (Cancel). Every dialog and console line is recorded. address is
-// the page with what follows it; viewport is puppeteer's, set before the page
-// loads (the browser's default otherwise).
-export async function openProgram(browser, url, answers, address = 'vendrasso.html', viewport = null) {
+// The page's own questions (its Yes and No buttons), answered in turn with
+// the dialogs, as long as the page lives; each recorded as "question:
+// <caption>\n\n<text>". A real click on Yes is the user's gesture.
+async function answerQuestions(run, answers) {
+    const { page } = run;
+    for (;;) {
+        try {
+            await page.waitForSelector('#question:not([hidden])', { timeout: 0 });
+            const [caption, text] = await page.$eval('#question', (box) =>
+                [box.querySelector('h2').textContent, box.querySelector('p').textContent]);
+            const answer = answers[run.dialogs.length];
+            run.dialogs.push('question: ' + caption + '\n\n' + text);
+            await page.click(answer && answer(text) ? '#yes' : '#no');
+            // Answered: hidden, or already the next question (after a box the click waited for).
+            await page.waitForFunction((asked) => {
+                const box = document.getElementById('question');
+                return box.hidden || box.querySelector('p').textContent !== asked;
+            }, { timeout: 0 }, text);
+        } catch (error) {
+            if (page.isClosed()) return;
+            // A navigation (Start again) between the waits: look again.
+        }
+    }
+}
+
+// Opens the program. answers: one function per expected question or dialog,
+// in order, given its text and returning true to accept (Yes, OK) or false
+// to dismiss (No, Cancel). Every question, dialog and console line is
+// recorded. address is the page with what follows it; viewport is
+// puppeteer's, set before the page loads (the browser's default otherwise).
+// refusals: how many of the program's first asks whether it may go
+// fullscreen now the browser answers no, as a browser does that grants it
+// to no click (headless Chromium grants it to the test's clicks).
+export async function openProgram(browser, url, answers, address = 'vendrasso.html', viewport = null, refusals = 0) {
     const page = await browser.newPage();
     if (viewport) await page.setViewport(viewport);
+    if (refusals)
+        await page.evaluateOnNewDocument((count) => {
+            const real = Object.getOwnPropertyDescriptor(Navigator.prototype, 'userActivation').get;
+            Object.defineProperty(Navigator.prototype, 'userActivation', {
+                get() { return count-- > 0 ? { isActive: false } : real.call(this); },
+            });
+        }, refusals);
     const run = { page, dialogs: [], console: [], errors: [] };
     latest = run;
     page.on('console', (message) => run.console.push(message.text()));
@@ -116,6 +151,7 @@ export async function openProgram(browser, url, answers, address = 'vendrasso.ht
         else await dialog.dismiss();
     });
     await page.goto(url + address);
+    answerQuestions(run, answers);
     return run;
 }
 

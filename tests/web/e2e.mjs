@@ -6,8 +6,8 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-    BUILD, TestFailure, canvasPixels, check, decodePng, loadGlyphs, openProgram, pixel, readText, runTests, sleep,
-    statusLine, waitFor,
+    BUILD, TestFailure, canvasPixels, check, decodePng, loadGlyphs, openProgram, pixel, readText,
+    runTests, sleep, statusLine, waitFor,
 } from './browser.mjs';
 
 // The start camera looks at the origin from z = 7 through a 45 degree field of
@@ -58,7 +58,7 @@ const SCENES = {
     11: ['KeyQ', [[2.827, 0.0], [-1.414, 0.0]], [], false],
 };
 
-const START = 'confirm: Start FullScreen?\n\nWould You Like To Run In Fullscreen Mode?';
+const START = 'question: Start FullScreen?\n\nWould You Like To Run In Fullscreen Mode?';
 const yes = () => true, no = () => false;
 
 // What in the picture is not scene id's, or null when it all is.
@@ -169,19 +169,15 @@ async function testScenes({ browser, url }) {
     for (const [key, id] of [['NumpadAdd', 1], ['NumpadAdd', 2], ['NumpadSubtract', 1], ['NumpadAdd', 2]])
         await select(page, id, key);
     // Focus elsewhere on the page: the canvas keeps drawing (scene 12 still
-    // turns) but its keys no longer reach the program.
+    // turns) and its keys still reach the program.
     await holdUntil(page, 'KeyW', thick);
     await page.mouse.click(1100, 600);
     check(await page.evaluate(() => document.activeElement !== document.getElementById('canvas')),
           'the canvas kept the focus');
-    // A scene key held over many frames without the focus: still scene 12.
-    await page.keyboard.down('KeyA');
-    const blurred = await waitPicture(page, thick);
-    const blurredWhite = JSON.stringify(pixelsWhere(blurred, white));
-    await waitPicture(page, (image) => JSON.stringify(pixelsWhere(image, white)) !== blurredWhite ? null
+    const blurred = JSON.stringify(pixelsWhere(await canvasPixels(page), white));
+    await waitPicture(page, (image) => JSON.stringify(pixelsWhere(image, white)) !== blurred ? null
                       : 'no drawing without the focus');
-    check(thick(await canvasPixels(page)) === null, 'a key reached the canvas without the focus');
-    await page.keyboard.up('KeyA');
+    await select(page, 0);
     check(run.errors.length === 0, 'page errors: ' + run.errors.join('; '));
 }
 
@@ -237,6 +233,8 @@ async function testFontPacked({ browser, url }) {
     bare.on('dialog', (dialog) => dialog.dismiss());
     await bare.evaluateOnNewDocument(() => { delete window.DecompressionStream; });
     await bare.goto(url + 'vendrasso.html');
+    await bare.waitForSelector('#question:not([hidden])');
+    await bare.click('#no');
     await running({ page: bare });
     check(fetchedFiles.includes('/data/font.bmp') && !fetchedFiles.includes('/vendrasso-font.bin'),
           'fetched without DecompressionStream: ' + JSON.stringify(fetchedFiles));
@@ -312,7 +310,9 @@ async function testEscAndRestart({ browser, url }) {
     await page.keyboard.down('Escape');
     const status = await ended(page);
     await page.keyboard.up('Escape');
-    check(status === 'Vendrasso has ended (exit status 0).', 'status: ' + status);
+    check(status === 'Vendrasso has ended.', 'status: ' + status);
+    const detail = await page.$eval('#status', (element) => element.title);
+    check(detail === 'exit status 0', 'the exit status for the curious: ' + detail);
     await Promise.all([page.waitForNavigation(), page.click('#restart')]);
     await running(run);
     check(run.dialogs.length === 2 && run.dialogs[1] === START, 'dialogs: ' + JSON.stringify(run.dialogs));
@@ -343,11 +343,12 @@ async function testDefaultActions({ browser, url }) {
 const REFUSAL = [
     START,
     'alert: Chyba pri inicializacii grafickeho rezimu\n\nThe graphics mode is not supported.',
-    'confirm: Chyba\n\nChyba pri inicializacii grafickeho rezimu. Chcete pokracovat v okne?',
+    'question: Chyba\n\nChyba pri inicializacii grafickeho rezimu. Chcete pokracovat v okne?',
 ];
 
+// Yes where the browser refuses fullscreen all the same.
 async function testRefusedThenNo({ browser, url }) {
-    const run = await openProgram(browser, url, [yes, yes, no, yes]);
+    const run = await openProgram(browser, url, [yes, yes, no, yes], 'vendrasso.html', null, 1);
     await ended(run.page);
     const expected = [...REFUSAL, 'alert: ERROR\n\nProgram se uzavrie.'];
     check(JSON.stringify(run.dialogs) === JSON.stringify(expected), 'dialogs: ' + JSON.stringify(run.dialogs));
@@ -360,8 +361,25 @@ async function fullscreenElement(page) {
     return page.evaluate(() => document.fullscreenElement ? document.fullscreenElement.id : '');
 }
 
-async function testRefusedThenYesAndF1({ browser, url }) {
+// The start question's Yes, clicked: fullscreen, or where the browser still
+// refuses it, the error and the question whether to go on in a window.
+async function testYesAtTheStart({ browser, url }) {
     const run = await openProgram(browser, url, [yes, yes, yes]);
+    const { page } = run;
+    // In fullscreen the canvas is shown at the screen's size: the picture is not checked.
+    await waitFor('fullscreen or the question whether to go on in a window', async () =>
+        await fullscreenElement(page) === 'canvas' || run.dialogs.length === REFUSAL.length);
+    const granted = await fullscreenElement(page) === 'canvas';
+    if (!granted) await running(run);
+    if (granted)
+        check(JSON.stringify(run.dialogs) === JSON.stringify([START]), 'dialogs: ' + JSON.stringify(run.dialogs));
+    else
+        check(JSON.stringify(run.dialogs) === JSON.stringify(REFUSAL), 'refused, dialogs: ' + JSON.stringify(run.dialogs));
+    console.log('     the start question\'s Yes: ' + (granted ? 'fullscreen' : 'refused, in a window'));
+}
+
+async function testRefusedThenYesAndF1({ browser, url }) {
+    const run = await openProgram(browser, url, [yes, yes, yes], 'vendrasso.html', null, 1);
     await running(run);
     check(JSON.stringify(run.dialogs) === JSON.stringify(REFUSAL), 'dialogs: ' + JSON.stringify(run.dialogs));
     const { page } = run;
@@ -547,8 +565,9 @@ const TESTS = [
     ['a lost WebGL context restored draws the same picture; lost for good, the page says so', testContextLoss],
     ['a WebGL context given back that cannot be rebuilt: the page says the picture was lost', testFailedRestore],
     ['Esc ends the program, the page says so and starts it again', testEscAndRestart],
-    ['Yes at start: the refusal, the question, No ends', testRefusedThenNo],
-    ['Yes at start, then Yes: windowed; F1 to fullscreen and back', testRefusedThenYesAndF1],
+    ['Yes clicked at start: fullscreen, or the refusal and the question', testYesAtTheStart],
+    ['Yes at start refused: the error, the question, No ends', testRefusedThenNo],
+    ['Yes at start refused, then Yes: windowed; F1 to fullscreen and back', testRefusedThenYesAndF1],
     ['without WebGL the rendering context fails with its message', testNoWebGl, ['--disable-3d-apis']],
 ];
 

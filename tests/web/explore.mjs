@@ -13,7 +13,7 @@ import {
     BUILD, TestFailure, canvasPixels, check, openProgram, runTests, waitFor,
 } from './browser.mjs';
 
-const START = 'confirm: Start FullScreen?\n\nWould You Like To Run In Fullscreen Mode?';
+const START = 'question: Start FullScreen?\n\nWould You Like To Run In Fullscreen Mode?';
 const no = () => false;
 
 // Holds key until done() gives a value, which is returned: frames come as the
@@ -151,7 +151,9 @@ async function testRoundTrip({ browser, url }) {
 async function testHostileFragments({ browser, url }) {
     const reference = await open(browser, url, 'vendrasso.html#scene=3');
     const plain = await open(browser, url, 'vendrasso.html');
-    const elements = await plain.page.evaluate(() => document.getElementsByTagName('*').length);
+    // The page as the plain link to scene 3, or no link, leaves it, the words beside the picture included.
+    const count = (page) => page.evaluate(() => document.getElementsByTagName('*').length);
+    const referenceElements = await count(reference.page), plainElements = await count(plain.page);
     const cases = [
         ['#scene=3&a=NaN', reference.rows, '#scene=3'],
         ['#scene=3&a=1e309', reference.rows, '#scene=3'],
@@ -171,6 +173,7 @@ async function testHostileFragments({ browser, url }) {
         check(run.errors.length === 0, what + ': page errors ' + JSON.stringify(run.errors));
         check(run.dialogs.length === 1, what + ': dialogs ' + JSON.stringify(run.dialogs));
         const now = await page.evaluate(() => document.getElementsByTagName('*').length);
+        const elements = picture === reference.rows ? referenceElements : plainElements;
         check(now === elements, `${what}: ${now} elements in the page, ${elements} before`);
         await page.close();
     }

@@ -44,10 +44,13 @@ async function start(browser, url, viewport = PHONE) {
     return run;
 }
 
+// A button by its label, a scene's by its key ("2" for "2 circle").
+const labelled = (text, label) => text === label || text.startsWith(label + ' ');
+
 async function keyButton(page, label) {
     const buttons = await page.$$('#keys button');
     for (const button of buttons)
-        if (await button.evaluate((element) => element.textContent) === label) return button;
+        if (labelled(await button.evaluate((element) => element.textContent), label)) return button;
     throw new TestFailure('no button ' + label);
 }
 
@@ -265,7 +268,7 @@ async function testEsc({ browser, url }) {
         restart: !document.getElementById('restart').hidden,
         keysOff: [...document.querySelectorAll('#keys button')].every((button) => button.disabled),
     }));
-    check(state.status === 'Vendrasso has ended (exit status 0).' && state.canvasHidden && state.restart &&
+    check(state.status === 'Vendrasso has ended.' && state.canvasHidden && state.restart &&
           state.keysOff, 'ended page: ' + JSON.stringify(state));
 }
 
@@ -295,7 +298,8 @@ async function testShortTap({ browser, url }) {
     const { page } = await start(browser, url);
     for (const [label, scene] of [['5', 5], ['+', 6]]) {
         await page.evaluate((label) => {
-            const button = [...document.querySelectorAll('#keys button')].find((b) => b.textContent === label);
+            const button = [...document.querySelectorAll('#keys button')].find((b) =>
+                b.textContent === label || b.textContent.startsWith(label + ' '));
             const options = { bubbles: true, cancelable: true, pointerId: 41, pointerType: 'touch', isPrimary: true,
                               button: 0 };
             button.dispatchEvent(new PointerEvent('pointerdown', { ...options, buttons: 1 }));
@@ -338,12 +342,12 @@ async function testMouseAndKeyboard({ browser, url }) {
     check(now.tag === 'BUTTON' && now.label === 'Up' && now.description.startsWith('fly forward'),
           'Tab from the canvas: ' + JSON.stringify(now));
     check(now.outline !== 'none' && now.width >= 2, 'no visible focus: ' + JSON.stringify(now));
-    for (let presses = 0; now.label !== '5' && presses < 40; presses++) {
+    for (let presses = 0; !labelled(now.label, '5') && presses < 40; presses++) {
         await page.keyboard.press('Tab');
         now = await focused();
         check(now.tag === 'BUTTON' && now.label !== '' && now.description !== '', 'Tab reached ' + JSON.stringify(now));
     }
-    check(now.label === '5', 'Tab never reached button 5');
+    check(labelled(now.label, '5'), 'Tab never reached button 5');
     await page.keyboard.press('Enter');
     await showsScene(page, 5);
     check(run.errors.length === 0, 'page errors: ' + run.errors.join('; '));

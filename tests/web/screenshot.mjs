@@ -8,6 +8,8 @@ const server = await startServer();
 const session = await launchBrowser();
 try {
     const run = await openProgram(session.browser, server.url, [() => false]);
+    // The start question answered first: a canvas shot meanwhile would move the page under the click.
+    await waitFor('the running canvas', () => run.page.evaluate(() => !document.getElementById('canvas').hidden));
     await waitFor('the gallery', async () => {
         const image = await canvasPixels(run.page);
         let lit = 0;

@@ -1,6 +1,8 @@
 // The page's key buttons as key messages: down at the press, up at the
 // release, but never before a frame has been drawn with the key down; one key
-// held by two buttons goes up with the last.
+// held by two buttons goes up with the last. A press again before that frame
+// gets its release first: the messages as they came, the key down.
+#include "platform/held_keys.h"
 #include "platform/message_queue.h"
 #include "platform/platform.h"
 #include "platform/web/web_button_keys.h"
@@ -32,8 +34,8 @@ using Messages = std::vector<std::string>;
 TEST(WebButtonKeys, AHeldButtonIsDownUntilItsRelease) {
     PressButtonKey(Window, V_VK_H);
     EXPECT_EQ(Taken(), Messages{"down 72"});
-    ButtonKeysFrameShown(Window);
-    ButtonKeysFrameShown(Window);
+    KeysFrameShown();
+    KeysFrameShown();
     EXPECT_EQ(Taken(), Messages{});
     ReleaseButtonKey(Window, V_VK_H);
     EXPECT_EQ(Taken(), Messages{"up 72"});
@@ -43,18 +45,18 @@ TEST(WebButtonKeys, ATapBetweenTwoFramesIsReleasedAfterTheNext) {
     PressButtonKey(Window, V_VK_5);
     ReleaseButtonKey(Window, V_VK_5);
     EXPECT_EQ(Taken(), Messages{"down 53"});
-    ButtonKeysFrameShown(Window);
+    KeysFrameShown();
     EXPECT_EQ(Taken(), Messages{"up 53"});
-    ButtonKeysFrameShown(Window);
+    KeysFrameShown();
     EXPECT_EQ(Taken(), Messages{});
 }
 
-TEST(WebButtonKeys, APressAgainBeforeTheFrameKeepsTheKeyDown) {
+TEST(WebButtonKeys, APressAgainBeforeTheFrameLeavesTheKeyDown) {
     PressButtonKey(Window, V_VK_UP);
     ReleaseButtonKey(Window, V_VK_UP);
     PressButtonKey(Window, V_VK_UP);
-    EXPECT_EQ(Taken(), Messages{"down 38"});
-    ButtonKeysFrameShown(Window);
+    EXPECT_EQ(Taken(), (Messages{"down 38", "up 38", "down 38"}));
+    KeysFrameShown();
     EXPECT_EQ(Taken(), Messages{});
     ReleaseButtonKey(Window, V_VK_UP);
     EXPECT_EQ(Taken(), Messages{"up 38"});
@@ -63,13 +65,13 @@ TEST(WebButtonKeys, APressAgainBeforeTheFrameKeepsTheKeyDown) {
 TEST(WebButtonKeys, AKeyHeldByTwoButtonsGoesUpWithTheLast) {
     // Shift latched, then Shift+F12 tapped: Shift stays down.
     PressButtonKey(Window, V_VK_SHIFT);
-    ButtonKeysFrameShown(Window);
+    KeysFrameShown();
     PressButtonKey(Window, V_VK_SHIFT);
     PressButtonKey(Window, V_VK_F12);
     ReleaseButtonKey(Window, V_VK_F12);
     ReleaseButtonKey(Window, V_VK_SHIFT);
     EXPECT_EQ(Taken(), (Messages{"down 16", "down 123"}));
-    ButtonKeysFrameShown(Window);
+    KeysFrameShown();
     EXPECT_EQ(Taken(), Messages{"up 123"});
     ReleaseButtonKey(Window, V_VK_SHIFT);
     EXPECT_EQ(Taken(), Messages{"up 16"});
@@ -79,8 +81,8 @@ TEST(WebButtonKeys, AReleaseWithoutAPressOrAWindowQueuesNothing) {
     ReleaseButtonKey(Window, V_VK_R);
     PressButtonKey(nullptr, V_VK_R);
     ReleaseButtonKey(nullptr, V_VK_R);
-    ButtonKeysFrameShown(nullptr);
-    ButtonKeysFrameShown(Window);
+    KeysFrameShown();
+    KeysFrameShown();
     PressButtonKey(Window, -1);
     PressButtonKey(Window, 256);
     EXPECT_EQ(Taken(), Messages{});

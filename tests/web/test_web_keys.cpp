@@ -71,34 +71,34 @@ TEST(WebKeys, OnlyTheKeysTheProgramReadsLoseTheirBrowserAction) {
 }
 
 // The rows the build writes into the page's key list: the key table's with
-// the scene table's, as the page's script had them written out by hand.
+// the scene table's, as the page's script had them written out by hand, with
+// each row's mode flag, the buttons' spoken names and the scenes' names.
 TEST(WebKeys, ThePageListsTheKeysOfTheTables) {
     const std::string rows =
-        "[\"fly forward (also the left mouse button)\", [\"Up\", \"ArrowUp\"]],\n"
-        "[\"fly backward (also the right mouse button)\", [\"Down\", \"ArrowDown\"]],\n"
-        "[\"look up / down by 1 degree per frame\", [\"Page Up\", \"PageUp\"], [\"Page Down\", \"PageDown\"]],\n"
-        "[\"turn left / right by 1 degree per frame\", [\"Left\", \"ArrowLeft\"], [\"Right\", \"ArrowRight\"]],\n"
-        "[\"fly slowly (5 instead of 25 units per second)\", [\"Shift\", \"ShiftLeft\"]],\n"
-        "[\"reset the camera\", [\"R\", \"KeyR\"]],\n"
-        "[\"scenes 1 \\u2026 13\", [\"1\", \"Digit1\"], [\"2\", \"Digit2\"], [\"3\", \"Digit3\"], [\"4\", \"Digit4\"], [\"5\", \"Digit5\"], [\"6\", \"Digit6\"], [\"7\", \"Digit7\"], [\"8\", \"Digit8\"], [\"9\", \"Digit9\"], [\"0\", \"Digit0\"], [\"Q\", \"KeyQ\"], [\"W\", \"KeyW\"], [\"Y\", \"KeyY\"]],\n"
-        "[\"the gallery (scene 0)\", [\"A\", \"KeyA\"]],\n"
-        "[\"next / previous scene (keypad + / \\u2212)\", [\"+\", \"NumpadAdd\"], [\"\\u2212\", \"NumpadSubtract\"]],\n"
-        "[\"help screen (hold)\", [\"H\", \"KeyH\"]],\n"
-        "[\"switch between fullscreen and windowed\", [\"F1\", \"F1\"]],\n"
-        "[\"save the frame as a PNG picture (a download)\", [\"F12\", \"F12\"]],\n"
-        "[\"save the curves and captions as an SVG drawing (a download)\", [\"Shift+F12\", \"ShiftLeft\", \"F12\"]],\n"
-        "[\"quit\", [\"Esc\", \"Escape\"]],\n"
-        "[\"explore mode on / off: change the scene's curves live\", [\"E\", \"KeyE\"]],\n"
-        "[\"explore mode: next / previous parameter\", [\"N\", \"KeyN\"], [\"Shift+N\", \"ShiftLeft\", \"KeyN\"]],\n"
-        "[\"explore mode: the parameter one step up / down (also the wheel; Shift: a tenth)\", [\".\", \"Period\"], [\",\", \"Comma\"]],\n"
-        "[\"explore mode: construction geometry as specified / on / off\", [\"C\", \"KeyC\"]],\n"
-        "[\"explore mode: the scene's parameters back to their start\", [\"Backspace\", \"Backspace\"]],\n"
-        "[\"trace mode on / off: each curve drawn by its moving point and mechanism\", [\"T\", \"KeyT\"]],\n"
-        "[\"trace mode: pause / resume\", [\"Space\", \"Space\"]],\n"
-        "[\"trace mode: back to the start\", [\"Home\", \"Home\"]],\n"
-        "[\"trace mode, paused: the point one step back / forward (Shift: a tenth)\", [\"O\", \"KeyO\"], [\"P\", \"KeyP\"]],\n"
-        "[\"trace mode: slower / faster (the period doubles / halves)\", [\"S\", \"KeyS\"], [\"F\", \"KeyF\"]],\n"
-        "[\"trace mode: save one whole period as an animated PNG (a download)\", [\"M\", \"KeyM\"]],\n"
-        "[\"your curve (scene 13): open the equation line; Enter again draws the equation\", [\"Enter\", \"Enter\"]],\n";
+        "[\"fly forward (also the left mouse button)\", 0, [\"Up\", \"fly forward\", \"ArrowUp\"]],\n"
+        "[\"fly backward (also the right mouse button)\", 0, [\"Down\", \"fly backward\", \"ArrowDown\"]],\n"
+        "[\"look up / down by 1 degree per frame\", 0, [\"Page Up\", \"look up\", \"PageUp\"], [\"Page Down\", \"look down\", \"PageDown\"]],\n"
+        "[\"turn left / right by 1 degree per frame\", 0, [\"Left\", \"turn left\", \"ArrowLeft\"], [\"Right\", \"turn right\", \"ArrowRight\"]],\n"
+        "[\"fly slowly (5 instead of 25 units per second)\", 0, [\"Shift\", \"fly slowly\", \"ShiftLeft\"]],\n"
+        "[\"reset the camera\", 0, [\"R\", \"reset the camera\", \"KeyR\"]],\n"
+        "[\"scenes 1 \\u2026 13\", 0, [\"1 Bezier\", \"\", \"Digit1\"], [\"2 circle\", \"\", \"Digit2\"], [\"3 ellipse\", \"\", \"Digit3\"], [\"4 parabola\", \"\", \"Digit4\"], [\"5 hyperbola\", \"\", \"Digit5\"], [\"6 cycloids\", \"\", \"Digit6\"], [\"7 epicycloids\", \"\", \"Digit7\"], [\"8 involute\", \"\", \"Digit8\"], [\"9 lemniscate\", \"\", \"Digit9\"], [\"0 folium\", \"\", \"Digit0\"], [\"Q spiral\", \"\", \"KeyQ\"], [\"W spinning spiral\", \"\", \"KeyW\"], [\"Y your curve\", \"\", \"KeyY\"]],\n"
+        "[\"the gallery (scene 0)\", 0, [\"A gallery\", \"\", \"KeyA\"]],\n"
+        "[\"next / previous scene (keypad + / \\u2212)\", 0, [\"+\", \"next scene\", \"NumpadAdd\"], [\"\\u2212\", \"previous scene\", \"NumpadSubtract\"]],\n"
+        "[\"help screen (hold)\", 0, [\"H\", \"help screen\", \"KeyH\"]],\n"
+        "[\"switch between fullscreen and windowed\", 0, [\"F1\", \"fullscreen\", \"F1\"]],\n"
+        "[\"save the frame as a PNG picture (a download)\", 0, [\"F12\", \"save PNG\", \"F12\"]],\n"
+        "[\"save the curves and captions as an SVG drawing (a download)\", 0, [\"Shift+F12\", \"save SVG\", \"ShiftLeft\", \"F12\"]],\n"
+        "[\"quit\", 0, [\"Esc\", \"quit\", \"Escape\"]],\n"
+        "[\"explore mode on / off: change the scene's curves live\", 1, [\"E\", \"explore mode\", \"KeyE\"]],\n"
+        "[\"explore mode: next / previous parameter\", 1, [\"N\", \"next parameter\", \"KeyN\"], [\"Shift+N\", \"previous parameter\", \"ShiftLeft\", \"KeyN\"]],\n"
+        "[\"explore mode: the parameter one step up / down (also the wheel; Shift: a tenth)\", 1, [\".\", \"step up\", \"Period\"], [\",\", \"step down\", \"Comma\"]],\n"
+        "[\"explore mode: construction geometry as specified / on / off\", 1, [\"C\", \"construction lines\", \"KeyC\"]],\n"
+        "[\"explore mode: the scene's parameters back to their start\", 1, [\"Backspace\", \"parameters to start\", \"Backspace\"]],\n"
+        "[\"trace mode on / off: each curve drawn by its moving point and mechanism\", 1, [\"T\", \"trace mode\", \"KeyT\"]],\n"
+        "[\"trace mode: pause / resume\", 1, [\"Space\", \"pause trace\", \"Space\"]],\n"
+        "[\"trace mode: back to the start\", 1, [\"Home\", \"trace to start\", \"Home\"]],\n"
+        "[\"trace mode, paused: the point one step back / forward (Shift: a tenth)\", 1, [\"O\", \"step back\", \"KeyO\"], [\"P\", \"step forward\", \"KeyP\"]],\n"
+        "[\"trace mode: slower / faster (the period doubles / halves)\", 1, [\"S\", \"slower\", \"KeyS\"], [\"F\", \"faster\", \"KeyF\"]],\n"
+        "[\"trace mode: save one whole period as an animated PNG (a download)\", 1, [\"M\", \"save animation\", \"KeyM\"]],\n";
     EXPECT_EQ(PageKeyRows(), rows);
 }

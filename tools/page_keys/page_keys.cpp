@@ -30,15 +30,48 @@ void AppendText(std::string& rows, const char* text) {
     }
 }
 
-// A button: its label, then the code of every key it holds down.
-void AppendButton(std::string& rows, const char* label, bool shift, int vk) {
+// The spoken name of each button whose label is a key's, not its action's.
+const struct {
+    KeyAction action;
+    const char* name;
+} SpokenNames[] = {
+    {FlyForward, "fly forward"}, {FlyBackward, "fly backward"}, {LookUp, "look up"},
+    {LookDown, "look down"}, {TurnLeft, "turn left"}, {TurnRight, "turn right"},
+    {FlySlowly, "fly slowly"}, {ResetCamera, "reset the camera"}, {NextScene, "next scene"},
+    {PreviousScene, "previous scene"}, {HelpScreen, "help screen"}, {SwitchFullscreen, "fullscreen"},
+    {SaveFramePicture, "save PNG"}, {SaveFrameDrawing, "save SVG"}, {Quit, "quit"},
+    {ExploreSwitch, "explore mode"}, {NextParameter, "next parameter"},
+    {PreviousParameter, "previous parameter"}, {StepUp, "step up"}, {StepDown, "step down"},
+    {CycleConstruction, "construction lines"}, {RestoreParameters, "parameters to start"},
+    {TraceSwitch, "trace mode"}, {PauseTrace, "pause trace"}, {RestartTrace, "trace to start"},
+    {StepBack, "step back"}, {StepForward, "step forward"}, {SlowerTrace, "slower"},
+    {FasterTrace, "faster"}, {SaveTraceAnimation, "save animation"},
+};
+
+const char* SpokenName(int action) {
+    for (const auto& entry : SpokenNames)
+        if (entry.action == action) return entry.name;
+    return "";
+}
+
+// A button: its label, its spoken name ("": the label), then the code of every key it holds down.
+void AppendButton(std::string& rows, const char* label, const char* spoken, bool shift, int vk) {
     char code[8];
     rows += ", [\"";
     if (shift) rows += "Shift+";
     AppendText(rows, label);
+    rows += "\", \"";
+    AppendText(rows, spoken);
     rows += shift ? "\", \"ShiftLeft\", \"" : "\", \"";
     rows += CodeOfVirtualKey(vk, code);
     rows += "\"]";
+}
+
+// A scene's button: its key and its name.
+void AppendSceneButton(std::string& rows, int32_t scene) {
+    const SceneEntry& row = SceneTable[scene];
+    const std::string label = std::string(1, char(row.key)) + " " + row.name;
+    AppendButton(rows, label.c_str(), "", false, row.key);
 }
 
 void AppendSceneRows(std::string& rows) {
@@ -46,15 +79,12 @@ void AppendSceneRows(std::string& rows) {
     for (int32_t scene = 1; scene < SceneCount; scene++)
         if (SceneTable[scene].key) last = scene;
     char text[64];
-    std::snprintf(text, sizeof text, "[\"scenes 1 \\u2026 %d\"", int(last));
+    std::snprintf(text, sizeof text, "[\"scenes 1 \\u2026 %d\", 0", int(last));
     rows += text;
-    for (int32_t scene = 1; scene <= last; scene++) {
-        const char name[] = {char(SceneTable[scene].key), 0};
-        if (SceneTable[scene].key) AppendButton(rows, name, false, SceneTable[scene].key);
-    }
-    rows += "],\n[\"the gallery (scene 0)\"";
-    const char gallery[] = {char(SceneTable[0].key), 0};
-    AppendButton(rows, gallery, false, SceneTable[0].key);
+    for (int32_t scene = 1; scene <= last; scene++)
+        if (SceneTable[scene].key) AppendSceneButton(rows, scene);
+    rows += "],\n[\"the gallery (scene 0)\", 0";
+    AppendSceneButton(rows, 0);
     rows += "],\n";
 }
 
@@ -73,10 +103,10 @@ std::string PageKeyRows() {
         if (row.page) {
             rows += "[\"";
             AppendText(rows, row.page);
-            rows += "\"";
+            rows += row.mode == Specified ? "\", 0" : "\", 1";
             open = true;
         }
-        if (row.button) AppendButton(rows, row.name, row.shift == WithShift, row.key);
+        if (row.button) AppendButton(rows, row.name, SpokenName(action), row.shift == WithShift, row.key);
     }
     if (open) rows += "],\n";
     return rows;

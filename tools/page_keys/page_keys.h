@@ -8,7 +8,10 @@
 #include <string>
 
 // The key list's rows (entries of the script's KeyRows), in the key table's
-// order: a row a page text, with a button for each key of it; the scene
-// table's rows (scenes 1 to the last one with a key, then the gallery's) stand
-// before the keypad's + and -, which choose the scene too.
+// order: a row a page text, 1 for a mode's row (0 for the keys of every
+// mode), and a button for each key of it (its label, its spoken name or ""
+// where the label says it, its keys' codes). The scene table's rows (scenes
+// 1 to the last one with a key, then the gallery's; a button shows the
+// scene's key and name) stand before the keypad's + and -, which choose the
+// scene too.
 std::string PageKeyRows();
