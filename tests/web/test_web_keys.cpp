@@ -99,6 +99,7 @@ TEST(WebKeys, ThePageListsTheKeysOfTheTables) {
         "[\"trace mode: back to the start\", 1, [\"Home\", \"trace to start\", \"Home\"]],\n"
         "[\"trace mode, paused: the point one step back / forward (Shift: a tenth)\", 1, [\"O\", \"step back\", \"KeyO\"], [\"P\", \"step forward\", \"KeyP\"]],\n"
         "[\"trace mode: slower / faster (the period doubles / halves)\", 1, [\"S\", \"slower\", \"KeyS\"], [\"F\", \"faster\", \"KeyF\"]],\n"
-        "[\"trace mode: save one whole period as an animated PNG (a download)\", 1, [\"M\", \"save animation\", \"KeyM\"]],\n";
+        "[\"trace mode: save one whole period as an animated PNG (a download)\", 1, [\"M\", \"save animation\", \"KeyM\"]],\n"
+        "[\"your curve (scene 13): open the equation line; Enter again draws the equation\", 0, [\"Enter\", \"open the equation line\", \"Enter\"]],\n";
     EXPECT_EQ(PageKeyRows(), rows);
 }

@@ -45,7 +45,7 @@ const struct {
     {CycleConstruction, "construction lines"}, {RestoreParameters, "parameters to start"},
     {TraceSwitch, "trace mode"}, {PauseTrace, "pause trace"}, {RestartTrace, "trace to start"},
     {StepBack, "step back"}, {StepForward, "step forward"}, {SlowerTrace, "slower"},
-    {FasterTrace, "faster"}, {SaveTraceAnimation, "save animation"},
+    {FasterTrace, "faster"}, {SaveTraceAnimation, "save animation"}, {OpenLine, "open the equation line"},
 };
 
 const char* SpokenName(int action) {
