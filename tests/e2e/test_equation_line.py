@@ -5,6 +5,11 @@ mark under its column, a held Esc closes the line and the program runs on, and
 Esc then quits. Each key is held until the picture shows a frame has taken
 it; the text is read back from the overlay glyph by glyph."""
 
+import os
+import shutil
+import tempfile
+import xml.etree.ElementTree as ElementTree
+
 from glyph_reader import load_glyphs, read_text
 from harness import Session, check, run
 
@@ -23,7 +28,51 @@ def rows_of(image, glyphs):
     return tuple(read_text(image, glyphs, 0, row, 0, WHITE, 60).rstrip() for row in (34, 35, 36))
 
 
-def check_line(s, glyphs):
+SVG = "{http://www.w3.org/2000/svg}"
+
+
+def check_parabola_svg(s, folder):
+    """Shift+F12 right after y = (x)^2 was drawn: the SVG tells the equation
+    as accepted, and its white strips lie on v = u^2, u and v the scene's
+    coordinates measured from where the blue axes cross, at the start camera's
+    scale (found from the points and checked; a camera turned a fraction of a
+    degree by the pointer bends the picture by a per cent or so, hence the
+    allowances)."""
+    # The camera back at its start, where a unit is 103.5 pixels (scene 2's
+    # circle of radius 1 in test_save.py).
+    s.key_down("r")
+    for _ in range(3):
+        s.wait_frame()
+    s.key_up("r")
+    s.wait_frame()
+    s.hold_keys_until(["Shift_L", "F12"], lambda: [n for n in os.listdir(folder) if n.endswith(".svg")],
+                      "an SVG in %s" % folder)
+    # The file has its name only once it is whole.
+    name, = [n for n in os.listdir(folder) if n.endswith(".svg")]
+    root = ElementTree.parse(os.path.join(folder, name)).getroot()
+    desc = root.find(SVG + "desc")
+    check(desc is not None and "equation: y = (x)^2" in desc.text, "the SVG's description: %r"
+          % (desc.text if desc is not None else None))
+    lines = root.findall(SVG + "polyline")
+    strip = [tuple(map(float, p.split(","))) for line in lines
+             if line.get("stroke") == "rgb(255,255,255)" for p in line.get("points").split()]
+    axes = [[tuple(map(float, p.split(","))) for p in line.get("points").split()]
+            for line in lines if line.get("stroke") != "rgb(255,255,255)"]
+    vertical = [a for a in axes if abs(a[0][0] - a[-1][0]) < 1]
+    horizontal = [a for a in axes if abs(a[0][1] - a[-1][1]) < 1]
+    check(len(vertical) == 1 and len(horizontal) == 1, "the two axes: %r" % axes)
+    x0, y0 = vertical[0][0][0], horizontal[0][0][1]
+    check(len(strip) > 100, "the parabola's vertices: %d" % len(strip))
+    points = [(x - x0, y0 - y) for x, y in strip]
+    far = [(u, v) for u, v in points if abs(u) > 50]
+    check(far, "no vertex away from the parabola's vertex")
+    scale = sum(u * u / v for u, v in far) / len(far)
+    check(abs(scale - 103.5) < 3, "the parabola's scale: %.2f px a unit, not 103.5" % scale)
+    off = [(u, v) for u, v in points if abs(v - u * u / scale) > 0.03 * v + 1]
+    check(not off, "vertices off y = x^2 (scale %.2f px a unit): %s" % (scale, off[:5]))
+
+
+def check_line(s, glyphs, pictures=None):
     def shows(want):
         def problem(image):
             seen = want(rows_of(image, glyphs))
@@ -54,6 +103,11 @@ def check_line(s, glyphs):
     # drawing merged this compares the SVG's vertices with the equation.)
     drawn = s.hold_until(["Return"], shows(lambda r: r == ("", "", "")))
     check(scene_rows(drawn) != start, "the accepted equation drew nothing new")
+    if pictures:
+        check_parabola_svg(s, pictures)
+        s.hold_until(["Down"], lambda image: None if rows_of(image, glyphs) == ("", "", "")
+                     else "the curve still under the line's rows")
+        drawn = s.pixels()
 
     # Open again: the accepted text is on the line; an error keeps it open.
     s.hold_until(["Return"], shows(lambda r: r[1] == "y = (x)^2_"))
@@ -82,10 +136,17 @@ def check_line(s, glyphs):
 
 def test(binary):
     glyphs = load_glyphs()
-    with Session("1024x768x24") as s:
-        s.start_windowed(binary)
-        s.focus("Vendrasso")
-        check_line(s, glyphs)
+    home = tempfile.mkdtemp(prefix="vendrasso-home-")
+    try:
+        pictures = os.path.join(home, "pictures")
+        os.mkdir(pictures)
+        with Session("1024x768x24") as s:
+            s.start_windowed(binary, env={"HOME": home, "XDG_CONFIG_HOME": os.path.join(home, "config"),
+                                          "XDG_PICTURES_DIR": pictures})
+            s.focus("Vendrasso")
+            check_line(s, glyphs, pictures)
+    finally:
+        shutil.rmtree(home, ignore_errors=True)
 
 
 if __name__ == "__main__":
