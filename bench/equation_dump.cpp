@@ -7,6 +7,7 @@
 
 #include "curves/typed_curve.h"
 #include "equation/equation.h"
+#include "equation/equation_examples.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -83,27 +84,36 @@ uint32_t Bits(double value) {
     return bits;
 }
 
+// One equation's lines, numbered.
+void Dump(int number, const char* text, const double* letters) {
+    static Equation equation;
+    std::printf("equation %d: %s\n", number, text);
+    EquationError error = {};
+    if (!CompileEquation(text, equation, error)) {
+        std::printf("error at %d: %s\n", static_cast<int>(error.column), error.message);
+        return;
+    }
+    GlLogClear();
+    DrawTypedCurve(equation, letters, 1000, 200);
+    for (const GlCall& call : GlLog) {
+        if (call.name == "glVertex3fv")
+            std::printf("%08x %08x %08x\n", static_cast<unsigned>(Bits(call.args[0])),
+                        static_cast<unsigned>(Bits(call.args[1])), static_cast<unsigned>(Bits(call.args[2])));
+        else
+            std::printf("%s\n", GlCallText(call).c_str());
+    }
+}
+
 }  // namespace
 
+// The list above, then every example of the equation line at its values.
 int main() {
-    static Equation equation;
     int number = 0;
-    for (const DumpedEquation& dumped : Equations) {
-        std::printf("equation %d: %s\n", number++, dumped.text);
-        EquationError error = {};
-        if (!CompileEquation(dumped.text, equation, error)) {
-            std::printf("error at %d: %s\n", static_cast<int>(error.column), error.message);
-            continue;
-        }
-        GlLogClear();
-        DrawTypedCurve(equation, dumped.letters, 1000, 200);
-        for (const GlCall& call : GlLog) {
-            if (call.name == "glVertex3fv")
-                std::printf("%08x %08x %08x\n", static_cast<unsigned>(Bits(call.args[0])),
-                            static_cast<unsigned>(Bits(call.args[1])), static_cast<unsigned>(Bits(call.args[2])));
-            else
-                std::printf("%s\n", GlCallText(call).c_str());
-        }
+    for (const DumpedEquation& dumped : Equations) Dump(number++, dumped.text, dumped.letters);
+    for (int i = 0; i < EquationExampleCount; i++) {
+        double letters[EquationLetters];
+        for (int k = 0; k < EquationLetters; k++) letters[k] = EquationExamples[i].letters[k];
+        Dump(number++, EquationExamples[i].text, letters);
     }
     std::printf("equations %d\n", number);
     return 0;
