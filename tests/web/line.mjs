@@ -53,8 +53,9 @@ async function testLine({ browser, url }) {
     await waitFor('the running canvas', () => page.evaluate(() =>
         !document.getElementById('canvas').hidden && document.activeElement === document.getElementById('canvas')));
     const gallery = await shown(page, glyphs);
-    const start = await holding(page, 'KeyY', 'Y: scene 13', (s) => Buffer.compare(s.scene, gallery.scene) !== 0,
-                                glyphs);
+    await holding(page, 'KeyY', 'Y: scene 13', (s) => Buffer.compare(s.scene, gallery.scene) !== 0, glyphs);
+    // Back from the curve until it is clear of the line's rows, which are read glyph by glyph.
+    const start = await holding(page, 'ArrowDown', 'Down: the curve clear of the rows', closed, glyphs);
     const box = await canvasBox(page);
     await holding(page, 'Enter', 'Enter: the line open', (s) => s.rows[0] === KEYS_LINE && s.rows[1] === '_', glyphs);
     await waitFor('the field with the focus', async () => (await focused(page)) === 'equation');
@@ -131,9 +132,10 @@ async function testPhone({ browser, url }) {
         !document.getElementById('canvas').hidden &&
         [...document.querySelectorAll('#keys button')].every((button) => !button.disabled)));
     const gallery = await shown(page, glyphs);
-    await tapButton(page, 'Y');
-    const start = await until(page, glyphs, 'the Y button: scene 13',
-                              (s) => Buffer.compare(s.scene, gallery.scene) !== 0);
+    await tapButton(page, 'Y your curve');
+    await until(page, glyphs, 'the Y button: scene 13', (s) => Buffer.compare(s.scene, gallery.scene) !== 0);
+    // Back from the curve until it is clear of the line's rows (the page's keys act on a phone too).
+    const start = await holding(page, 'ArrowDown', 'Down: the curve clear of the rows', closed, glyphs);
     await tapButton(page, 'Enter');
     await until(page, glyphs, 'the Enter button: the line open', (s) => s.rows[0] === KEYS_LINE);
     const size = await canvasSize(page);
