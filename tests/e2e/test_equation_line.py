@@ -79,6 +79,9 @@ def check_line(s, glyphs, pictures=None):
             return None if seen else "line rows %r" % (rows_of(image, glyphs),)
         return problem
 
+    # Keys are held until a frame shows them taken; a loaded machine can take
+    # longer than the repeat's delay, and a repeated Delete erases on.
+    s.no_key_repeat()
     s.wait_frame()
     s.hold_until(["y"], lambda image: None if read_text(image, glyphs, 6, 0, 1, WHITE, 10) == "Your curve"
                  else "no caption of scene 13")
@@ -119,7 +122,8 @@ def check_line(s, glyphs, pictures=None):
     error = s.hold_until(["Return"], shows(lambda r: r[0] not in ("", KEYS_LINE) and r[2] == "^"))
     check(scene_rows(error) == scene_rows(drawn), "an error changed the curve drawn")
 
-    # A held Esc closes the line and quits nothing; the program runs on.
+    # A held Esc, repeating, closes the line and quits nothing; the program runs on.
+    s.xinput().auto_repeat(True)
     s.key_down("Escape")
     try:
         s.wait_picture(shows(lambda r: r == ("", "", "")))
