@@ -51,22 +51,6 @@ double EquationPow(double x, double y) {
     double ax = std::fabs(x);
     if (std::fabs(y) == kInfinity) {
         if (ax == 1) return 1.0;
-    // Integer exponents up to 64 by squaring in double-double (x^2 one
-    // exact product, rounded once): the common x^2 and x^3 cost a few
-    // products. Only while every power stays within 2^+-900, so that no
-    // split overflows and no low part is subnormal.
-    int e;
-    std::frexp(ax, &e);
-    double ay = std::fabs(y);
-    if (ay <= 64 && std::floor(y) == y && (std::abs(e) + 1) * static_cast<int>(ay) < 900) {
-        DoubleDouble power = {1.0, 0.0};
-        DoubleDouble square = {ax, 0.0};
-        for (int n = static_cast<int>(ay); n != 0; n >>= 1) {
-            if (n & 1) power = Multiply(power, square);
-            if (n > 1) square = Square(square);
-        }
-        return y < 0 ? Divide({1.0, 0.0}, power).hi : power.hi;
-    }
         return (ax < 1) == (y > 0) ? 0.0 : kInfinity;
     }
     bool integer = std::floor(y) == y;
