@@ -80,11 +80,8 @@ set(WEB_PAGE_LINK_OPTIONS
 # strerror with only the page's errors (web_strerror.cpp): 0.7 and 0.8 KB of
 # the page's wasm gzip-compressed.
 set(WEB_LIBC_WRAPS -Wl,--wrap=snprintf -Wl,--wrap=vsnprintf -Wl,--wrap=strerror)
-# Binaryen inlines before Asyncify: a big function with one caller inlined
-# into main is instrumented with it. Only the small ones (0.3 KB gzip).
 set(WEB_PROGRAM_LINK_OPTIONS ${WEB_PAGE_LINK_OPTIONS} -sFILESYSTEM=0 -Wl,--wrap=fopen ${WEB_LIBC_WRAPS} -fno-exceptions
-  "-sASYNCIFY_ONLY=@${CMAKE_SOURCE_DIR}/platform/web/asyncify_only.txt"
-  -sBINARYEN_EXTRA_PASSES=--one-caller-inline-max-function-size=400)
+  "-sASYNCIFY_ONLY=@${CMAKE_SOURCE_DIR}/platform/web/asyncify_only.txt")
 
 function(vendrasso_web_program target)
   set(web ${CMAKE_SOURCE_DIR}/platform/web)
