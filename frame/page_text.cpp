@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "scene/scene_table.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -38,7 +39,7 @@ void AddLine(const char* text, bool marked) {
     if (Used + std::strlen(text) + 2 >= TextSize) return;
     if (marked) {
         Next.marked = LineCount;
-        std::strncpy(Next.markedLine, text, sizeof Next.markedLine - 1);
+        std::snprintf(Next.markedLine, sizeof Next.markedLine, "%s", text);
     }
     Append(Next.lines, TextSize, Used, text);
     Append(Next.lines, TextSize, Used, "\n");
@@ -66,7 +67,7 @@ void Gather() {
     ListExplorePanel(AddPanelLine);
     PrintTraceLines(DrawnFrame, AddTraceLine);
     if (const char* save = ShownSaveMessage()) {
-        std::strncpy(Next.save, save, sizeof Next.save - 1);
+        std::snprintf(Next.save, sizeof Next.save, "%s", save);
         AddLine(save, false);
     }
 }
