@@ -99,25 +99,52 @@ export function lastRun() {
 // The page's own questions (its Yes and No buttons), answered in turn with
 // the dialogs, as long as the page lives; each recorded as "question:
 // <caption>\n\n<text>". A real click on Yes is the user's gesture.
+// Polled rather than waited for: a wait of puppeteer's set in one document
+// does not always come back after a reload under load, and a question left
+// unanswered keeps the program from starting. The polls go through the
+// protocol without a user gesture (puppeteer's evaluate makes one, and the
+// page's fullscreen tests wait for none); only the click is one. A question
+// is answered once in the document that shows it (the box keeps the text it
+// was answered for).
+const SHOWN_QUESTION = `(() => {
+    const box = document.getElementById('question');
+    if (!box) return null;
+    if (box.hidden) {
+        delete box.dataset.answered;
+        return null;
+    }
+    const text = box.querySelector('p').textContent;
+    return box.dataset.answered === text ? null : [box.querySelector('h2').textContent, text];
+})()`;
+
 async function answerQuestions(run, answers) {
     const { page } = run;
-    for (;;) {
+    const client = await page.target().createCDPSession();
+    const evaluate = async (expression) =>
+        (await client.send('Runtime.evaluate', { expression, returnByValue: true })).result.value;
+    while (!page.isClosed()) {
         try {
-            await page.waitForSelector('#question:not([hidden])', { timeout: 0 });
-            const [caption, text] = await page.$eval('#question', (box) =>
-                [box.querySelector('h2').textContent, box.querySelector('p').textContent]);
-            const answer = answers[run.dialogs.length];
-            run.dialogs.push('question: ' + caption + '\n\n' + text);
-            await page.click(answer && answer(text) ? '#yes' : '#no');
-            // Answered: hidden, or already the next question (after a box the click waited for).
-            await page.waitForFunction((asked) => {
-                const box = document.getElementById('question');
-                return box.hidden || box.querySelector('p').textContent !== asked;
-            }, { timeout: 0 }, text);
+            const asked = await evaluate(SHOWN_QUESTION);
+            if (asked) {
+                const [caption, text] = asked;
+                const answer = answers[run.dialogs.length];
+                // Recorded before the click, which may open the next dialog at once.
+                const entry = run.dialogs.push('question: ' + caption + '\n\n' + text) - 1;
+                try {
+                    await page.click(answer && answer(text) ? '#yes' : '#no');
+                } catch (error) {
+                    run.dialogs.splice(entry, 1);
+                    throw error;
+                }
+                await evaluate(`(() => {
+                    const box = document.getElementById('question');
+                    if (!box.hidden) box.dataset.answered = ${JSON.stringify(text)};
+                })()`);
+            }
         } catch (error) {
-            if (page.isClosed()) return;
-            // A navigation (Start again) between the waits: look again.
+            // A navigation between the steps: look again in the new document.
         }
+        await sleep(50);
     }
 }
 
