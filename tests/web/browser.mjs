@@ -192,6 +192,18 @@ export async function waitFor(what, condition, timeout = 15000) {
     }
 }
 
+// Holds key until done() gives a value, which is returned: frames come as the
+// machine allows, so a fixed hold may be seen by none, and Puppeteer's keys do
+// not repeat, so a key held that long is one press.
+export async function hold(page, key, what, done) {
+    await page.keyboard.down(key);
+    try {
+        return await waitFor(what, done);
+    } finally {
+        await page.keyboard.up(key);
+    }
+}
+
 export async function statusLine(page) {
     return page.$eval('#status', (element) => element.textContent);
 }

@@ -10,23 +10,11 @@ import fs from 'node:fs';
 import path from 'node:path';
 
 import {
-    BUILD, TestFailure, canvasPixels, check, openProgram, runTests, waitFor,
+    BUILD, TestFailure, canvasPixels, check, openProgram, runTests, waitFor, hold,
 } from './browser.mjs';
 
 const START = 'question: Start FullScreen?\n\nWould You Like To Run In Fullscreen Mode?';
 const no = () => false;
-
-// Holds key until done() gives a value, which is returned: frames come as the
-// machine allows, so a fixed hold may be seen by none, and Puppeteer's keys do
-// not repeat, so a key held that long is one press.
-async function hold(page, key, what, done) {
-    await page.keyboard.down(key);
-    try {
-        return await waitFor(what, done);
-    } finally {
-        await page.keyboard.up(key);
-    }
-}
 
 // The canvas below the readout row and above the save message's rows.
 async function sceneRows(page) {

@@ -10,7 +10,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { createRequire } from 'node:module';
 
-import { BUILD, TestFailure, check, openProgram, runTests, waitFor } from './browser.mjs';
+import { BUILD, TestFailure, check, openProgram, runTests, waitFor, hold } from './browser.mjs';
 
 const NPM_PREFIX = process.env.VENDRASSO_NPM_PREFIX || path.join(BUILD, 'npm');
 const AXE = fs.readFileSync(createRequire(path.join(NPM_PREFIX, 'package.json')).resolve('axe-core/axe.min.js'), 'utf8');
@@ -23,15 +23,6 @@ const WIDE = { width: 1280, height: 800 };
 const ELLIPSE = 'Ellipse - x = a.cos (t), y = b.sin (t)';
 const HYPERBOLA = 'Hyperbola - x = a/cos(t), y = b.tg(t)';
 const no = () => false;
-
-async function hold(page, key, what, done) {
-    await page.keyboard.down(key);
-    try {
-        return await waitFor(what, done);
-    } finally {
-        await page.keyboard.up(key);
-    }
-}
 
 // What the page says beside the picture.
 const words = (page) => page.evaluate(() => ({
