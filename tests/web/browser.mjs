@@ -99,52 +99,42 @@ export function lastRun() {
 // The page's own questions (its Yes and No buttons), answered in turn with
 // the dialogs, as long as the page lives; each recorded as "question:
 // <caption>\n\n<text>". A real click on Yes is the user's gesture.
-// Polled rather than waited for: a wait of puppeteer's set in one document
-// does not always come back after a reload under load, and a question left
-// unanswered keeps the program from starting. The polls go through the
-// protocol without a user gesture (puppeteer's evaluate makes one, and the
-// page's fullscreen tests wait for none); only the click is one. A question
-// is answered once in the document that shows it (the box keeps the text it
-// was answered for).
-const SHOWN_QUESTION = `(() => {
-    const box = document.getElementById('question');
-    if (!box) return null;
-    if (box.hidden) {
-        delete box.dataset.answered;
-        return null;
-    }
-    const text = box.querySelector('p').textContent;
-    return box.dataset.answered === text ? null : [box.querySelector('h2').textContent, text];
-})()`;
+// Every document tells of each showing of its question box itself, by a
+// console line of its own (an observer installed before the page's scripts
+// run, in every document, reloads included), so nothing is sent to the page
+// until it has asked: a wait of puppeteer's set in one document does not
+// always come back after a reload under load, and a poll of the page through
+// a session of its own can outlive the page (puppeteer hands the answer to a
+// message sent to a closed page to whatever call of the browser's has the
+// same number, which then fails).
+const QUESTION_MARK = '\u0001vendrasso-test-question\u0001';
 
-async function answerQuestions(run, answers) {
-    const { page } = run;
-    const client = await page.target().createCDPSession();
-    const evaluate = async (expression) =>
-        (await client.send('Runtime.evaluate', { expression, returnByValue: true })).result.value;
-    while (!page.isClosed()) {
-        try {
-            const asked = await evaluate(SHOWN_QUESTION);
-            if (asked) {
-                const [caption, text] = asked;
-                const answer = answers[run.dialogs.length];
-                // Recorded before the click, which may open the next dialog at once.
-                const entry = run.dialogs.push('question: ' + caption + '\n\n' + text) - 1;
-                try {
-                    await page.click(answer && answer(text) ? '#yes' : '#no');
-                } catch (error) {
-                    run.dialogs.splice(entry, 1);
-                    throw error;
-                }
-                await evaluate(`(() => {
-                    const box = document.getElementById('question');
-                    if (!box.hidden) box.dataset.answered = ${JSON.stringify(text)};
-                })()`);
-            }
-        } catch (error) {
-            // A navigation between the steps: look again in the new document.
+function reportQuestions(mark) {
+    const tell = console.debug.bind(console);
+    let told = false;
+    const look = () => {
+        const box = document.getElementById('question');
+        if (!box || box.hidden) {
+            told = false;
+            return;
         }
-        await sleep(50);
+        if (told) return;
+        told = true;
+        tell(mark + JSON.stringify([box.querySelector('h2').textContent, box.querySelector('p').textContent]));
+    };
+    new MutationObserver(look).observe(document, { subtree: true, childList: true, attributes: true, attributeFilter: ['hidden'] });
+}
+
+async function answerQuestion(run, answers, asked) {
+    const [caption, text] = JSON.parse(asked);
+    const answer = answers[run.dialogs.length];
+    // Recorded before the click, which may open the next dialog at once.
+    const entry = run.dialogs.push('question: ' + caption + '\n\n' + text) - 1;
+    try {
+        await run.page.click(answer && answer(text) ? '#yes' : '#no');
+    } catch (error) {
+        // The document went away meanwhile; the next one tells of its own.
+        run.dialogs.splice(entry, 1);
     }
 }
 
@@ -168,7 +158,12 @@ export async function openProgram(browser, url, answers, address = 'vendrasso.ht
         }, refusals);
     const run = { page, dialogs: [], console: [], errors: [] };
     latest = run;
-    page.on('console', (message) => run.console.push(message.text()));
+    await page.evaluateOnNewDocument(reportQuestions, QUESTION_MARK);
+    page.on('console', (message) => {
+        const text = message.text();
+        if (text.startsWith(QUESTION_MARK)) answerQuestion(run, answers, text.slice(QUESTION_MARK.length));
+        else run.console.push(text);
+    });
     page.on('pageerror', (error) => run.errors.push(String(error)));
     page.on('dialog', async (dialog) => {
         const index = run.dialogs.length;
@@ -178,7 +173,6 @@ export async function openProgram(browser, url, answers, address = 'vendrasso.ht
         else await dialog.dismiss();
     });
     await page.goto(url + address);
-    answerQuestions(run, answers);
     return run;
 }
 
