@@ -5,12 +5,9 @@
 
 #include "curves/curve_trace.h"
 
-#include <cmath>
-
 CurveTrace CurveTracing = {0, 0.0};
 TracedStrip TracedStrips[MaxTracedStrips];
 int32_t TracedStripCount = 0;
-double StripLengths[MaxLengthVertices];
 
 int64_t LastVertexAtProgress(int32_t n, double progress) {
     if (progress >= 1.0) return n;
@@ -21,30 +18,6 @@ int64_t LastVertexAtProgress(int32_t n, double progress) {
     while (k < n && VertexFraction(k + 1, nf) <= progress) k++;
     while (k > 0 && VertexFraction(k, nf) > progress) k--;
     return k;
-}
-
-LengthPosition PositionAlongLength(int64_t count, double progress) {
-    const double total = StripLengths[count - 1];
-    if (!(total > 0.0)) return {-1, 0.0};
-    if (progress >= 1.0) return {count - 1, 0.0};
-    const double along = (progress > 0.0 ? progress : 0.0) * total;
-    // The last vertex at or before the length along: its chord is then the
-    // first one that ends beyond it, never of length 0.
-    int64_t low = 0, high = count - 1;
-    while (low < high) {
-        const int64_t middle = (low + high + 1) / 2;
-        if (StripLengths[middle] <= along)
-            low = middle;
-        else
-            high = middle - 1;
-    }
-    if (low == count - 1) return {low, 0.0};
-    return {low, (along - StripLengths[low]) / (StripLengths[low + 1] - StripLengths[low])};
-}
-
-double ChordLength(CurvePoint from, CurvePoint to) {
-    const double dx = static_cast<double>(to.x) - from.x, dy = static_cast<double>(to.y) - from.y;
-    return std::sqrt(dx * dx + dy * dy);
 }
 
 // Half the size of the drawing point's cross and of a fixed point's diamond,

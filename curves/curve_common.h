@@ -5,11 +5,13 @@
 #pragma once
 
 #include "curves/angle.h"
+#include "curves/arc_length.h"
 #include "curves/curve_points.h"
 #include "curves/curve_trace.h"
 
 #include <GL/gl.h>
 
+#include <cmath>
 #include <cstdint>
 
 struct NormalisedSteps {
@@ -68,25 +70,6 @@ struct StripCut {
 // parameter runs. At progress 1, n, however n_f rounds.
 int64_t LastVertexAtProgress(int32_t n, double progress);
 
-// The strips moving evenly along their length keep the cumulative chord
-// lengths of their full strip here, vertex by vertex: no heap in a frame. As
-// many as the largest count the scene table allows, plus one.
-constexpr int32_t MaxLengthVertices = 20001;
-extern double StripLengths[MaxLengthVertices];
-
-// Where the fraction progress of the whole length falls among the count
-// lengths in StripLengths: within chord vertex .. vertex + 1, at fraction of
-// it (vertex = count - 1 and fraction 0 at the end). vertex is -1 when the
-// strip has no length, so that it moves in its parameter instead.
-struct LengthPosition {
-    int64_t vertex;
-    double fraction;
-};
-LengthPosition PositionAlongLength(int64_t count, double progress);
-
-// The length of the chord between two vertices, in double.
-double ChordLength(CurvePoint from, CurvePoint to);
-
 // Records where a strip stopped for the readout and marks its drawing point;
 // its result is the strip's traced point.
 TracedPoint EndTracedStrip(float x, float y, double parameter);
@@ -140,41 +123,17 @@ inline TracedPoint StripEvenInParameter(const NormalisedSteps& steps, ParameterA
     return IndexedStrip(steps, &cut, parameterAt, pointAt);
 }
 
-// Where the progress of a strip's length falls: the chords of its count
-// vertices first (vertex k at parameterOf(k), asked for in order), then the
-// vertex (its place in the strip) whose chord holds it and the parameter
-// there, interpolated between the chord's two vertices' parameters. The
-// vertex is -1 when the strip has no length, or more vertices than the
-// scratch holds (no scene's count).
-template <typename VertexParameter, typename PointAt>
-inline StripCut CutAlongLength(int64_t count, double progress, VertexParameter parameterOf, PointAt pointAt) {
-    if (count > MaxLengthVertices) return {-1, 0.0};
-    CurvePoint previous = pointAt(parameterOf(0));
-    StripLengths[0] = 0.0;
-    for (int64_t i = 1; i < count; i++) {
-        const CurvePoint p = pointAt(parameterOf(i));
-        StripLengths[i] = StripLengths[i - 1] + ChordLength(previous, p);
-        previous = p;
-    }
-    const LengthPosition at = PositionAlongLength(count, progress);
-    if (at.vertex < 0) return {-1, 0.0};
-    const double from = parameterOf(at.vertex);
-    double parameter = from;
-    if (at.fraction > 0.0) parameter = from + at.fraction * (parameterOf(at.vertex + 1) - from);
-    return {at.vertex, parameter};
-}
-
-// The strip cut evenly along its length; without a length to go by, evenly
-// in its parameter.
-template <typename ParameterAtFraction, typename PointAt>
+// The strip cut evenly along its true length, speedAt(f) its speed at the
+// fraction f of its way: the point at the fraction where the length so far is
+// the progress of the whole, the strip's vertices up to it; without a length
+// to go by, evenly in its parameter.
+template <typename ParameterAtFraction, typename PointAt, typename SpeedAtFraction>
 inline TracedPoint StripEvenInLength(const NormalisedSteps& steps, ParameterAtFraction parameterAt,
-                                     PointAt pointAt) {
-    if (!CutsStrip(steps)) return StripEvenInParameter(steps, parameterAt, pointAt);
-    const float nf = static_cast<float>(steps.n);
-    const StripCut cut =
-        CutAlongLength(static_cast<int64_t>(steps.n) + 1, CurveTracing.progress,
-                       [&](int64_t i) { return parameterAt(VertexFraction(i, nf)); }, pointAt);
-    if (cut.last < 0) return StripEvenInParameter(steps, parameterAt, pointAt);
+                                     PointAt pointAt, SpeedAtFraction speedAt) {
+    if (!CutsStrip(steps) || CurveTracing.progress >= 1.0) return StripEvenInParameter(steps, parameterAt, pointAt);
+    const double f = FractionAlongLength(speedAt, 1.0, CurveTracing.progress);
+    if (f < 0.0) return StripEvenInParameter(steps, parameterAt, pointAt);
+    const StripCut cut = {LastVertexAtProgress(steps.n, f), parameterAt(f)};
     return IndexedStrip(steps, &cut, parameterAt, pointAt);
 }
 
@@ -198,11 +157,14 @@ inline TracedPoint ParameterStrip(float t0, float w, const NormalisedSteps& step
     return StripEvenInParameter(steps, [t0, w](double f) { return ParameterAt(t0, f, w); }, pointAt);
 }
 
-// The same, cut evenly along the strip's length: for a parameter that is no
-// motion of the curve's mechanism.
-template <typename PointAt>
-inline TracedPoint ParameterStripByLength(float t0, float w, const NormalisedSteps& steps, PointAt pointAt) {
-    return StripEvenInLength(steps, [t0, w](double f) { return ParameterAt(t0, f, w); }, pointAt);
+// The same, cut evenly along the curve's length, speedAt(t) its speed in t:
+// for a parameter that is no motion of the curve's mechanism.
+template <typename PointAt, typename SpeedAt>
+inline TracedPoint ParameterStripByLength(float t0, float w, const NormalisedSteps& steps, PointAt pointAt,
+                                          SpeedAt speedAt) {
+    const double width = std::fabs(double(w));
+    return StripEvenInLength(steps, [t0, w](double f) { return ParameterAt(t0, f, w); }, pointAt,
+                             [&](double f) { return speedAt(ParameterAt(t0, f, w)) * width; });
 }
 
 // Blue for construction geometry; generators set white again after it.

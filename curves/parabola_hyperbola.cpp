@@ -3,6 +3,7 @@
 #include "curves/parabola_hyperbola.h"
 
 #include "curves/curve_common.h"
+#include "curves/curve_speeds.h"
 
 #include <cmath>
 #include <utility>
@@ -61,7 +62,8 @@ static float ArcCos(float a, float x) {
 // along it, since t races out along the asymptote near the far end.
 static TracedPoint DrawHyperbolaArc(float a, float b, float from, float to, const NormalisedSteps& steps) {
     return ParameterStripByLength(from, ParameterWidth(from, to), steps,
-                                  [a, b](double t) { return HyperbolaPoint(a, b, t); });
+                                  [a, b](double t) { return HyperbolaPoint(a, b, t); },
+                                  [a, b](double t) { return HyperbolaSpeed(a, b, t); });
 }
 
 // The foci (+-c, 0), c^2 = a^2 + b^2, and the segments from both to the

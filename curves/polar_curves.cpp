@@ -2,6 +2,7 @@
 #include "curves/polar_curves.h"
 
 #include "curves/curve_common.h"
+#include "curves/curve_speeds.h"
 
 #include <cmath>
 
@@ -18,48 +19,41 @@ struct LobeIndex {
 
 // Before the end of the way (progress below 1) trace mode cuts the lobe
 // evenly along its length, since t finishes the lobe by t = 10 of 100 and
-// then crawls near the node: the computed vertices' chords give the visited
-// index at or before the point and the t there. The closing vertex at the
-// node is no part of that way, since no t reaches it: the point ends at the
-// last computed vertex, and the node joins the strip only at progress 1, when
-// the strip is whole. Without a length to go by (t0 = t1, or more vertices
-// than the scratch holds, which no scene draws) the point steps evenly
-// through the vertices.
-// The lobe's k-th vertex: its index, walked to from the last one asked for
-// (from the start when k is below it).
-struct LobeVertices {
-    LobeIndex index;
-    int64_t k = 0;
-    int64_t IndexOf(int64_t vertex) {
-        if (vertex < k) *this = LobeVertices{};
-        for (; k < vertex; k++) index.Advance();
-        return index.i;
-    }
-};
-
-static StripCut CutLobe(float a, float t0, float w, const NormalisedSteps& steps, double mirror) {
+// then crawls near the node: the point at the t where the lobe's true length
+// so far is the progress of its length, after the visited indices at or
+// before that t. The closing vertex at the node is no part of that way, since
+// no t reaches it: the way ends at the last visited index, and the node joins
+// the strip only at progress 1, when the strip is whole. Without a length to
+// go by (t0 = t1) the point steps evenly through the vertices.
+static StripCut CutLobe(float a, float t0, float w, const NormalisedSteps& steps) {
     const float nf = static_cast<float>(steps.n);
     const double progress = CurveTracing.progress > 0.0 ? CurveTracing.progress : 0.0;
-    int64_t count = 0;
-    for (LobeIndex index; index.i <= steps.n; index.Advance()) count++;
-    LobeVertices vertices;
-    const auto parameterOf = [&](int64_t k) { return ParameterAt(t0, VertexFraction(vertices.IndexOf(k), nf), w); };
-    StripCut at = CutAlongLength(count, progress, parameterOf,
-                                 [a, mirror](double t) { return LemniscatePoint(a, mirror, t); });
-    if (at.last < 0) {
-        const int64_t k = static_cast<int64_t>(progress * static_cast<double>(count - 1));
-        at = {k, parameterOf(k)};
+    int64_t count = 0, lastIndex = 0;
+    for (LobeIndex index; index.i <= steps.n; index.Advance()) {
+        count++;
+        lastIndex = index.i;
     }
-    return StripCut{vertices.IndexOf(at.last), at.parameter};
+    const double width = std::fabs(double(w));
+    double f = FractionAlongLength([&](double g) { return LemniscateSpeed(a, ParameterAt(t0, g, w)) * width; },
+                                   VertexFraction(lastIndex, nf), progress);
+    if (f < 0.0) {
+        const int64_t k = static_cast<int64_t>(progress * static_cast<double>(count - 1));
+        LobeIndex index;
+        for (int64_t visited = 0; visited < k; visited++) index.Advance();
+        return StripCut{index.i, ParameterAt(t0, VertexFraction(index.i, nf), w)};
+    }
+    LobeIndex index, next;
+    for (next.Advance(); next.i <= lastIndex && VertexFraction(next.i, nf) <= f; next.Advance()) index = next;
+    return StripCut{index.i, ParameterAt(t0, f, w)};
 }
 
 // One lobe; mirror is 2 for the lobe at x > 0 and -2 for its mirror image.
+// Both lobes have one speed, so they share their cut.
 static TracedPoint DrawLemniscateLobe(float a, float t0, float w, const NormalisedSteps& steps,
-                                      double mirror) {
+                                      double mirror, const StripCut& cut) {
     const float nf = static_cast<float>(steps.n);
     const bool traced = CutsStrip(steps);
     const bool cutShort = traced && CurveTracing.progress < 1.0;
-    const StripCut cut = cutShort ? CutLobe(a, t0, w, steps, mirror) : StripCut{steps.n, 0.0};
     glBegin(GL_LINE_STRIP);
     CurvePoint kept = {0.0f, 0.0f};
     double keptAt = 0.0;
@@ -99,8 +93,10 @@ static void DrawLemniscateMechanism(float a, const TracedPoint* points) {
 void DrawLemniscate(float a, float t0, float t1, int32_t stepCount) {
     const NormalisedSteps steps = NormaliseSteps(stepCount);
     const float w = ParameterWidth(t0, t1);
-    const TracedPoint points[2] = {DrawLemniscateLobe(a, t0, w, steps, 2.0),
-                                   DrawLemniscateLobe(a, t0, w, steps, -2.0)};
+    const bool cutShort = CutsStrip(steps) && CurveTracing.progress < 1.0;
+    const StripCut cut = cutShort ? CutLobe(a, t0, w, steps) : StripCut{steps.n, 0.0};
+    const TracedPoint points[2] = {DrawLemniscateLobe(a, t0, w, steps, 2.0, cut),
+                                   DrawLemniscateLobe(a, t0, w, steps, -2.0, cut)};
     if (steps.construction) {
         ConstructionColour();
         glBegin(GL_LINES);
@@ -131,9 +127,11 @@ static void EmitFoliumLine(float a, double dx, double dy, const TracedPoint& poi
 void DrawFoliumRange(float a, float t0, float t1, int32_t stepCount) {
     const NormalisedSteps steps = NormaliseSteps(stepCount);
     const float w = ParameterWidth(t0, t1);
-    const TracedPoint first = ParameterStripByLength(t0, w, steps, [a](double t) { return FoliumPoint(a, t); });
+    const auto speed = [a](double t) { return FoliumSpeed(a, t); };
+    const TracedPoint first =
+        ParameterStripByLength(t0, w, steps, [a](double t) { return FoliumPoint(a, t); }, speed);
     const TracedPoint mirrored =
-        ParameterStripByLength(t0, w, steps, [a](double t) { return MirroredFoliumPoint(a, t); });
+        ParameterStripByLength(t0, w, steps, [a](double t) { return MirroredFoliumPoint(a, t); }, speed);
     if (steps.construction) {
         ConstructionColour();
         glBegin(GL_LINES);

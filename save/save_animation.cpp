@@ -1,7 +1,9 @@
 // The animated save: frame k of a period of P seconds shows the trace at
-// k / (10 P) of the way, one frame a tenth of a second, so the animation plays
-// at the trace's own speed; from frame 10 P on the whole curve, for as long as
-// the trace holds it, so the loop lasts the period and the hold. The frames
+// k / (r P) of the way, one frame 1 / r s, r the rate that keeps every
+// mechanism's turn between two frames within 30 degrees (animation_rate.h),
+// so the animation plays at the trace's own speed; from frame r P on the
+// whole curve, for as long as the trace holds it, so the loop lasts the
+// period and the hold. The frames
 // are drawn from the record of the frame at the press, as the frame was drawn
 // but for the frame-rate readout, with the camera as it was (nothing moves it
 // meanwhile: the frame's own steps do not run), so the explore values and
@@ -17,6 +19,7 @@
 #include "frame/trace.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
+#include "save/animation_rate.h"
 #include "save/picture_texts.h"
 #include "save/save_apng.h"
 #include "save/save_file.h"
@@ -27,19 +30,18 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 namespace {
-
-const int FramesPerSecond = 10;  // each frame shown 1 / FramesPerSecond s
-const int HoldFrames = int(TraceHoldSeconds * FramesPerSecond + 0.5);
 
 struct Animation {
     unsigned char saving;
     FrameRecord record;  // the frame at the press; its trace is set frame by frame
     int width, height;
+    AnimationRate rate;
     int steps;  // frames 0 .. steps - 1 run over the way
-    int count;  // steps + HoldFrames: from frame steps on the whole curve
+    int count;  // steps and the hold: from frame steps on the whole curve
     int done;
     std::tm time;
     char folder[4096];
@@ -52,8 +54,11 @@ PictureTexts Texts;
 void CollectTexts() {
     char period[16], trace[96];
     WriteGeneralDecimal(double(Trace.period), period, sizeof period);
-    std::snprintf(trace, sizeof trace, "the whole way in %s s, %d frames of 1/%d s", period, Saving.count,
-                  FramesPerSecond);
+    const int used = std::snprintf(trace, sizeof trace, "the whole way in %s s, %d frames of 1/%d s", period,
+                                   Saving.count, Saving.rate.perSecond);
+    if (Saving.rate.tooFast && used > 0 && size_t(used) < sizeof trace)
+        std::snprintf(trace + used, sizeof trace - size_t(used), "; turns %ld deg a frame, over 30",
+                      std::lround(Saving.rate.turn));
     BuildPictureTexts(Saving.record, trace, Texts);
 }
 
@@ -91,8 +96,9 @@ void Start() {
     Saving.record = DrawnFrame;
     Saving.width = viewport[2];
     Saving.height = viewport[3];
-    Saving.steps = int(std::lround(double(Trace.period) * FramesPerSecond));
-    Saving.count = Saving.steps + HoldFrames;
+    Saving.rate = ChooseAnimationRate(MechanismTurn(Saving.record), double(Trace.period));
+    Saving.steps = Saving.rate.steps;
+    Saving.count = Saving.steps + Saving.rate.hold;
     Saving.done = 0;
     CollectTexts();
     errno = 0;
@@ -106,7 +112,7 @@ void Start() {
         return;
     }
     errno = 0;
-    if (!BeginApng(file, Saving.width, Saving.height, Saving.count, 1, FramesPerSecond, Texts.chunks,
+    if (!BeginApng(file, Saving.width, Saving.height, Saving.count, 1, Saving.rate.perSecond, Texts.chunks,
                    Texts.chunkCount)) {
         const int failure = errno ? errno : EIO;
         AbortPictureFile();
@@ -157,9 +163,13 @@ void SaveAnimationFrame() {
     } else {
         Saving.saving = 0;
         char name[128] = "";
-        SetSaveMessage(CommitPictureFile(Saving.folder, Saving.record.scene, Saving.time, PngFile,
-                                         name, sizeof name),
-                       name);
+        const int failure =
+            CommitPictureFile(Saving.folder, Saving.record.scene, Saving.time, PngFile, name, sizeof name);
+        // Too fast a mechanism is told with the name: the file is there, but its motion aliases.
+        const size_t length = std::strlen(name);
+        if (!failure && Saving.rate.tooFast && length + 32 < sizeof name)
+            std::snprintf(name + length, sizeof name - length, "; turns %ld deg a frame", std::lround(Saving.rate.turn));
+        SetSaveMessage(failure, name);
     }
     glEnable(GL_TEXTURE_2D);
     DrawSaveMessage();

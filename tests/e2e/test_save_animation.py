@@ -29,7 +29,9 @@ MESSAGE_ROW = 36
 KEYS_ROW = 34
 KEYS_LINE = "T off"
 CIRCLE_CAPTION = "Circle - x = r.cos (t), y = r.sin (t)"
-PERIOD, HOLD, FRAME_MS = 6.0, 0.5, 100  # the live trace's period and hold; a frame's time
+# The live trace's period and hold; a frame's time: the circle's radius turns
+# once over the way, 6 degrees a frame at the slowest rate, 10 a second.
+PERIOD, HOLD, FRAME_MS = 6.0, 0.5, 100
 STEPS = round(PERIOD * 1000 / FRAME_MS)  # the frames over the way
 FRAMES = round((PERIOD + HOLD) * 1000 / FRAME_MS)
 HALF_WAY = 30

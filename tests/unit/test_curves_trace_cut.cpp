@@ -2,6 +2,7 @@
 // bit for bit, then the point at the progress; the whole strip at the end;
 // the lengths of the strips that move evenly along them; the drawing point's
 // mark and record. The full strips are recorded with trace mode off.
+#include "curves/angle.h"
 #include "curves/bezier.h"
 #include "curves/circle_ellipse.h"
 #include "curves/cycloids.h"
@@ -34,6 +35,7 @@ const GeneratorCase Generators[] = {
     {"parabola at a = 0", 3, false, [] { DrawParabola(-1.0f, 1.0f, 0.0f, 0); }},
     {"hyperbola", 20, true, [] { DrawHyperbola(1.0f, 1.0f, -2.5f, 2.5f, -20); }},
     {"gallery hyperbola", 20, true, [] { DrawHyperbola(0.3f, 0.3f, -1.0f, 1.0f, 20); }},
+    {"hyperbola far out", 3, true, [] { DrawHyperbola(0.1f, 1.0f, -10.0f, 10.0f, 3); }},
     {"hyperbola of no length", 10, true, [] { DrawHyperbola(1.0f, 1.0f, 2.0f, 2.0f, 10); }},
     {"cycloid", 40, false, [] { DrawCycloid(1.0f, 1.6f, 40); }},
     {"cycloid with its circle", 40, false, [] { DrawCycloid(1.0f, 0.4f, -40); }},
@@ -44,9 +46,12 @@ const GeneratorCase Generators[] = {
     {"circle involute", 100, false, [] { DrawCircleInvolute(0.5f, 6.0f, -6.0f, 100); }},
     {"lemniscate", 2000, true, [] { DrawLemniscate(2.5f, 0.0f, 100.0f, 2000); }, true},
     {"lemniscate short of t1", 15, true, [] { DrawLemniscate(1.0f, 0.0f, 3.0f, -15); }, true},
+    {"lemniscate backwards", 3, true, [] { DrawLemniscate(0.1f, 100.0f, -1000.0f, 3); }, true},
     {"lemniscate of no length", 15, true, [] { DrawLemniscate(1.0f, 2.0f, 2.0f, 15); }, true},
     {"folium", 100, true, [] { DrawFolium(1.0f, -100); }},
     {"folium range", 200, true, [] { DrawFoliumRange(0.5f, -0.5f, 3.0f, 200); }},
+    {"folium along its arm", 3, true, [] { DrawFoliumRange(1.0f, -0.98f, 10.0f, 3); }},
+    {"folium backwards", 100, true, [] { DrawFoliumRange(1.0f, 10.0f, -0.98f, 100); }},
     {"spiral", 1000, false, [] { DrawSpiral(0.03f, 0.0f, 94.2477798461914f, 1000); }},
     {"spiral inwards", 300, false, [] { DrawSpiral(0.02f, 50.26548385620117f, 0.0f, -300); }},
     {"Bezier of eight points", 50, false, [] { DrawBezier(8, &SetA[0][0], -50); }},
@@ -175,40 +180,66 @@ TEST(TraceCut, TheMostNegativeCountKeepsItsEmptyStripsAndDrawsNoPoint) {
     EXPECT_EQ(TracedStripCount, 0);
 }
 
-// The polyline length of a strip's vertices first ... last.
-double PolylineLength(const std::vector<Vertex>& v, size_t last) {
-    double length = 0.0;
-    for (size_t k = 1; k <= last; k++) length += Distance(v[k - 1].x, v[k - 1].y, v[k].x, v[k].y);
-    return length;
-}
-
-TEST(TraceCut, LengthStripsPlaceThePointAtItsFractionOfTheLength) {
-    // Within the chord the point falls in: its t is interpolated between the
-    // chord's two vertices, so it is off the exact fraction by less than that chord.
+TEST(TraceCut, LengthStripsPlaceThePointAtItsShareOfTheTrueLength) {
+    // Each window is the t where the curve's true length so far is the
+    // progress less and plus half a per cent of its length over the way: from
+    // a polyline of 2,000,000 chords through the exact formula in double
+    // (Python, the scenes' float ends), worked before this test. The point
+    // does not depend on the count: the fewest segments get the same window.
+    // A width of 0 marks the lemniscate, whose vertices are not every i.
+    const float tB = float(std::acos(double(0.1f) / 10.0)), tD = float(std::acos(double(0.1f) / -10.0));
+    const float pi = float(DegToRad * 180.0);
     const struct {
         const char* name;
         std::function<void()> draw;
-        size_t computed;  // vertices of the way: the lemniscate's node is not on it
+        int strip;
+        double from, width;  // the strip's t over its way: from + f * width
+        double progress, low, high;
     } cases[] = {
-        {"lemniscate", [] { DrawLemniscate(2.5f, 0.0f, 100.0f, 2000); }, 606},
-        {"folium", [] { DrawFolium(1.0f, 100); }, 101},
-        {"hyperbola", [] { DrawHyperbola(1.0f, 1.0f, -2.5f, 2.5f, 20); }, 21},
+        {"folium -0.98 to 10", [] { DrawFoliumRange(1.0f, -0.98f, 10.0f, 100); }, 0, -0.98f, 10.98f, 0.25,
+         -0.973011236, -0.972620757},
+        {"its mirror image", [] { DrawFoliumRange(1.0f, -0.98f, 10.0f, 100); }, 1, -0.98f, 10.98f, 0.25,
+         -0.973011236, -0.972620757},
+        {"folium, half", [] { DrawFoliumRange(1.0f, -0.98f, 10.0f, 100); }, 0, -0.98f, 10.98f, 0.5,
+         -0.958059589, -0.957109364},
+        {"folium, three quarters", [] { DrawFoliumRange(1.0f, -0.98f, 10.0f, 100); }, 0, -0.98f, 10.98f, 0.75,
+         -0.906082432, -0.901194154},
+        {"folium of 3 segments", [] { DrawFoliumRange(1.0f, -0.98f, 10.0f, 3); }, 0, -0.98f, 10.98f, 0.25,
+         -0.973011236, -0.972620757},
+        {"hyperbola right, x to 10", [] { DrawHyperbola(0.1f, 1.0f, -10.0f, 10.0f, 20); }, 0, 0.0, tB, 0.25,
+         1.53000999, 1.53160732},
+        {"hyperbola right, half", [] { DrawHyperbola(0.1f, 1.0f, -10.0f, 10.0f, 20); }, 0, 0.0, tB, 0.5,
+         1.55059758, 1.55099739},
+        {"hyperbola right, three quarters", [] { DrawHyperbola(0.1f, 1.0f, -10.0f, 10.0f, 20); }, 0, 0.0, tB,
+         0.75, 1.55737397, 1.55755171},
+        {"hyperbola left, from x = -10", [] { DrawHyperbola(0.1f, 1.0f, -10.0f, 10.0f, 20); }, 2, tD,
+         float(pi - tD), 0.25, 1.5840409, 1.58421864},
+        {"hyperbola left, three quarters", [] { DrawHyperbola(0.1f, 1.0f, -10.0f, 10.0f, 20); }, 2, tD,
+         float(pi - tD), 0.75, 1.60998521, 1.61158253},
+        {"hyperbola of 3 segments", [] { DrawHyperbola(0.1f, 1.0f, -10.0f, 10.0f, 3); }, 0, 0.0, tB, 0.5,
+         1.55059758, 1.55099739},
+        {"lemniscate", [] { DrawLemniscate(2.5f, 0.0f, 100.0f, 2000); }, 0, 0.0, 0.0, 0.25, 0.640145609,
+         0.666753043},
+        {"lemniscate, half", [] { DrawLemniscate(2.5f, 0.0f, 100.0f, 2000); }, 1, 0.0, 0.0, 0.5, 1.38203803,
+         1.41847718},
+        {"lemniscate of 3 segments", [] { DrawLemniscate(2.5f, 0.0f, 100.0f, 3); }, 0, 0.0, 0.0, 0.75,
+         2.91005711, 3.02760485},
     };
     for (const auto& c : cases) {
+        DrawTraced(c.progress, c.draw);
+        const double t = TracedStrips[c.strip].parameter;
+        EXPECT_GE(t, c.low) << c.name;
+        EXPECT_LE(t, c.high) << c.name;
+        // The strip keeps the vertices at or before that t, then the point.
+        const std::vector<Vertex> cut = CurveStrips(RecordedColouredPrimitives())[size_t(c.strip)];
         GlLogClear();
         c.draw();
-        const std::vector<Vertex> full = CurveStrips(RecordedColouredPrimitives())[0];
-        const double total = PolylineLength(full, c.computed - 1);
-        for (double progress : {0.1, 0.25, 0.5, 0.75, 0.9}) {
-            DrawTraced(progress, c.draw);
-            const std::vector<Vertex> cut = CurveStrips(RecordedColouredPrimitives())[0];
-            const size_t k = cut.size() >= 2 ? cut.size() - 2 : 0;  // the chord's first vertex
-            const double chord = Distance(full[k].x, full[k].y, full[k + 1].x, full[k + 1].y);
-            const double along = PolylineLength(cut, cut.size() - 1);
-            EXPECT_NEAR(along, progress * total, chord) << c.name << " at " << progress;
-            // The kept vertices end at or before that length, the next beyond it.
-            EXPECT_LE(PolylineLength(full, k), progress * total) << c.name << " at " << progress;
-            EXPECT_GT(PolylineLength(full, k + 1), progress * total) << c.name << " at " << progress;
+        const std::vector<Vertex> full = CurveStrips(RecordedColouredPrimitives())[size_t(c.strip)];
+        const size_t n = full.size() - 1;
+        size_t before = 0;
+        for (size_t i = 0; i <= n; i++) before += c.from + (double(i) / float(n)) * c.width <= t;
+        if (c.width != 0.0) {
+            EXPECT_EQ(cut.size(), before + 1) << c.name;
         }
     }
 }

@@ -34,8 +34,15 @@ namespace fs = std::filesystem;
 namespace {
 
 // The live trace runs 1.5 s over the way, then holds the whole curve for half
-// a second: the loop lasts those 2 s, in frames of 1/10 s.
+// a second: the loop lasts those 2 s, in frames of 1/10 s where the
+// mechanism turns slowly (the hyperbola's segments to its foci, scene 5).
 const int Frames = int((1.5 + 0.5) * 10);
+// Where it turns fast, at the fastest rate, 50 a second: 75 frames over the
+// way and 25 of the hold. The spiral's ray turns 15 turns, 5400 degrees:
+// 72 a frame; scene 7's fourth rolling circle 2.42 / 0.22 = 11 turns in its
+// one closing turn, 3960 degrees: 52.8 a frame. Each needs more than 120
+// frames a second for 30 degrees a frame.
+const int FastFrames = 75 + 25;
 
 std::vector<std::string> FolderNames(const fs::path& folder) {
     std::vector<std::string> names;
@@ -168,16 +175,16 @@ TEST_F(Animation, AFramePerPassWithTheMessagesBetweenAndThePressFrozen) {
         // A key down in every other pass, up in the others: each message is
         // dispatched before the next frame.
         if (Fake.swaps >= pressed) Post(Fake.swaps % 2 ? V_WM_KEYDOWN : V_WM_KEYUP, V_VK_SHIFT);
-        if (Fake.swaps == pressed + Frames + 1) Post(V_WM_KEYDOWN, V_VK_ESCAPE);
+        if (Fake.swaps == pressed + FastFrames + 1) Post(V_WM_KEYDOWN, V_VK_ESCAPE);
     };
     EXPECT_EQ(AppMain(), 0);
-    ASSERT_EQ(ends.size(), size_t(pressed + Frames + 1));
+    ASSERT_EQ(ends.size(), size_t(pressed + FastFrames + 1));
     for (size_t swap = pressed; swap < shiftSeen.size(); swap++)
         EXPECT_EQ(shiftSeen[swap], int(swap % 2)) << "the message posted in swap " << swap;
 
     const std::vector<std::string> press = Transforms(ends[pressed - 2], ends[pressed - 1]);
     ASSERT_EQ(press.size(), 4u) << "pitch, yaw, position, spin";
-    for (int frame = 0; frame < Frames; frame++) {
+    for (int frame = 0; frame < FastFrames; frame++) {
         SCOPED_TRACE(frame);
         const size_t from = ends[pressed - 1 + frame], to = ends[pressed + frame];
         EXPECT_EQ(Count("glReadPixels", from, to), 1u) << "one frame read back a pass";
@@ -188,40 +195,42 @@ TEST_F(Animation, AFramePerPassWithTheMessagesBetweenAndThePressFrozen) {
                               "6 0 Archimedes spiral is rotating") != printed.end());
         for (const std::string& line : printed)
             EXPECT_NE(line.compare(0, 4, "0 0 "), 0) << "the frame-rate readout: " << line;
-        if (frame < Frames - 1) {
+        if (frame < FastFrames - 1) {
             EXPECT_EQ(MessageOf(from, to),
                       "Saving animation " + std::to_string(frame + 1) + " of " +
-                          std::to_string(Frames));
+                          std::to_string(FastFrames));
         }
     }
     EXPECT_EQ(SceneId, 3) << "the scene key acts after the save";
 
     const std::vector<std::string> names = FolderNames(folder);
     ASSERT_EQ(names.size(), 1u);
-    EXPECT_EQ(MessageOf(ends[pressed + Frames - 2], ends[pressed + Frames - 1]), "Saved " + names[0]);
+    EXPECT_EQ(MessageOf(ends[pressed + FastFrames - 2], ends[pressed + FastFrames - 1]),
+              "Saved " + names[0] + "; turns 72 deg a frame");
     EXPECT_EQ(names[0].compare(0, 13, "vendrasso-12-"), 0) << names[0];
     const std::vector<Chunk> chunks = Chunks(ReadFile(folder / names[0]));
     int controls = 0;
     for (const Chunk& chunk : chunks) {
         if (chunk.type == "acTL") {
-            EXPECT_EQ(Word(chunk.data, 0), uint32_t(Frames));
+            EXPECT_EQ(Word(chunk.data, 0), uint32_t(FastFrames));
             EXPECT_EQ(Word(chunk.data, 4), 0u) << "for ever";
         }
         if (chunk.type == "tEXt") {
-            EXPECT_EQ(chunk.data, std::string("Trace\0the whole way in 1.5 s, 20 frames of 1/10 s", 49));
+            EXPECT_EQ(chunk.data, std::string("Trace", 6) +
+                                      "the whole way in 1.5 s, 100 frames of 1/50 s; turns 72 deg a frame, over 30");
         }
         if (chunk.type != "fcTL") continue;
         EXPECT_EQ(Word(chunk.data, 4) * Word(chunk.data, 8) > 1, controls == 0)
             << "black frames: only the first is whole";
-        EXPECT_EQ(chunk.data.substr(20, 4), std::string("\0\1\0\12", 4)) << "1/10 s";
+        EXPECT_EQ(chunk.data.substr(20, 4), std::string("\0\1\0\x32", 4)) << "1/50 s";
         controls++;
     }
-    EXPECT_EQ(controls, Frames);
+    EXPECT_EQ(controls, FastFrames);
     EXPECT_EQ(chunks.back().type, "IEND");
 
     // The first frame after the save: flown from the press's camera, the
     // pointer's move dropped.
-    const std::vector<std::string> after = Transforms(ends[pressed + Frames - 1], ends[pressed + Frames]);
+    const std::vector<std::string> after = Transforms(ends[pressed + FastFrames - 1], ends[pressed + FastFrames]);
     ASSERT_EQ(after.size(), 3u) << "scene 3's key came after the save: no spin";
     EXPECT_EQ(after[0], press[0]);
     EXPECT_EQ(after[1], press[1]) << "no turn";
@@ -308,7 +317,7 @@ TEST_F(Animation, HHeldDuringTheSaveLeavesItsFramesAsTheyWere) {
     RenderFrame();
     const std::vector<std::vector<std::string>> without = SavedFrames(false);
     const std::vector<std::vector<std::string>> held = SavedFrames(true);
-    ASSERT_EQ(without.size(), size_t(Frames));
+    ASSERT_EQ(without.size(), size_t(FastFrames));
     for (size_t i = 0; i < without.size() && i < held.size(); i++)
         EXPECT_EQ(FirstDifference(held[i], without[i]), "equal") << "frame " << i;
     const size_t from = GlLog.size();
@@ -337,6 +346,7 @@ TEST_F(Animation, EscF1AndAResizeCancelLeavingNoFile) {
         ResetSystemState();
         Fake.picturesFolder = folder.string();
         Fake.boxAnswers = {V_IDNO};
+        SceneId = 5;
         Trace.on = 1;
         Trace.period = 1.5f;
         // Pressed before pass 2, which starts the save; cancelled before the
@@ -368,6 +378,7 @@ TEST_F(Animation, EscF1AndAResizeCancelLeavingNoFile) {
 // millisecond timer moves 100 ms a pass while drawing and 1 s a pass while
 // minimised, so the window is away for 6 s.
 TEST_F(Animation, CancelledWhileMinimisedTheMessageShowsWhenTheWindowIsBack) {
+    SceneId = 5;
     Trace.on = 1;
     Trace.period = 1.5f;
     Fake.millis = 70000;
@@ -418,6 +429,7 @@ TEST_F(Animation, CancelledWhileMinimisedTheMessageShowsWhenTheWindowIsBack) {
 // frame, as before: the save's own message, drawn in the pass that sets it.
 TEST_F(Animation, AMessageSetAndDrawnInOnePassShowsThreeSecondsFromIt) {
     glViewport(0, 0, 4, 4);
+    SceneId = 5;
     Trace.on = 1;
     Trace.period = 1.5f;
     Fake.millis = 90000;
@@ -462,6 +474,7 @@ TEST_F(Animation, RefusalsSayWhyAndLeaveNoFile) {
         {"too many frames", 1, folder.string(), 2465, "Not saved: 20 frames, at most 19 fit at this size"},
         {"just enough room", 1, folder.string(), 2466, ""},
     };
+    SceneId = 5;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Trace.on = c.traceOn;

@@ -245,13 +245,15 @@ const decodeInPage = (page, address, held) => page.evaluate(async ({ address, he
 
 // Scene 7 paused at the start of the way, then M held until its file has
 // arrived: the row counts the frames up and names the file; Chromium's decoder
-// gives frames of 100 ms that last what the live trace does, the period of
+// gives frames of 1/22 s that last what the live trace does, the period of
 // 6 s and the half second it holds the whole curve, looping for ever, the first the
 // canvas as it showed the start below the readout's row, the readout's cells
 // black in every frame. Shift+F12 afterwards: its SVG is the only other file.
-// The live trace's period and hold, and the time of a frame of the file.
-const Period = 6, Hold = 0.5, FrameMs = 100;
-const Frames = Math.round((Period + Hold) * 1000 / FrameMs), HeldFrames = Math.round(Hold * 1000 / FrameMs);
+// The live trace's period and hold, and the file's rate: the fourth rolling
+// circle spins (2.2 + 0.22) / 0.22 = 11 times in its one closing turn, 3960
+// degrees, which 132 frames of 30 degrees over the 6 s keep: 22 a second.
+const Period = 6, Hold = 0.5, Rate = 22;
+const Frames = Period * Rate + Math.round(Hold * Rate), HeldFrames = Math.round(Hold * Rate);
 
 async function testAnimation({ browser, url }) {
     const { page, errors } = await open(browser, url);
@@ -316,7 +318,7 @@ async function testAnimation({ browser, url }) {
         const decoded = await decodeInPage(page, path.basename(folder) + '/' + animation, HeldFrames);
         check(decoded.frameCount === Frames && decoded.animated, `frames: ${decoded.frameCount}, animated ${decoded.animated}`);
         check(decoded.repetitionCount === 'Infinity', 'repetitions: ' + decoded.repetitionCount);
-        check(decoded.durations.every((duration) => duration === FrameMs * 1000), 'durations (us): ' + decoded.durations);
+        check(decoded.durations.every((duration) => Math.abs(duration - 1e6 / Rate) <= 1), 'durations (us): ' + decoded.durations);
         check(decoded.sizes.every((size) => size === '800 x 600'), 'sizes: ' + [...new Set(decoded.sizes)]);
         check(decoded.litReadout.length === 0, 'frames lit in the readout\'s cells: ' + decoded.litReadout);
         check(decoded.heldAlike && decoded.lastDiffersFromFirst,
