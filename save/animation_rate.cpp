@@ -10,7 +10,11 @@
 
 namespace {
 
-const int SlowestRate = 10, FastestRate = 50, MostWayFrames = 480;
+// The rates from 10 to 50 whose frames last whole milliseconds: viewers
+// time an animation's frames in milliseconds, so at 22 a second each frame
+// would last 45 ms, not 45.45, and the loop 6.4 s, not 6.5.
+const int Rates[] = {10, 20, 25, 40, 50};
+const int MostWayFrames = 480;
 // 30 degrees, and a millionth over it: the turns come from quotients of
 // floats, within 1.2e-7 of the ratio of the decimals the panel shows (2.2 and
 // 0.22 give 11 times 360 and a hair).
@@ -57,9 +61,10 @@ double MechanismTurn(const FrameRecord& record) {
 
 AnimationRate ChooseAnimationRate(double turn, double period) {
     // Only rates that make the way a whole number of frames, so that the
-    // animation lasts the period: even ones for 1.5 s.
-    int rate = SlowestRate;
-    for (int next = rate + 1; next <= FastestRate && period * rate * MostTurnAFrame < turn; next++) {
+    // animation lasts the period: not 25 for 1.5 s.
+    int rate = Rates[0];
+    for (int next : Rates) {
+        if (period * rate * MostTurnAFrame >= turn) break;
         if (period * next != std::floor(period * next)) continue;
         if (period * next > MostWayFrames) break;
         rate = next;

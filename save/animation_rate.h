@@ -1,5 +1,5 @@
-// The animated save's frame rate: the fewest frames a second, 10 to 50, at
-// which no part of the scene's mechanism turns more than 30 degrees between
+// The animated save's frame rate: the fewest frames a second of 10, 20, 25,
+// 40 and 50 (frames of whole milliseconds) at which no part of the scene's mechanism turns more than 30 degrees between
 // two frames, with the way in at most 480 frames (the 48-s period at 10 a
 // second, so that the longest save still fits the page's gigabyte at 800 x
 // 600). Where even that turns one faster, the save says so: an animation

@@ -245,14 +245,15 @@ const decodeInPage = (page, address, held) => page.evaluate(async ({ address, he
 
 // Scene 7 paused at the start of the way, then M held until its file has
 // arrived: the row counts the frames up and names the file; Chromium's decoder
-// gives frames of 1/22 s that last what the live trace does, the period of
+// gives frames of 1/25 s that last what the live trace does, the period of
 // 6 s and the half second it holds the whole curve, looping for ever, the first the
 // canvas as it showed the start below the readout's row, the readout's cells
 // black in every frame. Shift+F12 afterwards: its SVG is the only other file.
 // The live trace's period and hold, and the file's rate: the fourth rolling
 // circle spins (2.2 + 0.22) / 0.22 = 11 times in its one closing turn, 3960
-// degrees, which 132 frames of 30 degrees over the 6 s keep: 22 a second.
-const Period = 6, Hold = 0.5, Rate = 22;
+// degrees, which 132 frames of 30 degrees over the 6 s keep: 22 a second,
+// and the fewest of whole milliseconds above it, 25.
+const Period = 6, Hold = 0.5, Rate = 25;
 const Frames = Period * Rate + Math.round(Hold * Rate), HeldFrames = Math.round(Hold * Rate);
 
 async function testAnimation({ browser, url }) {
