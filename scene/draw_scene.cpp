@@ -24,12 +24,15 @@ static float BezierSetB[4][3];
 
 // A segment count with its sign: negative asks for the construction geometry,
 // which the scene's own call does or does not (specified), unless C decided.
+static bool ConstructionShown(bool specified, const SceneDrawing& drawing) {
+    if (drawing.construction == ConstructionOn) return true;
+    if (drawing.construction == ConstructionOff) return false;
+    return specified;
+}
+
 static int32_t Count(float value, bool specified, const SceneDrawing& drawing) {
     const int32_t n = static_cast<int32_t>(value);
-    bool construction = specified;
-    if (drawing.construction == ConstructionOn) construction = true;
-    if (drawing.construction == ConstructionOff) construction = false;
-    return construction ? -n : n;
+    return ConstructionShown(specified, drawing) ? -n : n;
 }
 
 // A small yellow square around the control point being changed.
@@ -102,6 +105,8 @@ void DrawCycloidScene(const SceneDrawing& drawing) {
     DrawCycloidArches(r, p[CycloidD1], arches, Count(p[CycloidSegments], false, drawing));
     DrawCycloidArches(r, p[CycloidD2], arches, Count(p[CycloidSegments], false, drawing));
     DrawCycloidArches(r, p[CycloidD3], arches, Count(p[CycloidSegments], true, drawing));
+    // The three roll on the third's base line; with C off trace mode shows it.
+    if (!ConstructionShown(true, drawing)) DrawUnseenBaseLine(r, arches);
 }
 
 // The turns after which a rolling curve closes, or the cap when it does not.
@@ -119,6 +124,17 @@ void DrawEpicycloidScene(const SceneDrawing& drawing) {
         DrawEpicycloidTurns(c[RollingR], c[RollingBigR], c[RollingD], RollingTurns(c[RollingR], c[RollingBigR]),
                             Count(c[RollingSegments], curve == 0 || curve == 3, drawing));
     }
+    // Trace mode shows each fixed circle that no construction draws (curves 2
+    // and 3 roll on circles of their own; C off hides them all), once.
+    for (int curve = 0; curve < 4; curve++) {
+        const float R = p[RollingStride * curve + RollingBigR];
+        bool shown = false;
+        for (int other = 0; other < 4; other++)
+            if (p[RollingStride * other + RollingBigR] == R &&
+                (other < curve || ConstructionShown(other == 0 || other == 3, drawing)))
+                shown = true;
+        if (!shown) DrawUnseenCircle(R);
+    }
 }
 
 void DrawInvoluteScene(const SceneDrawing& drawing) {
@@ -128,6 +144,7 @@ void DrawInvoluteScene(const SceneDrawing& drawing) {
         DrawInvolute(p[InvoluteA], p[InvoluteFrom], p[InvoluteTo], n);
     else
         DrawCircleInvolute(p[InvoluteA], p[InvoluteFrom], p[InvoluteTo], n);
+    if (!ConstructionShown(true, drawing)) DrawUnseenCircle(p[InvoluteA]);  // the base circle, with C off
 }
 
 void DrawLemniscateScene(const SceneDrawing& drawing) {
