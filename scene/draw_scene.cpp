@@ -68,9 +68,15 @@ void DrawBezierScene(const SceneDrawing& drawing) {
     }
     for (int32_t count = 3; count <= 7; count++) DrawBezier(count, &BezierSetA[0][0], Count(n, false, drawing));
     DrawBezier(8, &BezierSetA[0][0], Count(n, true, drawing));
+    // Trace mode shows the control polygons no construction draws: set A's
+    // (the others' are its first points) with C off, its mirror image's and
+    // set B's unless C is on.
+    if (!ConstructionShown(true, drawing)) DrawUnseenPolygon(8, &BezierSetA[0][0]);
     for (auto& point : BezierSetA) point[0] = -point[0];  // mirror image in the y axis
     for (int32_t count = 3; count <= 8; count++) DrawBezier(count, &BezierSetA[0][0], Count(n, false, drawing));
+    if (!ConstructionShown(false, drawing)) DrawUnseenPolygon(8, &BezierSetA[0][0]);
     DrawBezier(4, &BezierSetB[0][0], Count(n, false, drawing));
+    if (!ConstructionShown(false, drawing)) DrawUnseenPolygon(4, &BezierSetB[0][0]);
     if (marking) MarkPoint(marked);
 }
 

@@ -98,5 +98,7 @@ void DrawGallery(const SceneDrawing&) {
     }
 
     DrawBezier(4, &BezierSetC[0][0], 50);
+    DrawUnseenPolygon(4, &BezierSetC[0][0]);
     DrawBezier(5, &BezierSetD[0][0], 50);
+    DrawUnseenPolygon(5, &BezierSetD[0][0]);
 }

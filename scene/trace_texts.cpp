@@ -13,7 +13,8 @@
 // is placed where the mechanism draws it (the rolling circle's centre is at
 // (R + r)(cos theta, sin theta), which points away from theta when R + r < 0).
 // Trace mode also draws the circles and lines a mechanism rolls on that the
-// picture does not show (DrawUnseenCircle).
+// picture does not show (DrawUnseenCircle, DrawUnseenBaseLine,
+// DrawUnseenPolygon).
 //
 // Writing: a parameter value and a length have three decimals, an angle in
 // degrees one; none reads "-0.000"; a value of the scene is the shortest

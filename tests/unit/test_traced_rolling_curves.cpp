@@ -189,12 +189,21 @@ TEST(TracedRollingCurves, EveryCurveOfTheScenesAndTheGalleryHasItsMechanism) {
     }
 }
 
+// A control polygon: its vertex count and its last point.
+struct Polygon {
+    size_t count;
+    float x, y;
+    bool operator==(const Polygon& o) const { return count == o.count && x == o.x && y == o.y; }
+};
+
 // Trace mode draws what a mechanism rolls on or unwinds from where the
 // picture does not show it, in the mechanism colour, and nothing else: scene
 // 7's curves 2 and 3 roll on fixed circles of their own (R = 1.2 and 1.4)
 // that no construction draws, C off hides every construction, the gallery
 // draws none. A circle already shown (by a construction or an earlier
-// curve) is not drawn again.
+// curve) is not drawn again. De Casteljau's construction divides the legs
+// of the control polygon: scene 1 draws set A's only (the curves of 3 to 7
+// points have its first ones), not its mirror image's or set B's.
 TEST(TracedRollingCurves, TheCirclesAndLinesRolledOnThatThePictureDoesNotShow) {
     const float TwoPi = 6.2831853f;
     const struct {
@@ -204,7 +213,12 @@ TEST(TracedRollingCurves, TheCirclesAndLinesRolledOnThatThePictureDoesNotShow) {
         std::vector<std::pair<int32_t, float>> changes;
         std::vector<double> circles;  // radii about the origin, in drawing order
         std::vector<double> lines;    // base lines from the origin along x, their lengths
+        std::vector<Polygon> polygons = {};
     } cases[] = {
+        // set A ends at (2, -2), its mirror image at (-2, -2), set B at (2.3, -2)
+        {"Bezier as specified", 1, ConstructionAsSpecified, {}, {}, {}, {{8, -2.0f, -2.0f}, {4, 2.3f, -2.0f}}},
+        {"Bezier, C on", 1, ConstructionOn, {}, {}, {}, {}},
+        {"Bezier, C off", 1, ConstructionOff, {}, {}, {}, {{8, 2.0f, -2.0f}, {8, -2.0f, -2.0f}, {4, 2.3f, -2.0f}}},
         {"rolling curves as specified", 7, ConstructionAsSpecified, {}, {1.2, 1.4}, {}},
         {"rolling curves, C on", 7, ConstructionOn, {}, {}, {}},
         {"rolling curves, C off", 7, ConstructionOff, {}, {0.6, 1.2, 1.4, 2.2}, {}},
@@ -217,7 +231,9 @@ TEST(TracedRollingCurves, TheCirclesAndLinesRolledOnThatThePictureDoesNotShow) {
         {"scene 8, C off", 8, ConstructionOff, {}, {0.5}, {}},
         {"involute, C off", 8, ConstructionOff, {{InvoluteCurve, 1.0f}, {InvoluteA, 2.0f}}, {2.0}, {}},
         // the four rolling curves' R, the involute's a; a quarter turn's line under each of the three arches
-        {"gallery", 0, ConstructionAsSpecified, {}, {0.2, 0.4, 0.5, 0.7, 0.2}, {TwoPi / 4, TwoPi / 4, TwoPi / 4}},
+        // and its two Bezier curves' polygons, ending at (-1.2, 2.6) and (0.8, 2)
+        {"gallery", 0, ConstructionAsSpecified, {}, {0.2, 0.4, 0.5, 0.7, 0.2}, {TwoPi / 4, TwoPi / 4, TwoPi / 4},
+         {{4, -1.2f, 2.6f}, {5, 0.8f, 2.0f}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -227,8 +243,9 @@ TEST(TracedRollingCurves, TheCirclesAndLinesRolledOnThatThePictureDoesNotShow) {
         for (const auto& change : c.changes) values[change.first] = change.second;
         const SceneDrawing drawing = {values.data(), 0.0f, 0, c.construction, -1};
         std::vector<double> circles, lines;
+        std::vector<Polygon> polygons;
         const auto unseen = [&] {
-            circles.clear(), lines.clear();
+            circles.clear(), lines.clear(), polygons.clear();
             for (const ColouredPrimitive& p : MechanismPrimitives(RecordedColouredPrimitives())) {
                 const Point centre = Centre({p.mode, p.vertices});
                 if (p.mode == GL_LINE_LOOP && Between(centre, {0.0, 0.0}) < 1e-6)
@@ -236,12 +253,17 @@ TEST(TracedRollingCurves, TheCirclesAndLinesRolledOnThatThePictureDoesNotShow) {
                 if (p.mode == GL_LINES && p.vertices.size() == 2 && p.vertices[0].x == 0.0f &&
                     p.vertices[0].y == 0.0f && p.vertices[1].y == 0.0f)
                     lines.push_back(p.vertices[1].x);
+                const Polygon polygon{p.vertices.size(), p.vertices.back().x, p.vertices.back().y};
+                if (p.mode == GL_LINE_STRIP && (polygon == Polygon{8, 2.0f, -2.0f} || polygon == Polygon{8, -2.0f, -2.0f} ||
+                                                polygon == Polygon{4, 2.3f, -2.0f} || polygon == Polygon{4, -1.2f, 2.6f} ||
+                                                polygon == Polygon{5, 0.8f, 2.0f}))
+                    polygons.push_back(polygon);
             }
         };
         GlLogClear();
         SceneTable[c.scene].draw(drawing);
         unseen();
-        EXPECT_TRUE(circles.empty() && lines.empty()) << "with trace mode off";
+        EXPECT_TRUE(circles.empty() && lines.empty() && polygons.empty()) << "with trace mode off";
         {
             const Tracing tracing(0.3);
             GlLogClear();
@@ -252,6 +274,7 @@ TEST(TracedRollingCurves, TheCirclesAndLinesRolledOnThatThePictureDoesNotShow) {
         for (size_t i = 0; i < circles.size(); i++) EXPECT_NEAR(circles[i], c.circles[i], 1e-6);
         ASSERT_EQ(lines.size(), c.lines.size());
         for (size_t i = 0; i < lines.size(); i++) EXPECT_NEAR(lines[i], c.lines[i], 1e-5);
+        EXPECT_TRUE(polygons == c.polygons);
     }
 }
 
