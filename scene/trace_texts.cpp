@@ -20,7 +20,9 @@
 // degrees one; none reads "-0.000"; a value of the scene is the shortest
 // decimal that reads back as its float. A figure of the values alone (the
 // rolling curves' (R+r)/r) is exact for the values as the panel writes them:
-// to three decimals where its decimal ends within them, else as the fraction. The lengths to foci, focus and
+// to three decimals where its decimal ends within them, else as the fraction;
+// a value times the traced parameter (r*theta, a*|t|, a*t) is rounded from
+// the exact product of the value as written. The lengths to foci, focus and
 // directrix, and their sum, difference or product, are measured from the
 // point as drawn (its float coordinates), so that the line shows the
 // invariant holding; the rolling curves' angles and lengths are worked out
@@ -97,6 +99,41 @@ int64_t CommonDivisor(int64_t a, int64_t b) {
     return a < 0 ? -a : a;
 }
 
+// Dekker's exact product of two doubles, p + e, with no fused multiply-add,
+// so that every build gives the same.
+void TwoProduct(double a, double b, double& p, double& e) {
+    const auto split = [](double x, double& high, double& low) {
+        const double c = 134217729.0 * x;  // 2^27 + 1
+        high = c - (c - x);
+        low = x - high;
+    };
+    double ah = 0.0, al = 0.0, bh = 0.0, bl = 0.0;
+    split(a, ah, al);
+    split(b, bh, bl);
+    p = a * b;
+    e = ((ah * bh - p) + ah * bl + al * bh) + al * bl;
+}
+
+// A value of the scene as the panel writes it (units / 10^places) times the
+// traced parameter, correctly rounded to three decimals, ties to even: the
+// estimate's thousandth j is decided by comparing the exact product with the
+// rounding point j + 1/2 (times 10^(places - 3)), an integer or half of one
+// that a double holds for the scenes' values.
+Number Product(float value, double t) {
+    const Scaled v = Written(value);
+    int64_t units = v.units < 0 ? -v.units : v.units;
+    int64_t scale = 1;  // 10^(places - 3), or 1 with the units raised
+    for (int k = v.places; k < 3; k++) units *= 10;
+    for (int k = 3; k < v.places; k++) scale *= 10;
+    const double size = std::fabs(t);
+    const double j = std::floor(double(units) * size / double(scale));
+    double p = 0.0, e = 0.0;
+    TwoProduct(double(units), size, p, e);
+    const double side = (p - (2.0 * j + 1.0) * double(scale) / 2.0) + e;  // its sign: above or below the point
+    const double thousandths = side > 0.0 || (side == 0.0 && std::fmod(j, 2.0) != 0.0) ? j + 1.0 : j;
+    return Fixed(((v.units < 0) != (t < 0.0) ? -thousandths : thousandths) / 1000.0);
+}
+
 // (R + r)/r of the values as written: three decimals where that is exact
 // (the lowest denominator divides 1000), else the fraction in lowest terms.
 Number RollingRatio(float r, float R) {
@@ -155,7 +192,7 @@ void DescribeHyperbolaTrace(const float* p, const TracedStrip& s, char* line, si
 
 void DescribeCycloidsTrace(const float* p, const TracedStrip& s, char* line, size_t size) {
     Put(line, size, "theta = %s rad = %s deg: the circle has rolled r*theta = %s", Fixed(s.parameter).text,
-        Angle(s.parameter).text, Fixed(p[CycloidR] * s.parameter).text);
+        Angle(s.parameter).text, Product(p[CycloidR], s.parameter).text);
 }
 
 // The first of the four curves, named; its rolling angle rounded as the
@@ -179,7 +216,7 @@ void DescribeEpicycloidsTrace(const float* p, const TracedStrip& s, char* line, 
 
 void DescribeInvoluteTrace(const float* p, const TracedStrip& s, char* line, size_t size) {
     const double t = s.parameter;
-    const Number at = Fixed(t), length = Fixed(p[InvoluteA] * std::fabs(t));
+    const Number at = Fixed(t), length = Product(p[InvoluteA], std::fabs(t));
     const bool involute = p[InvoluteCurve] != 0.0f;
     if (t == 0.0)
         Put(line, size, "t = %s: no %s yet, the point is on the circle%s", at.text, involute ? "string" : "segment",
@@ -205,7 +242,7 @@ void DescribeFoliumTrace(const float*, const TracedStrip& s, char* line, size_t 
 
 void DescribeSpiralTrace(const float* p, const TracedStrip& s, char* line, size_t size) {
     Put(line, size, "t = %s rad = %s turns, at the radius a*t = %s", Fixed(s.parameter).text,
-        Fixed(s.parameter / (2.0 * Pi)).text, Fixed(p[SpiralA] * s.parameter).text);
+        Fixed(s.parameter / (2.0 * Pi)).text, Product(p[SpiralA], s.parameter).text);
 }
 
 void DescribeTrace(int32_t scene, const float* values, char* line, size_t size) {

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -92,8 +93,8 @@ TEST(TraceTexts, EachSceneSaysItsParameterAndInvariant) {
 // centre where it is drawn, S(cos theta, sin theta) with S = R + r, which
 // for S < 0 is theta + 180 deg; the curve read out named; (R+r)/r exact for
 // the values as written, a fraction where its decimal does not end within
-// three places; the angle between two lines from 0 to 90 deg; an angle said
-// once.
+// three places; a value times the traced parameter rounded from the exact
+// product; the angle between two lines from 0 to 90 deg; an angle said once.
 TEST(TraceTexts, WordsThatMatchThePicture) {
     const struct {
         int32_t scene;
@@ -133,6 +134,18 @@ TEST(TraceTexts, WordsThatMatchThePicture) {
         // t = 0: the point is the base point, no segment and no string
         {8, {}, 0.0, "t = 0.000: no segment yet, the point is on the circle; not an involute"},
         {8, {{InvoluteCurve, 1.0f}}, 0.0, "t = 0.000: no string yet, the point is on the circle"},
+        // r*theta from r = 0.3 as written: 0.3 * 4.114999999 = 1.2344999997, where the
+        // float 0.30000001 gives 1.2345000488, which would read 1.235
+        {6, {{CycloidR, 0.3f}}, 4.114999999, "theta = 4.115 rad = 235.8 deg: the circle has rolled r*theta = 1.234"},
+        // a*|t| exact for a = 0.1 as written, ties to even (Python's fractions): 0.1 * 0.125
+        // = 0.0125 is a tie, 0.012, where the double product reads 0.013; |-5.885| is the
+        // double 5.88499999999999978..., 0.58849999... reads 0.588; the angles acos(|cos 2t|)
+        {8, {{InvoluteA, 0.1f}}, 0.125, "t = 0.125: segment 0.012 at 14.3 deg to the tangent, not an involute"},
+        {8, {{InvoluteA, 0.1f}}, -6.0 + 0.01 * 11.5,
+         "t = -5.885: segment 0.588 at 45.6 deg to the tangent, not an involute"},
+        // 0.3 * 0.125 = 0.0375, a tie: 0.038
+        {8, {{InvoluteA, 0.3f}, {InvoluteCurve, 1.0f}}, 0.125,
+         "t = 0.125: string 0.038 = a*|t|, tangent to the circle (0.0 deg)"},
         // scene 11 after 12 of its 15 turns: t = 24 pi = 75.398, a*t = 2.262
         {11, {}, 24 * Pi, "t = 75.398 rad = 12.000 turns, at the radius a*t = 2.262"},
         {11, {}, 0.0, "t = 0.000 rad = 0.000 turns, at the radius a*t = 0.000"},
@@ -159,6 +172,42 @@ TEST(TraceTexts, TheRollingCurvesLineFitsForEveryReachableValue) {
             longest = std::max(longest, line.size());
         }
     EXPECT_EQ(longest, 72u);
+}
+
+// a*|t| in the involute's line against an independent model in integers: a
+// = A/100 and t = T * 2^E exactly (frexp), so |a*t| * 1000 is
+// A*T*1000 / (100 * 2^-E), divided with its remainder and rounded to even,
+// for every a the keys reach, t at eighths (exact ties) and on the traced
+// grid of ranges of an odd number of halves.
+TEST(TraceTexts, TheStringsLengthIsRoundedFromTheExactProduct) {
+    __extension__ typedef unsigned __int128 Wide;
+    std::vector<double> ts;
+    for (int j = -240; j <= 240; j++) ts.push_back(j / 8.0);
+    for (double w : {11.5, 0.5, 59.5})
+        for (int k = 0; k <= 1000; k++) ts.push_back(-6.0 + (k / 1000.0) * w);
+    std::vector<float> values = Values(8, {{InvoluteCurve, 1.0f}});
+    int ties = 0;
+    for (int A = 10; A <= 300; A++) {
+        values[InvoluteA] = float(A / 100.0);
+        for (double t : ts) {
+            if (t == 0.0) continue;
+            int exponent = 0;
+            const double mantissa = std::frexp(std::fabs(t), &exponent);
+            const Wide T = Wide(std::ldexp(mantissa, 53));
+            const int shift = 53 - exponent;  // t = T / 2^shift
+            const Wide numerator = Wide(A) * T * 1000, denominator = Wide(100) << shift;
+            Wide n = numerator / denominator;
+            const Wide twice = 2 * (numerator % denominator);
+            ties += twice == denominator;
+            if (twice > denominator || (twice == denominator && n % 2 == 1)) n++;
+            char expected[40];
+            std::snprintf(expected, sizeof expected, "string %llu.%03llu =", (unsigned long long)(n / 1000),
+                          (unsigned long long)(n % 1000));
+            const std::string line = Readout(8, values, 0.0, 0.0, t);
+            ASSERT_NE(line.find(expected), std::string::npos) << line << " for a = " << A / 100.0 << ", t = " << t;
+        }
+    }
+    EXPECT_GT(ties, 1000) << "the sweep meets ties";
 }
 
 TEST(TraceTexts, NoStripNoPointAndTheSmallestBufferIsCut) {
