@@ -22,14 +22,15 @@
 static float BezierSetA[8][3];
 static float BezierSetB[4][3];
 
-// A segment count with its sign: negative asks for the construction geometry,
-// which the scene's own call does or does not (specified), unless C decided.
+// Whether the construction geometry is drawn: as the scene's own call does or
+// does not (specified), unless C decided.
 static bool ConstructionShown(bool specified, const SceneDrawing& drawing) {
     if (drawing.construction == ConstructionOn) return true;
     if (drawing.construction == ConstructionOff) return false;
     return specified;
 }
 
+// A segment count with its sign: negative asks for the construction geometry.
 static int32_t Count(float value, bool specified, const SceneDrawing& drawing) {
     const int32_t n = static_cast<int32_t>(value);
     return ConstructionShown(specified, drawing) ? -n : n;
