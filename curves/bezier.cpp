@@ -140,3 +140,12 @@ void DrawBezier(int32_t pointCount, const float* points, int32_t stepCount) {
     std::free(C);
     std::free(W);
 }
+
+void DrawUnseenPolygon(int32_t pointCount, const float* points) {
+    if (!CurveTracing.on || pointCount < 2 || pointCount > BezierMaxPoints) return;
+    MechanismColour();
+    glBegin(GL_LINE_STRIP);
+    for (int32_t k = 0; k < pointCount; k++) glVertex3fv(points + 3 * k);
+    glEnd();
+    CurveColourWhite();
+}

@@ -47,6 +47,21 @@ void DrawCycloidMechanism(float r, float d, double theta) {
     CurveColourWhite();
 }
 
+void DrawUnseenCircle(float R) {
+    if (!CurveTracing.on) return;
+    MechanismColour();
+    MechanismCircle(0.0, 0.0, std::fabs(R), MechanismCircleVertices);
+    CurveColourWhite();
+}
+
+// The construction's base line, as long: arches turns of the circle rolled.
+void DrawUnseenBaseLine(float r, int32_t arches) {
+    if (!CurveTracing.on) return;
+    MechanismColour();
+    Segment(0.0, 0.0, static_cast<float>(DegToRad * (360.0 * arches) * r), 0.0f);
+    CurveColourWhite();
+}
+
 // The trochoid over arches turns; construction: a circle of radius circle
 // standing on the origin and the base line under as many of its arches.
 static void DrawTrochoid(float r, float d, int32_t arches, float circle, int32_t stepCount) {

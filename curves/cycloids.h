@@ -38,3 +38,10 @@ void DrawEpicycloidMechanism(float r, float R, float d, double theta);
 // drawing point: of DrawInvolute's curve, or the taut string of the involute.
 void DrawInvoluteMechanism(float a, double t);
 void DrawCircleInvoluteMechanism(float a, double t);
+// What a mechanism rolls on or unwinds from, for a drawing that does not show
+// it (no construction, or a fixed circle the scene never draws): the circle
+// of radius R about the origin, or the base line under arches arches of
+// radius r from the origin, in the mechanism colour. Nothing while trace mode
+// is off; the scene decides what it does not show.
+void DrawUnseenCircle(float R);
+void DrawUnseenBaseLine(float r, int32_t arches);

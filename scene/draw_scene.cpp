@@ -22,14 +22,18 @@
 static float BezierSetA[8][3];
 static float BezierSetB[4][3];
 
-// A segment count with its sign: negative asks for the construction geometry,
-// which the scene's own call does or does not (specified), unless C decided.
+// Whether the construction geometry is drawn: as the scene's own call does or
+// does not (specified), unless C decided.
+static bool ConstructionShown(bool specified, const SceneDrawing& drawing) {
+    if (drawing.construction == ConstructionOn) return true;
+    if (drawing.construction == ConstructionOff) return false;
+    return specified;
+}
+
+// A segment count with its sign: negative asks for the construction geometry.
 static int32_t Count(float value, bool specified, const SceneDrawing& drawing) {
     const int32_t n = static_cast<int32_t>(value);
-    bool construction = specified;
-    if (drawing.construction == ConstructionOn) construction = true;
-    if (drawing.construction == ConstructionOff) construction = false;
-    return construction ? -n : n;
+    return ConstructionShown(specified, drawing) ? -n : n;
 }
 
 // A small yellow square around the control point being changed.
@@ -65,9 +69,15 @@ void DrawBezierScene(const SceneDrawing& drawing) {
     }
     for (int32_t count = 3; count <= 7; count++) DrawBezier(count, &BezierSetA[0][0], Count(n, false, drawing));
     DrawBezier(8, &BezierSetA[0][0], Count(n, true, drawing));
+    // Trace mode shows the control polygons no construction draws: set A's
+    // (the others' are its first points) with C off, its mirror image's and
+    // set B's unless C is on.
+    if (!ConstructionShown(true, drawing)) DrawUnseenPolygon(8, &BezierSetA[0][0]);
     for (auto& point : BezierSetA) point[0] = -point[0];  // mirror image in the y axis
     for (int32_t count = 3; count <= 8; count++) DrawBezier(count, &BezierSetA[0][0], Count(n, false, drawing));
+    if (!ConstructionShown(false, drawing)) DrawUnseenPolygon(8, &BezierSetA[0][0]);
     DrawBezier(4, &BezierSetB[0][0], Count(n, false, drawing));
+    if (!ConstructionShown(false, drawing)) DrawUnseenPolygon(4, &BezierSetB[0][0]);
     if (marking) MarkPoint(marked);
 }
 
@@ -102,6 +112,8 @@ void DrawCycloidScene(const SceneDrawing& drawing) {
     DrawCycloidArches(r, p[CycloidD1], arches, Count(p[CycloidSegments], false, drawing));
     DrawCycloidArches(r, p[CycloidD2], arches, Count(p[CycloidSegments], false, drawing));
     DrawCycloidArches(r, p[CycloidD3], arches, Count(p[CycloidSegments], true, drawing));
+    // The three roll on the third's base line; with C off trace mode shows it.
+    if (!ConstructionShown(true, drawing)) DrawUnseenBaseLine(r, arches);
 }
 
 // The turns after which a rolling curve closes, or the cap when it does not.
@@ -119,6 +131,17 @@ void DrawEpicycloidScene(const SceneDrawing& drawing) {
         DrawEpicycloidTurns(c[RollingR], c[RollingBigR], c[RollingD], RollingTurns(c[RollingR], c[RollingBigR]),
                             Count(c[RollingSegments], curve == 0 || curve == 3, drawing));
     }
+    // Trace mode shows each fixed circle that no construction draws (curves 2
+    // and 3 roll on circles of their own; C off hides them all), once.
+    for (int curve = 0; curve < 4; curve++) {
+        const float R = p[RollingStride * curve + RollingBigR];
+        bool shown = false;
+        for (int other = 0; other < 4; other++)
+            if (p[RollingStride * other + RollingBigR] == R &&
+                (other < curve || ConstructionShown(other == 0 || other == 3, drawing)))
+                shown = true;
+        if (!shown) DrawUnseenCircle(R);
+    }
 }
 
 void DrawInvoluteScene(const SceneDrawing& drawing) {
@@ -128,6 +151,7 @@ void DrawInvoluteScene(const SceneDrawing& drawing) {
         DrawInvolute(p[InvoluteA], p[InvoluteFrom], p[InvoluteTo], n);
     else
         DrawCircleInvolute(p[InvoluteA], p[InvoluteFrom], p[InvoluteTo], n);
+    if (!ConstructionShown(true, drawing)) DrawUnseenCircle(p[InvoluteA]);  // the base circle, with C off
 }
 
 void DrawLemniscateScene(const SceneDrawing& drawing) {

@@ -35,8 +35,17 @@ static void Ellipse(const float* a, int32_t n) { DrawEllipse(a[0], a[1], n); }
 static void Parabola(const float* a, int32_t n) { DrawParabola(a[0], a[1], a[2], n); }
 static void Hyperbola(const float* a, int32_t n) { DrawHyperbola(a[0], a[1], a[2], a[3], n); }
 static void Cycloid(const float* a, int32_t n) { DrawCycloid(a[0], a[1], n); }
-static void Epicycloid(const float* a, int32_t n) { DrawEpicycloid(a[0], a[1], a[2], n); }
-static void Involute(const float* a, int32_t n) { DrawInvolute(a[0], a[1], a[2], n); }
+// The gallery draws no construction: in trace mode each mechanism shows what
+// it rolls on or unwinds from itself.
+static void Epicycloid(const float* a, int32_t n) {
+    DrawEpicycloid(a[0], a[1], a[2], n);
+    DrawUnseenCircle(a[1]);
+}
+static void Involute(const float* a, int32_t n) {
+    DrawInvolute(a[0], a[1], a[2], n);
+    DrawUnseenCircle(a[0]);
+}
+static void CycloidBaseLine(const float* a, int32_t) { DrawUnseenBaseLine(a[0], 1); }
 static void Lemniscate(const float* a, int32_t n) { DrawLemniscate(a[0], a[1], a[2], n); }
 static void Folium(const float* a, int32_t n) { DrawFolium(a[0], n); }
 static void Spiral(const float* a, int32_t n) { DrawSpiral(a[0], a[1], a[2], n); }
@@ -55,8 +64,9 @@ static const GalleryItem Items[] = {
     {-1.8f, 2.0f, 1, 1, {{Ellipse, {0.5f, 0.25f}, 50}}},
     {-2.5f, 1.0f, 1, 1, {{Parabola, {-1.0f, 1.0f, 0.5f}, 50}}},
     {-2.5f, 0.5f, 1, 1, {{Hyperbola, {0.3f, 0.3f, -1.0f, 1.0f}, 20}}},
-    {-1.0f, 2.0f, 3, 3,
-     {{Cycloid, {0.25f, 1.0f}, 40}, {Cycloid, {0.25f, 1.6f}, 40}, {Cycloid, {0.25f, 0.4f}, 40}}},
+    {-1.0f, 2.0f, 3, 4,
+     {{Cycloid, {0.25f, 1.0f}, 40}, {Cycloid, {0.25f, 1.6f}, 40}, {Cycloid, {0.25f, 0.4f}, 40},
+      {CycloidBaseLine, {0.25f}, 0}}},
     {0.0f, 0.5f, 1, 4,
      {{Epicycloid, {-0.0333333f, 0.2f, 3.0f}, 80},
       {Epicycloid, {-0.0666666f, 0.4f, 0.5f}, 80},
@@ -88,5 +98,7 @@ void DrawGallery(const SceneDrawing&) {
     }
 
     DrawBezier(4, &BezierSetC[0][0], 50);
+    DrawUnseenPolygon(4, &BezierSetC[0][0]);
     DrawBezier(5, &BezierSetD[0][0], 50);
+    DrawUnseenPolygon(5, &BezierSetD[0][0]);
 }

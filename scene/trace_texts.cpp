@@ -3,11 +3,26 @@
 // scenes that draw several strips together (scene 1's curves, the hyperbola's
 // half branches, the three cycloids, the four rolling curves, the lemniscate's
 // lobes, the folium's halves) it speaks of the first one drawn: they all stop
-// at the same fraction of their way.
+// at the same fraction of their way. Where the curves are told apart by
+// their parameters' numbers (the four rolling curves), the line names the
+// one it reads out.
+//
+// Words that match the picture: an angle between two lines is from 0 to 90
+// deg (a line has no direction); an angle is one quantity, said once (in
+// radians first where a formula takes it, then in the other unit); a point
+// is placed where the mechanism draws it (the rolling circle's centre is at
+// (R + r)(cos theta, sin theta), which points away from theta when R + r < 0).
+// Trace mode also draws the circles and lines a mechanism rolls on that the
+// picture does not show (DrawUnseenCircle, DrawUnseenBaseLine,
+// DrawUnseenPolygon).
 //
 // Writing: a parameter value and a length have three decimals, an angle in
 // degrees one; none reads "-0.000"; a value of the scene is the shortest
-// decimal that reads back as its float. The lengths to foci, focus and
+// decimal that reads back as its float. A figure of the values alone (the
+// rolling curves' (R+r)/r) is exact for the values as the panel writes them:
+// to three decimals where its decimal ends within them, else as the fraction;
+// a value times the traced parameter (r*theta, a*|t|, a*t) is rounded from
+// the exact product of the value as written. The lengths to foci, focus and
 // directrix, and their sum, difference or product, are measured from the
 // point as drawn (its float coordinates), so that the line shows the
 // invariant holding; the rolling curves' angles and lengths are worked out
@@ -20,15 +35,17 @@
 // - hyperbola: foci (+-c, 0), c = sqrt(a^2 + b^2); the distance to (-c, 0)
 //   less that to (c, 0) is 2a on the right branch, -2a on the left.
 // - cycloids: the circle has turned theta and rolled r*theta along the line.
-// - epi- and hypocycloids: the centre at the angle theta, the rolling circle
-//   turned (R + r)/r * theta (negative, clockwise, inside).
-// - scene 8: both curves are a*|t| from the base point at angle t. The
-//   involute's segment is the string, tangent there; the curve as drawn
-//   makes the angle acos(-cos 2t) with the string's way, (sin t, -cos t)
-//   times the sign of t: 0 only where it meets the involute (t = pi/2 + k*pi).
+// - epi- and hypocycloids: the centre at S*(cos theta, sin theta), S = R + r:
+//   at theta, or theta + 180 deg when S < 0, on the origin when S = 0; the
+//   rolling circle turned S/r * theta (negative, clockwise, inside).
+// - scene 8: both curves are a*|t| from the base point at angle t, none at
+//   t = 0. The involute's segment is the string, on the circle's tangent
+//   there; the curve as drawn has its segment along (sin t, cos t), at the
+//   angle |remainder(2t, pi)| to the tangent's line (sin t, -cos t): 0 where
+//   t is a multiple of pi/2, 90 deg at pi/4 + k*pi/2.
 // - lemniscate: foci (+-a, 0), the distances' product a^2.
 // - folium: the point is where the line y = t*x meets the curve.
-// - spirals: the polar angle t, in turns t/(2*pi), at the radius a*t.
+// - spirals: the polar angle t, also in turns t/(2*pi), at the radius a*t.
 #include "scene/trace_texts.h"
 
 #include "curves/angle.h"
@@ -40,6 +57,7 @@
 
 #include <cmath>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 
 namespace {
@@ -49,6 +67,87 @@ const double Degrees = 180.0 / Pi;
 Number Angle(double radians) { return Fixed(radians * Degrees, 1); }
 
 double Distance(const TracedStrip& point, double x, double y) { return std::hypot(point.x - x, point.y - y); }
+
+// A value as the panel writes it (its shortest decimal), as units / 10^places.
+// The scenes' values (at most 5, at least 0.001 from 0) have at most 9 digits
+// and 11 places, so that sums and products of two stay far within 64 bits.
+struct Scaled {
+    int64_t units;
+    int places;
+};
+
+Scaled Written(float value) {
+    const Decimal d = ShortestDecimal(value);
+    Scaled s{0, d.count - d.point};
+    for (int k = 0; k < d.count; k++) s.units = 10 * s.units + d.digits[k];
+    for (; s.places < 0; s.places++) s.units *= 10;
+    if (d.negative) s.units = -s.units;
+    return s;
+}
+
+int64_t AtPlaces(Scaled s, int places) {
+    for (; s.places < places; s.places++) s.units *= 10;
+    return s.units;
+}
+
+int64_t CommonDivisor(int64_t a, int64_t b) {
+    while (b != 0) {
+        const int64_t rest = a % b;
+        a = b;
+        b = rest;
+    }
+    return a < 0 ? -a : a;
+}
+
+// Dekker's exact product of two doubles, p + e, with no fused multiply-add,
+// so that every build gives the same.
+void TwoProduct(double a, double b, double& p, double& e) {
+    const auto split = [](double x, double& high, double& low) {
+        const double c = 134217729.0 * x;  // 2^27 + 1
+        high = c - (c - x);
+        low = x - high;
+    };
+    double ah = 0.0, al = 0.0, bh = 0.0, bl = 0.0;
+    split(a, ah, al);
+    split(b, bh, bl);
+    p = a * b;
+    e = ((ah * bh - p) + ah * bl + al * bh) + al * bl;
+}
+
+// A value of the scene as the panel writes it (units / 10^places) times the
+// traced parameter, correctly rounded to three decimals, ties to even: the
+// estimate's thousandth j is decided by comparing the exact product with the
+// rounding point j + 1/2 (times 10^(places - 3)), an integer or half of one
+// that a double holds for the scenes' values.
+Number Product(float value, double t) {
+    const Scaled v = Written(value);
+    int64_t units = v.units < 0 ? -v.units : v.units;
+    int64_t scale = 1;  // 10^(places - 3), or 1 with the units raised
+    for (int k = v.places; k < 3; k++) units *= 10;
+    for (int k = 3; k < v.places; k++) scale *= 10;
+    const double size = std::fabs(t);
+    const double j = std::floor(double(units) * size / double(scale));
+    double p = 0.0, e = 0.0;
+    TwoProduct(double(units), size, p, e);
+    const double side = (p - (2.0 * j + 1.0) * double(scale) / 2.0) + e;  // its sign: above or below the point
+    const double thousandths = side > 0.0 || (side == 0.0 && std::fmod(j, 2.0) != 0.0) ? j + 1.0 : j;
+    return Fixed(((v.units < 0) != (t < 0.0) ? -thousandths : thousandths) / 1000.0);
+}
+
+// (R + r)/r of the values as written: three decimals where that is exact
+// (the lowest denominator divides 1000), else the fraction in lowest terms.
+Number RollingRatio(float r, float R) {
+    const Scaled sr = Written(r), sR = Written(R);
+    const int places = sr.places > sR.places ? sr.places : sR.places;
+    int64_t numerator = AtPlaces(sR, places) + AtPlaces(sr, places), denominator = AtPlaces(sr, places);
+    const int64_t divisor = CommonDivisor(numerator, denominator);
+    numerator /= divisor, denominator /= divisor;
+    if (denominator < 0) numerator = -numerator, denominator = -denominator;
+    if (1000 % denominator == 0) return Fixed(double(numerator * (1000 / denominator)) / 1000.0);
+    Number n{};
+    Put(n.text, sizeof n.text, "%lld/%lld", static_cast<long long>(numerator), static_cast<long long>(denominator));
+    return n;
+}
 
 
 }  // namespace
@@ -92,32 +191,41 @@ void DescribeHyperbolaTrace(const float* p, const TracedStrip& s, char* line, si
 }
 
 void DescribeCycloidsTrace(const float* p, const TracedStrip& s, char* line, size_t size) {
-    Put(line, size, "theta = %s deg (%s rad): the circle has rolled r*theta = %s", Angle(s.parameter).text,
-        Fixed(s.parameter).text, Fixed(p[CycloidR] * s.parameter).text);
+    Put(line, size, "theta = %s rad = %s deg: the circle has rolled r*theta = %s", Fixed(s.parameter).text,
+        Angle(s.parameter).text, Product(p[CycloidR], s.parameter).text);
 }
 
-// The first of the four curves; its rolling angle rounded as the generator rounds it.
+// The first of the four curves, named; its rolling angle rounded as the
+// generator rounds it. At the extremes (20 turns of r = -0.333, R = 5, whose
+// ratio is -4667/333) the line is 72 columns: hence "turned" without "circle".
 void DescribeEpicycloidsTrace(const float* p, const TracedStrip& s, char* line, size_t size) {
     const float r = p[RollingR];
-    const Number centre = Angle(s.parameter);
     if (r == 0.0f) {
-        Put(line, size, "1: centre %s deg; r = 0: no rolling circle", centre.text);
+        Put(line, size, "curve 1: centre at %s deg; r1 = 0: no rolling circle", Angle(s.parameter).text);
         return;
     }
     const float S = CentreDistance(r, p[RollingBigR]);
-    const float rolling = RollingAngle(r, S, s.parameter);
-    Put(line, size, "1: centre %s deg, circle turned %s deg; (R+r)/r = %s", centre.text, Angle(rolling).text,
-        Fixed(S / double(r)).text);
+    if (S == 0.0f) {
+        Put(line, size, "curve 1: R1 = -r1: the centre stays on the origin, the circle unturned");
+        return;
+    }
+    const double centre = s.parameter * Degrees + (S < 0.0f ? 180.0 : 0.0);
+    Put(line, size, "curve 1: centre at %s deg, turned %s deg; (R+r)/r = %s", Fixed(centre, 1).text,
+        Angle(RollingAngle(r, S, s.parameter)).text, RollingRatio(r, p[RollingBigR]).text);
 }
 
 void DescribeInvoluteTrace(const float* p, const TracedStrip& s, char* line, size_t size) {
     const double t = s.parameter;
-    const Number at = Fixed(t), length = Fixed(p[InvoluteA] * std::fabs(t));
-    if (p[InvoluteCurve] != 0.0f)
+    const Number at = Fixed(t), length = Product(p[InvoluteA], std::fabs(t));
+    const bool involute = p[InvoluteCurve] != 0.0f;
+    if (t == 0.0)
+        Put(line, size, "t = %s: no %s yet, the point is on the circle%s", at.text, involute ? "string" : "segment",
+            involute ? "" : "; not an involute");
+    else if (involute)
         Put(line, size, "t = %s: string %s = a*|t|, tangent to the circle (0.0 deg)", at.text, length.text);
     else
         Put(line, size, "t = %s: segment %s at %s deg to the tangent, not an involute", at.text, length.text,
-            Fixed(std::acos(-std::cos(2.0 * t)) * Degrees, 1).text);
+            Fixed(std::fabs(std::remainder(2.0 * t, Pi)) * Degrees, 1).text);
 }
 
 void DescribeLemniscateTrace(const float* p, const TracedStrip& s, char* line, size_t size) {
@@ -133,8 +241,8 @@ void DescribeFoliumTrace(const float*, const TracedStrip& s, char* line, size_t 
 }
 
 void DescribeSpiralTrace(const float* p, const TracedStrip& s, char* line, size_t size) {
-    Put(line, size, "t = %s turns (%s rad) at the radius a*t = %s", Fixed(s.parameter / (2.0 * Pi)).text,
-        Fixed(s.parameter).text, Fixed(p[SpiralA] * s.parameter).text);
+    Put(line, size, "t = %s rad = %s turns, at the radius a*t = %s", Fixed(s.parameter).text,
+        Fixed(s.parameter / (2.0 * Pi)).text, Product(p[SpiralA], s.parameter).text);
 }
 
 void DescribeTrace(int32_t scene, const float* values, char* line, size_t size) {

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -62,20 +64,16 @@ TEST(TraceTexts, EachSceneSaysItsParameterAndInvariant) {
         // a = b = 1: c = sqrt(2); the vertex (1, 0), and (-2, -sqrt(3)) at t = 2 pi / 3
         {5, {}, 1.0, 0.0, 0.0, "t = 0.000: to (-c, 0), (c, 0): 2.414 - 0.414 = 2.000 = 2a"},
         {5, {}, -2.0, -std::sqrt(3.0), 2 * Pi / 3, "t = 2.094: to (-c, 0), (c, 0): 1.828 - 3.828 = -2.000 = -2a"},
-        {6, {}, Pi, 2.0, Pi, "theta = 180.0 deg (3.142 rad): the circle has rolled r*theta = 3.142"},
+        {6, {}, Pi, 2.0, Pi, "theta = 3.142 rad = 180.0 deg: the circle has rolled r*theta = 3.142"},
         {6, {{CycloidR, 2.5f}, {CycloidArches, 3.0f}}, 47.1, 0.0, 6 * Pi,
-         "theta = 1080.0 deg (18.850 rad): the circle has rolled r*theta = 47.124"},
+         "theta = 18.850 rad = 1080.0 deg: the circle has rolled r*theta = 47.124"},
         // r = -0.1, R = 0.6: (R + r)/r = -5, so a quarter turn of the centre turns the circle -450 deg
-        {7, {}, 0.0, 0.0, Pi / 2, "1: centre 90.0 deg, circle turned -450.0 deg; (R+r)/r = -5.000"},
+        {7, {}, 0.0, 0.0, Pi / 2, "curve 1: centre at 90.0 deg, turned -450.0 deg; (R+r)/r = -5.000"},
         {7, {{RollingR, 0.2f}, {RollingBigR, 1.4f}}, 0.0, 0.0, 2 * Pi,
-         "1: centre 360.0 deg, circle turned 2880.0 deg; (R+r)/r = 8.000"},
-        // the involute: a*|t| = 0.5 pi at pi, tangent; the curve as drawn at pi/4: acos(-cos(pi/2)) = 90
-        // deg, at pi/2 it meets the involute (0 deg), at -pi it runs back along the tangent (180 deg)
+         "curve 1: centre at 360.0 deg, turned 2880.0 deg; (R+r)/r = 8.000"},
+        // the involute: a*|t| = 0.5 pi at pi, tangent
         {8, {{InvoluteCurve, 1.0f}}, -0.5, 0.5 * Pi, Pi,
          "t = 3.142: string 1.571 = a*|t|, tangent to the circle (0.0 deg)"},
-        {8, {}, 0.0, 0.0, Pi / 4, "t = 0.785: segment 0.393 at 90.0 deg to the tangent, not an involute"},
-        {8, {}, 0.0, 0.0, Pi / 2, "t = 1.571: segment 0.785 at 0.0 deg to the tangent, not an involute"},
-        {8, {}, 0.0, 0.0, -Pi, "t = -3.142: segment 1.571 at 180.0 deg to the tangent, not an involute"},
         // a = 2.5: the tip (a sqrt 2, 0) is a sqrt 2 +- a from the foci; the node a from both
         {9, {}, 2.5 * std::sqrt(2.0), 0.0, std::sqrt(2.0),
          "t = 1.414: to the foci (+-a, 0) 6.036 * 1.036 = 6.250 = a^2"},
@@ -84,11 +82,132 @@ TEST(TraceTexts, EachSceneSaysItsParameterAndInvariant) {
         {10, {}, 4.0 / 3.0, 2.0 / 3.0, 0.5, "t = 0.500: the line y = t*x meets the curve at (1.333, 0.667)"},
         {10, {}, -2.1 / 0.657, 1.47 / 0.657, -0.7, "t = -0.700: the line y = t*x meets the curve at (-3.196, 2.237)"},
         // a = 0.03: 15 turns out to 0.03 * 30 pi
-        {11, {}, 2.827, 0.0, 30 * Pi, "t = 15.000 turns (94.248 rad) at the radius a*t = 2.827"},
-        {12, {}, -0.094, 0.0, Pi, "t = 0.500 turns (3.142 rad) at the radius a*t = 0.094"},
+        {11, {}, 2.827, 0.0, 30 * Pi, "t = 94.248 rad = 15.000 turns, at the radius a*t = 2.827"},
+        {12, {}, -0.094, 0.0, Pi, "t = 3.142 rad = 0.500 turns, at the radius a*t = 0.094"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Readout(c.scene, Values(c.scene, c.changes), c.x, c.y, c.parameter), c.line) << "scene " << c.scene;
+}
+
+// Words that match the picture, worked out by hand: the rolling circle's
+// centre where it is drawn, S(cos theta, sin theta) with S = R + r, which
+// for S < 0 is theta + 180 deg; the curve read out named; (R+r)/r exact for
+// the values as written, a fraction where its decimal does not end within
+// three places; a value times the traced parameter rounded from the exact
+// product; the angle between two lines from 0 to 90 deg; an angle said once.
+TEST(TraceTexts, WordsThatMatchThePicture) {
+    const struct {
+        int32_t scene;
+        std::vector<std::pair<int32_t, float>> changes;
+        double parameter;
+        const char* line;
+    } cases[] = {
+        // r1 = -1, R1 = 0.5 (T, Space, Home, P x 10): 1/2 closes after 2 turns, so theta
+        // = 0.1 * 720 = 72 deg; S = -0.5 puts the centre at 252 deg; the circle turned
+        // S/r * 72 = 36 deg; (R+r)/r = -0.5/-1
+        {7, {{RollingR, -1.0f}, {RollingBigR, 0.5f}}, 0.4 * Pi,
+         "curve 1: centre at 252.0 deg, turned 36.0 deg; (R+r)/r = 0.500"},
+        {7, {{RollingR, -1.0f}, {RollingBigR, 0.5f}}, 0.0, "curve 1: centre at 180.0 deg, turned 0.0 deg; (R+r)/r = 0.500"},
+        // S = 0: r = -R, the centre on the origin for every theta
+        {7, {{RollingR, -0.5f}, {RollingBigR, 0.5f}}, Pi,
+         "curve 1: R1 = -r1: the centre stays on the origin, the circle unturned"},
+        // (0.1 - 0.03)/-0.03 = -7/3: -2.333... would read as -2333/1000; a quarter turn turns it -210 deg
+        {7, {{RollingR, -0.03f}, {RollingBigR, 0.1f}}, Pi / 2,
+         "curve 1: centre at 90.0 deg, turned -210.0 deg; (R+r)/r = -7/3"},
+        // (1.39 - 0.8)/-0.8 = -0.7375 = -59/80, four places; the float quotient reads -0.737
+        {7, {{RollingR, -0.8f}, {RollingBigR, 1.39f}}, Pi / 2,
+         "curve 1: centre at 90.0 deg, turned -66.4 deg; (R+r)/r = -59/80"},
+        // (0.1 + 0.8)/0.8 = 1.125 exactly, though the float quotient is 1.12499...
+        {7, {{RollingR, 0.8f}, {RollingBigR, 0.1f}}, Pi, "curve 1: centre at 180.0 deg, turned 202.5 deg; (R+r)/r = 1.125"},
+        // the plus curve of scene 8, a = 0.5: the segment a*|t| along (sin t, cos t), the
+        // tangent's line along (sin t, -cos t): cos = |sin^2 t - cos^2 t| = |cos 2t|, so
+        // at t = -0.226 acos(cos 0.452) = 25.898 deg (the directions make 154.1)
+        {8, {}, -0.226, "t = -0.226: segment 0.113 at 25.9 deg to the tangent, not an involute"},
+        // t = 1: acos(|cos 2|) = acos(0.41615) = 65.408 deg
+        {8, {}, 1.0, "t = 1.000: segment 0.500 at 65.4 deg to the tangent, not an involute"},
+        // on the tangent at every multiple of pi/2, across it at pi/4
+        {8, {}, Pi, "t = 3.142: segment 1.571 at 0.0 deg to the tangent, not an involute"},
+        {8, {}, -Pi, "t = -3.142: segment 1.571 at 0.0 deg to the tangent, not an involute"},
+        {8, {}, Pi / 2, "t = 1.571: segment 0.785 at 0.0 deg to the tangent, not an involute"},
+        {8, {}, Pi / 4, "t = 0.785: segment 0.393 at 90.0 deg to the tangent, not an involute"},
+        {8, {}, -3 * Pi / 4, "t = -2.356: segment 1.178 at 90.0 deg to the tangent, not an involute"},
+        // t = 0: the point is the base point, no segment and no string
+        {8, {}, 0.0, "t = 0.000: no segment yet, the point is on the circle; not an involute"},
+        {8, {{InvoluteCurve, 1.0f}}, 0.0, "t = 0.000: no string yet, the point is on the circle"},
+        // r*theta from r = 0.3 as written: 0.3 * 4.114999999 = 1.2344999997, where the
+        // float 0.30000001 gives 1.2345000488, which would read 1.235
+        {6, {{CycloidR, 0.3f}}, 4.114999999, "theta = 4.115 rad = 235.8 deg: the circle has rolled r*theta = 1.234"},
+        // a*|t| exact for a = 0.1 as written, ties to even (Python's fractions): 0.1 * 0.125
+        // = 0.0125 is a tie, 0.012, where the double product reads 0.013; |-5.885| is the
+        // double 5.88499999999999978..., 0.58849999... reads 0.588; the angles acos(|cos 2t|)
+        {8, {{InvoluteA, 0.1f}}, 0.125, "t = 0.125: segment 0.012 at 14.3 deg to the tangent, not an involute"},
+        {8, {{InvoluteA, 0.1f}}, -6.0 + 0.01 * 11.5,
+         "t = -5.885: segment 0.588 at 45.6 deg to the tangent, not an involute"},
+        // 0.3 * 0.125 = 0.0375, a tie: 0.038
+        {8, {{InvoluteA, 0.3f}, {InvoluteCurve, 1.0f}}, 0.125,
+         "t = 0.125: string 0.038 = a*|t|, tangent to the circle (0.0 deg)"},
+        // scene 11 after 12 of its 15 turns: t = 24 pi = 75.398, a*t = 2.262
+        {11, {}, 24 * Pi, "t = 75.398 rad = 12.000 turns, at the radius a*t = 2.262"},
+        {11, {}, 0.0, "t = 0.000 rad = 0.000 turns, at the radius a*t = 0.000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Readout(c.scene, Values(c.scene, c.changes), 0.0, 0.0, c.parameter), c.line) << c.parameter;
+}
+
+// Scene 7's line at the end of the way for every r1 and R1 the keys reach
+// (r1 in thousandths, R1 in hundredths): the longest, 72 columns, at 20
+// turns with a long fraction (r1 = -0.333, R1 = 5: -4667/333).
+TEST(TraceTexts, TheRollingCurvesLineFitsForEveryReachableValue) {
+    size_t longest = 0;
+    std::vector<float> values = Values(7);
+    for (int32_t big = 10; big <= 500; big++)
+        for (int32_t small = -1000; small <= 1000; small++) {
+            if (small == 0) continue;
+            values[RollingR] = float(small / 1000.0);
+            values[RollingBigR] = float(big / 100.0);
+            long p = 0;
+            const int closing = ClosingTurns(double(values[RollingBigR]) / std::fabs(double(values[RollingR])), &p);
+            const std::string line = Readout(7, values, 0.0, 0.0, (closing ? closing : 20) * 2 * Pi);
+            ASSERT_LE(line.size(), 72u) << line;
+            longest = std::max(longest, line.size());
+        }
+    EXPECT_EQ(longest, 72u);
+}
+
+// a*|t| in the involute's line against an independent model in integers: a
+// = A/100 and t = T * 2^E exactly (frexp), so |a*t| * 1000 is
+// A*T*1000 / (100 * 2^-E), divided with its remainder and rounded to even,
+// for every a the keys reach, t at eighths (exact ties) and on the traced
+// grid of ranges of an odd number of halves.
+TEST(TraceTexts, TheStringsLengthIsRoundedFromTheExactProduct) {
+    __extension__ typedef unsigned __int128 Wide;
+    std::vector<double> ts;
+    for (int j = -240; j <= 240; j++) ts.push_back(j / 8.0);
+    for (double w : {11.5, 0.5, 59.5})
+        for (int k = 0; k <= 1000; k++) ts.push_back(-6.0 + (k / 1000.0) * w);
+    std::vector<float> values = Values(8, {{InvoluteCurve, 1.0f}});
+    int ties = 0;
+    for (int A = 10; A <= 300; A++) {
+        values[InvoluteA] = float(A / 100.0);
+        for (double t : ts) {
+            if (t == 0.0) continue;
+            int exponent = 0;
+            const double mantissa = std::frexp(std::fabs(t), &exponent);
+            const Wide T = Wide(std::ldexp(mantissa, 53));
+            const int shift = 53 - exponent;  // t = T / 2^shift
+            const Wide numerator = Wide(A) * T * 1000, denominator = Wide(100) << shift;
+            Wide n = numerator / denominator;
+            const Wide twice = 2 * (numerator % denominator);
+            ties += twice == denominator;
+            if (twice > denominator || (twice == denominator && n % 2 == 1)) n++;
+            char expected[40];
+            std::snprintf(expected, sizeof expected, "string %llu.%03llu =", (unsigned long long)(n / 1000),
+                          (unsigned long long)(n % 1000));
+            const std::string line = Readout(8, values, 0.0, 0.0, t);
+            ASSERT_NE(line.find(expected), std::string::npos) << line << " for a = " << A / 100.0 << ", t = " << t;
+        }
+    }
+    EXPECT_GT(ties, 1000) << "the sweep meets ties";
 }
 
 TEST(TraceTexts, NoStripNoPointAndTheSmallestBufferIsCut) {

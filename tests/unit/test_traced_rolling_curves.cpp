@@ -4,7 +4,8 @@
 #include "curves/curve_trace.h"
 #include "curves/cycloids.h"
 #include "scene/scene_table.h"
-#include "test_curves_log.h"
+#include "scene/scene_parameters.h"
+#include "test_curves_trace_log.h"
 
 #include <cmath>
 #include <functional>
@@ -152,8 +153,9 @@ TEST(TracedRollingCurves, InvariantsHoldAlongTheWholeWay) {
             const Point base = At(m[1].vertices[0]), end = At(m[1].vertices[1]);
             EXPECT_NEAR(Between(base, {0.0, 0.0}), 0.5, 1e-5);
             EXPECT_NEAR(Between(base, end), 0.5 * std::fabs(t), 1e-5);
-            // The angle with the string's way sign(t) (sin t, -cos t), as the
-            // readout gives it: 0 for the involute, acos(-cos 2t) for the curve as drawn.
+            // The angle with the string's way sign(t) (sin t, -cos t): 0 for
+            // the involute, acos(-cos 2t) for the curve as drawn (the readout
+            // gives the smaller of it and its supplement, the angle of the lines).
             if (std::fabs(t) < 0.01) continue;
             const double sign = t < 0.0 ? -1.0 : 1.0;
             const double cosine = ((end.x - base.x) * std::sin(t) - (end.y - base.y) * std::cos(t)) * sign /
@@ -165,11 +167,13 @@ TEST(TracedRollingCurves, InvariantsHoldAlongTheWholeWay) {
 
 TEST(TracedRollingCurves, EveryCurveOfTheScenesAndTheGalleryHasItsMechanism) {
     std::vector<float> values(MaxSceneParameters, 0.0f);
-    // The gallery: nine cycloids, four rolling curves and the curve of scene 8.
+    // The gallery: nine cycloids, four rolling curves and the curve of scene 8,
+    // with the five fixed circles it does not draw; scene 7's curves 2 and 3
+    // with theirs (unseen: DrawUnseenCircle).
     const struct {
         int32_t scene;
         int circles, rings;
-    } scenes[] = {{0, 9 + 4, 9 + 4 + 1}, {6, 3, 3}, {7, 4, 4}, {8, 0, 1}};
+    } scenes[] = {{0, 9 + 4 + 5, 9 + 4 + 1}, {6, 3, 3}, {7, 4 + 2, 4}, {8, 0, 1}};
     for (const auto& s : scenes) {
         for (int32_t i = 0; i < SceneTable[s.scene].parameterCount; i++)
             values[i] = SceneTable[s.scene].parameters[i].start;
@@ -182,6 +186,95 @@ TEST(TracedRollingCurves, EveryCurveOfTheScenesAndTheGalleryHasItsMechanism) {
         SceneTable[s.scene].draw(drawing);
         EXPECT_EQ(Loops(48), s.circles) << "scene " << s.scene;
         EXPECT_EQ(Loops(12), s.rings) << "scene " << s.scene;
+    }
+}
+
+// A control polygon: its vertex count and its last point.
+struct Polygon {
+    size_t count;
+    float x, y;
+    bool operator==(const Polygon& o) const { return count == o.count && x == o.x && y == o.y; }
+};
+
+// Trace mode draws what a mechanism rolls on or unwinds from where the
+// picture does not show it, in the mechanism colour, and nothing else: scene
+// 7's curves 2 and 3 roll on fixed circles of their own (R = 1.2 and 1.4)
+// that no construction draws, C off hides every construction, the gallery
+// draws none. A circle already shown (by a construction or an earlier
+// curve) is not drawn again. De Casteljau's construction divides the legs
+// of the control polygon: scene 1 draws set A's only (the curves of 3 to 7
+// points have its first ones), not its mirror image's or set B's.
+TEST(TracedRollingCurves, TheCirclesAndLinesRolledOnThatThePictureDoesNotShow) {
+    const float TwoPi = 6.2831853f;
+    const struct {
+        const char* name;
+        int32_t scene;
+        Construction construction;
+        std::vector<std::pair<int32_t, float>> changes;
+        std::vector<double> circles;  // radii about the origin, in drawing order
+        std::vector<double> lines;    // base lines from the origin along x, their lengths
+        std::vector<Polygon> polygons = {};
+    } cases[] = {
+        // set A ends at (2, -2), its mirror image at (-2, -2), set B at (2.3, -2)
+        {"Bezier as specified", 1, ConstructionAsSpecified, {}, {}, {}, {{8, -2.0f, -2.0f}, {4, 2.3f, -2.0f}}},
+        {"Bezier, C on", 1, ConstructionOn, {}, {}, {}, {}},
+        {"Bezier, C off", 1, ConstructionOff, {}, {}, {}, {{8, 2.0f, -2.0f}, {8, -2.0f, -2.0f}, {4, 2.3f, -2.0f}}},
+        {"rolling curves as specified", 7, ConstructionAsSpecified, {}, {1.2, 1.4}, {}},
+        {"rolling curves, C on", 7, ConstructionOn, {}, {}, {}},
+        {"rolling curves, C off", 7, ConstructionOff, {}, {0.6, 1.2, 1.4, 2.2}, {}},
+        {"curve 2 on curve 1's circle", 7, ConstructionAsSpecified, {{RollingStride + RollingBigR, 0.6f}}, {1.4}, {}},
+        {"curves 2 and 3 on one circle", 7, ConstructionAsSpecified, {{RollingStride + RollingBigR, 1.4f}}, {1.4}, {}},
+        {"cycloids as specified", 6, ConstructionAsSpecified, {}, {}, {}},
+        {"cycloids, C off", 6, ConstructionOff, {}, {}, {TwoPi}},
+        {"three arches of r = 0.5, C off", 6, ConstructionOff, {{CycloidR, 0.5f}, {CycloidArches, 3.0f}}, {}, {1.5 * TwoPi}},
+        {"scene 8 as specified", 8, ConstructionAsSpecified, {}, {}, {}},
+        {"scene 8, C off", 8, ConstructionOff, {}, {0.5}, {}},
+        {"involute, C off", 8, ConstructionOff, {{InvoluteCurve, 1.0f}, {InvoluteA, 2.0f}}, {2.0}, {}},
+        // the four rolling curves' R, the involute's a; a quarter turn's line under each of the three arches
+        // and its two Bezier curves' polygons, ending at (-1.2, 2.6) and (0.8, 2)
+        {"gallery", 0, ConstructionAsSpecified, {}, {0.2, 0.4, 0.5, 0.7, 0.2}, {TwoPi / 4, TwoPi / 4, TwoPi / 4},
+         {{4, -1.2f, 2.6f}, {5, 0.8f, 2.0f}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<float> values(MaxSceneParameters, 0.0f);
+        for (int32_t i = 0; i < SceneTable[c.scene].parameterCount; i++)
+            values[i] = SceneTable[c.scene].parameters[i].start;
+        for (const auto& change : c.changes) values[change.first] = change.second;
+        const SceneDrawing drawing = {values.data(), 0.0f, 0, c.construction, -1};
+        std::vector<double> circles, lines;
+        std::vector<Polygon> polygons;
+        const auto unseen = [&] {
+            circles.clear(), lines.clear(), polygons.clear();
+            for (const ColouredPrimitive& p : MechanismPrimitives(RecordedColouredPrimitives())) {
+                const Point centre = Centre({p.mode, p.vertices});
+                if (p.mode == GL_LINE_LOOP && Between(centre, {0.0, 0.0}) < 1e-6)
+                    circles.push_back(Between(At(p.vertices[0]), centre));
+                if (p.mode == GL_LINES && p.vertices.size() == 2 && p.vertices[0].x == 0.0f &&
+                    p.vertices[0].y == 0.0f && p.vertices[1].y == 0.0f)
+                    lines.push_back(p.vertices[1].x);
+                const Polygon polygon{p.vertices.size(), p.vertices.back().x, p.vertices.back().y};
+                if (p.mode == GL_LINE_STRIP && (polygon == Polygon{8, 2.0f, -2.0f} || polygon == Polygon{8, -2.0f, -2.0f} ||
+                                                polygon == Polygon{4, 2.3f, -2.0f} || polygon == Polygon{4, -1.2f, 2.6f} ||
+                                                polygon == Polygon{5, 0.8f, 2.0f}))
+                    polygons.push_back(polygon);
+            }
+        };
+        GlLogClear();
+        SceneTable[c.scene].draw(drawing);
+        unseen();
+        EXPECT_TRUE(circles.empty() && lines.empty() && polygons.empty()) << "with trace mode off";
+        {
+            const Tracing tracing(0.3);
+            GlLogClear();
+            SceneTable[c.scene].draw(drawing);
+            unseen();
+        }
+        ASSERT_EQ(circles.size(), c.circles.size());
+        for (size_t i = 0; i < circles.size(); i++) EXPECT_NEAR(circles[i], c.circles[i], 1e-6);
+        ASSERT_EQ(lines.size(), c.lines.size());
+        for (size_t i = 0; i < lines.size(); i++) EXPECT_NEAR(lines[i], c.lines[i], 1e-5);
+        EXPECT_TRUE(polygons == c.polygons);
     }
 }
 
