@@ -93,7 +93,7 @@ TEST(ExploreTexts, ValuesAreShortestDecimalsAndDerivedNumbersHaveFixedDigits) {
     EXPECT_EQ(zero.equation, "y = 0*x^2, x from 2 to -2");
     EXPECT_EQ(zero.meaning.at(0), "a = 0: a straight line, y = 0 (no focus)");
     Texts point = Rolling(-0.3f, 0.3f, 0.0f, 100);
-    EXPECT_EQ(point.equation, "1: x = 0.000*cos(t) + 0.000*cos(0.000*t), y the same with sin");
+    EXPECT_EQ(point.equation, "1: x = 0*cos(t) + 0*cos(0*t), y the same with sin");
     EXPECT_EQ(Describe(10, {1, 100, -0.7f, 1}).meaning.at(1), "asymptote x + y + 1 = 0, which the arms near as t nears -1");
     ExpectReadable(point);
 }
@@ -222,8 +222,8 @@ TEST(ExploreTexts, TheRollingCurvesCloseCountAndAreNamed) {
         {-1.0f, 1.5f, 2.0f, 100, "1 inside R/|r| = 3/2: no cusps or loops, closes after 2 turns"},
         {-1.0f, 1.5f, 0.5f, 100, "1 inside R/|r| = 3/2: 3 loops, closes after 2 turns"},
         // 0.99/0.7 = 99/70: no q up to 20; cusps at multiples of 70/99 turns in 20 turns: 29
-        {0.7f, 0.99f, 1.0f, 100, "1 outside R/|r| = 1.414: open, drawn over 20 turns; 29 cusps *"},
-        {0.7f, 0.99f, 0.5f, 100, "1 outside R/|r| = 1.414: open, drawn over 20 turns; no cusps or loops"},
+        {0.7f, 0.99f, 1.0f, 100, "1 outside R/|r| = 99/70: 29 cusps in 20 of its 70 turns *"},
+        {0.7f, 0.99f, 0.5f, 100, "1 outside R/|r| = 99/70: no cusps or loops in 20 of its 70 turns"},
     };
     for (const auto& c : cases) {
         const Texts texts = Rolling(c.r, c.R, c.d, c.n);
@@ -240,9 +240,9 @@ TEST(ExploreTexts, TheRollingCurvesCloseCountAndAreNamed) {
     // The selected curve's equation: x = (R + r)*cos t - d*r*cos((R + r)/r*t).
     std::vector<float> start = {-0.1f, 0.6f, 3.0f, 100, -0.2f, 1.2f, 0.5f, 100,
                                 0.2f,  1.4f, 1.8f, 150, 0.22f, 2.2f, 0.5f, 100};
-    EXPECT_EQ(Describe(7, start, RollingR).equation, "1: x = 0.500*cos(t) + 0.300*cos(-5.000*t), y the same with sin");
+    EXPECT_EQ(Describe(7, start, RollingR).equation, "1: x = 0.5*cos(t) + 0.3*cos(-5*t), y the same with sin");
     EXPECT_EQ(Describe(7, start, 2 * RollingStride + RollingD).equation,
-              "3: x = 1.600*cos(t) - 0.360*cos(8.000*t), y the same with sin");
+              "3: x = 1.6*cos(t) - 0.36*cos(8*t), y the same with sin");
 }
 
 TEST(ExploreTexts, ClosingTurnsJudgesTheRatioWithinOneMillionth) {
