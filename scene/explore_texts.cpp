@@ -515,16 +515,30 @@ void DescribeCycloids(const float* p, int32_t, SceneTexts& texts) {
     HintView(texts, p, TraceCycloids);
 }
 
+namespace {
+
+// Curve k's equation: S = R + r and d*r are decimals, written in full; S/r
+// where it ends within three places, else its fraction.
+void PutRollingEquation(SceneTexts& texts, int k, const float* e) {
+    const Rational r = Shown(e[RollingR]), S = RationalAdd(r, Shown(e[RollingBigR]));
+    const Rational term = RationalSubtract(RationalOf(0), RationalMultiply(Shown(e[RollingD]), r));
+    Put(texts.equation, sizeof texts.equation, "%d: x = %s*cos(t)%s*cos(%s*t), y the same with sin", k + 1,
+        DecimalOrFraction(S, MostPlaces).text, Term(DecimalOrFraction(term, MostPlaces)).text,
+        DecimalOrFraction(RationalDivide(S, r), 3).text);
+}
+
+}  // namespace
+
+void DescribeRollingCurve(const float* c, SceneTexts& texts) {
+    PutRollingEquation(texts, 0, c);
+    bool tooFew = false;
+    MeanRolling(texts, 0, c, tooFew);
+}
+
 void DescribeEpicycloids(const float* p, int32_t selected, SceneTexts& texts) {
     // The equation of the selected parameter's curve; the meaning of all four.
     const int selectedCurve = selected >= 0 && selected < 4 * RollingStride ? selected / RollingStride : 0;
-    const float* e = p + RollingStride * selectedCurve;
-    // S = R + r and d*r are decimals, written in full; S/r where it ends within three places.
-    const Rational r = Shown(e[RollingR]), S = RationalAdd(r, Shown(e[RollingBigR]));
-    const Rational term = RationalSubtract(RationalOf(0), RationalMultiply(Shown(e[RollingD]), r));
-    Put(texts.equation, sizeof texts.equation, "%d: x = %s*cos(t)%s*cos(%s*t), y the same with sin", selectedCurve + 1,
-        DecimalOrFraction(S, MostPlaces).text, Term(DecimalOrFraction(term, MostPlaces)).text,
-        DecimalOrFraction(RationalDivide(S, r), 3).text);
+    PutRollingEquation(texts, selectedCurve, p + RollingStride * selectedCurve);
     bool tooFew = false;
     for (int k = 0; k < 4; k++) MeanRolling(texts, k, p + RollingStride * k, tooFew);
     if (tooFew) Mean(texts, "*: under %d segments from cusp to cusp or loop to loop: n too small", MinArchSegments);
