@@ -137,10 +137,11 @@ for raw in sys.stdin:
             if turns != (q if q <= 20 else 0):
                 fail(line, "the drawing's turns %d for %s" % (turns, ratio))
             rest = m[4]
-            if q <= 20 and "closes after" in rest and not rest.endswith("closes after %d turn%s" % (q, "" if q == 1 else "s")) \
+            shape = re.search(r"a single point|a circle of radius|an ellipse|a segment", rest)
+            if not shape and q <= 20 and "closes after" in rest and not rest.endswith("closes after %d turn%s" % (q, "" if q == 1 else "s")) \
                     and not rest.endswith("turns *") and not rest.endswith("turn *"):
                 fail(line, "closing turns")
-            if q > 20 and not re.search(r" in 20 of its %d turns( \*)?$" % q, rest):
+            if not shape and q > 20 and not re.search(r" in 20 of its %d turns( \*)?$" % q, rest):
                 fail(line, "open: not its turns")
             count = re.match(r"(?:an? \w+, )?(\d+) (cusp|loop)", rest)
             if count and q > 20 and int(count[1]) != 20 * ratio.numerator // q + 1:
