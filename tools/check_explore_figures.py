@@ -45,6 +45,7 @@ def figure(line, text, value, places=3, landmark=None, squared=False, close=Fals
     while is_mark(rounded(true, want)) and want < 12:
         want += 1
     if close and shown == want - 1 and Decimal(text) == rounded(true, shown):
+        checked["one fewer"] = checked.get("one fewer", 0) + 1
         return  # one place fewer where the bounds did not decide
     if shown != want or Decimal(text) != rounded(true, want):
         fail(line, "figure %s for %s (want %s)" % (text, true, rounded(true, want)))
@@ -186,7 +187,7 @@ for raw in sys.stdin:
     except (TypeError, IndexError) as problem:
         fail(line, "unread (%s)" % problem)
 
-print("figures checked, by places:", dict(sorted(checked.items())))
+print("figures checked, by places:", checked)
 print("arch length's double: worst relative error %.3g (bound 1e-12)" % worst_arch)
 shown = [e for e in errors if e]
 print("%d false" % len(errors))
