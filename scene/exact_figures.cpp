@@ -4,10 +4,6 @@
 
 namespace {
 
-// Past these places a figure would not fit its line: no value the keys give
-// comes near.
-const int MostPlaces = 12;
-
 // The first 32 decimals of pi, cut (below pi) and one unit of the last above.
 const char* const PiBelow = "3.14159265358979323846264338327950";
 const char* const PiAbove = "3.14159265358979323846264338327951";

@@ -12,6 +12,10 @@
 
 #include "decimal/rational.h"
 
+// The most places a figure takes: past them it would not fit its line, and
+// no value the keys give comes near.
+constexpr int MostPlaces = 12;
+
 // A value as the panel writes it: its float's shortest decimal, exactly.
 Rational Shown(float value);
 // x rounded to places; more places while it would read as 0 or as *landmark
@@ -26,5 +30,6 @@ Number BoundedFigure(const Rational& low, const Rational& high, int places);
 Number PiTimesFigure(const Rational& factor, int places = 3);
 Number OverPiFigure(const Rational& x, int places = 3);
 // x in full when its decimal ends within places ("5", "-6.5", "0.0001"),
-// else as its fraction in lowest terms ("599/499").
+// else as its fraction in lowest terms ("599/499"); with MostPlaces, a sum
+// or product of values in full.
 Number DecimalOrFraction(const Rational& x, int places);

@@ -51,7 +51,6 @@
 namespace {
 
 const int MinArchSegments = 8;
-const int MostPlaces = 12;
 const int MaxMeanings = int(sizeof SceneTexts{}.meaning / sizeof SceneTexts{}.meaning[0]);
 const double ViewHalfHeight = 7.0 * std::tan(Pi / 8.0);
 const double ViewHalfWidth = ViewHalfHeight * 800.0 / 600.0;
@@ -178,8 +177,9 @@ Rolling RollingOf(const float* c) {
     rolling.inside = c[RollingR] < 0.0f;
     rolling.ratio = double(c[RollingBigR]) / std::fabs(double(c[RollingR]));
     const Rational ratio = RationalDivide(Shown(c[RollingBigR]), RationalAbsolute(Shown(c[RollingR])));
-    if (!RationalFraction(ratio, rolling.p, rolling.q)) rolling.p = 0, rolling.q = 1;  // past 62 bits: not a value of the keys
-    rolling.closes = rolling.q >= 1 && rolling.q <= MaxClosingTurns;
+    // Past 62 bits: no value of the keys comes near.
+    if (!RationalFraction(ratio, rolling.p, rolling.q)) rolling.p = 0, rolling.q = 1;
+    rolling.closes = rolling.q <= MaxClosingTurns;
     rolling.numerator = long(rolling.p);
     rolling.turns = rolling.closes ? int(rolling.q) : MaxClosingTurns;
     return rolling;
@@ -232,7 +232,8 @@ void MeanRolling(SceneTexts& texts, int k, const float* c, bool& tooFew) {
     }
     if (rolling.inside && RatioIs(rolling, 2, 1)) {
         if (d == 1.0f)
-            Mean(texts, "%s: a segment %s long (4*|r|)", ratio, ExactFigure(RationalMultiply(RationalOf(4), r)).text);
+            Mean(texts, "%s: a segment %s long (4*|r|)", ratio,
+                 ExactFigure(RationalMultiply(RationalOf(4), r)).text);
         else
             Mean(texts, "%s: an ellipse, semi-axes %s and %s", ratio,
                  ExactFigure(RationalMultiply(r, RationalAdd(one, dShown))).text,
@@ -391,11 +392,10 @@ double CycloidArchLength(double r, double d) {
 namespace {
 
 // An arch's length for the values as shown: d as the double nearest its
-// decimal; the arithmetic-geometric mean's result is taken within a
-// millionth of a millionth of itself (its rounding errors are a few 1e-16,
-// as many times the complete elliptic integral's K(k), below 7 where
-// |1 - d| >= 0.01; bench/README.md has the check against 40 digits for every d
-// the keys give).
+// decimal, the arithmetic-geometric mean's result taken within 1e-12 of
+// itself. Its rounding errors are some 1e-16, times at most the elliptic
+// integral K(k), below 7 where |1 - d| >= 0.01; against mpmath at 50 digits
+// it is within 1.5e-15 for every d the keys give (bench/README.md).
 Number ArchLengthFigure(float r, float d) {
     const Rational scale = Shown(r);
     if (d == 1.0f) return ExactFigure(RationalMultiply(RationalOf(8), scale), 4);
@@ -432,7 +432,8 @@ void DescribeCircle(const float* p, int32_t, SceneTexts& texts) {
     Put(texts.equation, sizeof texts.equation, "x = %s*cos(t), y = %s*sin(t)", value.text, value.text);
     const Rational shown = Shown(p[CircleRadius]);
     Mean(texts, "radius %s: circumference %s (2*pi*r), area %s (pi*r^2)", value.text,
-         PiTimesFigure(RationalMultiply(RationalOf(2), shown)).text, PiTimesFigure(RationalMultiply(shown, shown)).text);
+         PiTimesFigure(RationalMultiply(RationalOf(2), shown)).text,
+         PiTimesFigure(RationalMultiply(shown, shown)).text);
     HintView(texts, p, TraceCircle);
 }
 
@@ -461,12 +462,14 @@ void DescribeParabola(const float* p, int32_t, SceneTexts& texts) {
     const float a = p[ParabolaA];
     Put(texts.equation, sizeof texts.equation, "y = %s*x^2, x from %s to %s", Value(a).text, Value(p[ParabolaFrom]).text,
         Value(p[ParabolaTo]).text);
-    const Rational focus = a == 0.0f ? RationalOf(0) : RationalDivide(RationalOf(1), RationalMultiply(RationalOf(4), Shown(a)));
+    const Rational focus =
+        a == 0.0f ? RationalOf(0) : RationalDivide(RationalOf(1), RationalMultiply(RationalOf(4), Shown(a)));
     if (a == 0.0f)
         Mean(texts, "a = 0: a straight line, y = 0 (no focus)");
     else
         Mean(texts, "opens %s; focus (0, %s) = (0, 1/(4a)), directrix y = %s",
-             a > 0.0f ? "upwards" : "downwards", ExactFigure(focus).text, ExactFigure(RationalSubtract(RationalOf(0), focus)).text);
+             a > 0.0f ? "upwards" : "downwards", ExactFigure(focus).text,
+             ExactFigure(RationalSubtract(RationalOf(0), focus)).text);
     if (p[ParabolaFrom] == p[ParabolaTo]) Mean(texts, "x from = x to: the arc is a single point");
     Mean(texts, "in its own frame; the scene draws it 2 lower, its vertex at (0, -2)");
     HintView(texts, p, TraceParabola);
@@ -584,7 +587,8 @@ void DescribeFolium(const float* p, int32_t, SceneTexts& texts) {
     const Number a = Value(p[FoliumA]);
     Put(texts.equation, sizeof texts.equation, "x^3 + y^3 = 3*%s*x*y, t from %s to %s", a.text, Value(p[FoliumFrom]).text,
         Value(p[FoliumTo]).text);
-    const Number apex = ExactFigure(RationalDivide(RationalMultiply(RationalOf(3), Shown(p[FoliumA])), RationalOf(2)));
+    const Number apex =
+        ExactFigure(RationalDivide(RationalMultiply(RationalOf(3), Shown(p[FoliumA])), RationalOf(2)));
     const float t0 = std::fmin(p[FoliumFrom], p[FoliumTo]), t1 = std::fmax(p[FoliumFrom], p[FoliumTo]);
     if (t0 <= 0.0f && t1 >= 1.0f)
         Mean(texts, "the whole loop (t 0 to 1 and its mirror image), apex (%s, %s)", apex.text, apex.text);
