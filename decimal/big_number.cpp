@@ -116,3 +116,67 @@ uint32_t BigDivideSmall(BigNumber& big, uint32_t divisor) {
     Trim(big);
     return uint32_t(rest);
 }
+
+void BigAdd(BigNumber& a, const BigNumber& b) {
+    uint64_t carry = 0;
+    const int used = a.used > b.used ? a.used : b.used;
+    for (int i = 0; i < used; i++) {
+        const uint64_t sum = uint64_t(i < a.used ? a.limb[i] : 0) + (i < b.used ? b.limb[i] : 0) + carry;
+        a.limb[i] = uint32_t(sum);
+        carry = sum >> 32;
+    }
+    a.used = used;
+    if (carry && a.used < BigLimbs) a.limb[a.used++] = uint32_t(carry);
+}
+
+BigNumber BigMultiply(const BigNumber& a, const BigNumber& b) {
+    BigNumber product = {};
+    for (int i = 0; i < a.used; i++) {
+        uint64_t carry = 0;
+        for (int j = 0; j < b.used && i + j < BigLimbs; j++) {
+            const uint64_t part = uint64_t(a.limb[i]) * b.limb[j] + product.limb[i + j] + carry;
+            product.limb[i + j] = uint32_t(part);
+            carry = part >> 32;
+        }
+        if (i + b.used < BigLimbs) product.limb[i + b.used] = uint32_t(carry);
+    }
+    product.used = a.used + b.used < BigLimbs ? a.used + b.used : BigLimbs;
+    Trim(product);
+    return product;
+}
+
+BigNumber BigDivideWhole(BigNumber& n, const BigNumber& m) {
+    BigNumber quotient = {};
+    const int shift = BigBitLength(n) - BigBitLength(m);
+    if (shift < 0) return quotient;
+    BigNumber part = m;
+    BigShiftLeft(part, shift);
+    for (int bit = shift; bit >= 0; bit--, BigShiftRightOne(part)) {
+        if (BigCompare(n, part) < 0) continue;
+        BigSubtract(n, part);
+        BigNumber one = BigSmall(1);
+        BigShiftLeft(one, bit);
+        BigAdd(quotient, one);
+    }
+    return quotient;
+}
+
+// Digit by digit in base 4: root holds the root so far, shifted to the place
+// of the digit being decided.
+BigNumber BigSquareRoot(BigNumber big) {
+    BigNumber root = {}, place = BigSmall(1);
+    const int bits = BigBitLength(big);
+    BigShiftLeft(place, bits < 2 ? 0 : (bits - 1) & ~1);
+    while (place.used) {
+        BigNumber trial = root;
+        BigAdd(trial, place);
+        BigShiftRightOne(root);
+        if (BigCompare(big, trial) >= 0) {
+            BigSubtract(big, trial);
+            BigAdd(root, place);
+        }
+        BigShiftRightOne(place);
+        BigShiftRightOne(place);
+    }
+    return root;
+}

@@ -41,3 +41,11 @@ int BigBitLength(const BigNumber& big);
 uint64_t BigDivide(BigNumber& n, BigNumber m, int bits);
 // big = floor(big / divisor); returns the remainder.
 uint32_t BigDivideSmall(BigNumber& big, uint32_t divisor);
+
+// For the exact fractions (rational.h), whose numbers stay far below the
+// limbs: a = a + b; a x b; floor(n / m) for m above 0, n becoming the
+// remainder; floor(sqrt(big)).
+void BigAdd(BigNumber& a, const BigNumber& b);
+BigNumber BigMultiply(const BigNumber& a, const BigNumber& b);
+BigNumber BigDivideWhole(BigNumber& n, const BigNumber& m);
+BigNumber BigSquareRoot(BigNumber big);

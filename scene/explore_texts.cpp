@@ -1,10 +1,12 @@
 // The explore panel's equations and meanings, one function per scene.
 //
 // Writing: a value is the shortest decimal that reads back as its float
-// (Value); a number worked out from values has three decimals (Fixed), an
-// arch length four, and none reads "-0.000"; a ratio R/|r| that closes is
-// written as the p/q it was judged to be. Products are "*", powers "^",
-// a negative term is " - 0.3", never "+ -0.3"; every line fits 72 columns.
+// (Value); a number worked out from values has three decimals, an arch
+// length four, rounded from the values as shown and never read as another
+// (scene/exact_figures.h); R/|r| is its fraction, the equation's
+// coefficients their decimals in full (a fraction where one does not end
+// within three places). Products are "*", powers "^", a negative term is
+// " - 0.3", never "+ -0.3"; every line fits 72 columns.
 //
 // The rules, worked out from the generators' formulas:
 // - ellipse: a = b is a circle (e = 0, one focus at the centre); otherwise
@@ -35,6 +37,7 @@
 
 #include "curves/angle.h"
 #include "curves/curve_points.h"
+#include "scene/exact_figures.h"
 #include "scene/number_texts.h"
 #include "scene/rolling_closure.h"
 #include "scene/scene_draws.h"
@@ -164,15 +167,21 @@ struct Rolling {
     int turns;      // drawn over, 1 to 20
     long numerator;  // p of ratio = p / q when it closes (turns = q)
     bool closes;
+    int64_t p, q;    // R / |r| of the values as shown, in lowest terms
 };
 
+// The fraction of the values as shown; on the keys' grids it closes within 20
+// turns exactly when ClosingTurns says so, and after the same turns.
 Rolling RollingOf(const float* c) {
     Rolling rolling{};
     rolling.inside = c[RollingR] < 0.0f;
     rolling.ratio = double(c[RollingBigR]) / std::fabs(double(c[RollingR]));
-    rolling.turns = ClosingTurns(rolling.ratio, &rolling.numerator);
-    rolling.closes = rolling.turns > 0;
-    if (!rolling.closes) rolling.turns = MaxClosingTurns;
+    const Rational ratio = RationalDivide(Shown(c[RollingBigR]), RationalAbsolute(Shown(c[RollingR])));
+    // Past 62 bits: no value of the keys comes near.
+    if (!RationalFraction(ratio, rolling.p, rolling.q)) rolling.p = 0, rolling.q = 1;
+    rolling.closes = rolling.q <= MaxClosingTurns;
+    rolling.numerator = long(rolling.p);
+    rolling.turns = rolling.closes ? int(rolling.q) : MaxClosingTurns;
     return rolling;
 }
 
@@ -203,31 +212,32 @@ bool HasLoops(const Rolling& rolling, float d) {
 void MeanRolling(SceneTexts& texts, int k, const float* c, bool& tooFew) {
     const Rolling rolling = RollingOf(c);
     const char* side = rolling.inside ? "inside" : "outside";
-    const double r = std::fabs(double(c[RollingR]));
+    const Rational r = RationalAbsolute(Shown(c[RollingR])), dShown = Shown(c[RollingD]), one = RationalOf(1);
     const float d = c[RollingD];
-    // A ratio that closes is p/q (or p), as judged; one that does not has three decimals.
+    // The ratio as its fraction (p, or p/q): three decimals would name another.
     char ratio[64];
-    if (!rolling.closes)
-        std::snprintf(ratio, sizeof ratio, "%d %s R/|r| = %s", k + 1, side, Fixed(rolling.ratio).text);
-    else if (rolling.turns == 1)
-        std::snprintf(ratio, sizeof ratio, "%d %s R/|r| = %ld", k + 1, side, rolling.numerator);
+    if (rolling.q == 1)
+        std::snprintf(ratio, sizeof ratio, "%d %s R/|r| = %lld", k + 1, side, (long long)rolling.p);
     else
-        std::snprintf(ratio, sizeof ratio, "%d %s R/|r| = %ld/%d", k + 1, side, rolling.numerator, rolling.turns);
+        std::snprintf(ratio, sizeof ratio, "%d %s R/|r| = %lld/%lld", k + 1, side, (long long)rolling.p,
+                      (long long)rolling.q);
     if (rolling.inside && RatioIs(rolling, 1, 1)) {
-        Mean(texts, "%s: a single point, (%s, 0)", ratio, Fixed(double(d) * r).text);
+        Mean(texts, "%s: a single point, (%s, 0)", ratio, ExactFigure(RationalMultiply(dShown, r)).text);
         return;
     }
     if (d == 0.0f) {
         Mean(texts, "%s, d = 0: a circle of radius %s", ratio,
-             Fixed(std::fabs(double(c[RollingBigR]) + double(c[RollingR]))).text);
+             ExactFigure(RationalAbsolute(RationalAdd(Shown(c[RollingBigR]), Shown(c[RollingR])))).text);
         return;
     }
     if (rolling.inside && RatioIs(rolling, 2, 1)) {
         if (d == 1.0f)
-            Mean(texts, "%s: a segment %s long (4*|r|)", ratio, Fixed(4.0 * r).text);
+            Mean(texts, "%s: a segment %s long (4*|r|)", ratio,
+                 ExactFigure(RationalMultiply(RationalOf(4), r)).text);
         else
-            Mean(texts, "%s: an ellipse, semi-axes %s and %s", ratio, Fixed(r * (1.0 + d)).text,
-                 Fixed(r * std::fabs(1.0 - d)).text);
+            Mean(texts, "%s: an ellipse, semi-axes %s and %s", ratio,
+                 ExactFigure(RationalMultiply(r, RationalAdd(one, dShown))).text,
+                 ExactFigure(RationalMultiply(r, RationalAbsolute(RationalSubtract(one, dShown)))).text);
         return;
     }
     char shape[64] = "";
@@ -240,8 +250,8 @@ void MeanRolling(SceneTexts& texts, int k, const float* c, bool& tooFew) {
     } else if (HasLoops(rolling, d)) {
         what = "loop";
     }
-    // Cusps lie at the turns' multiples of 1 / ratio, the first at the start.
-    if (what) count = rolling.closes ? rolling.numerator : long(std::floor(MaxClosingTurns * rolling.ratio)) + 1;
+    // Cusps lie at the turns' multiples of q / p, the first at the start.
+    if (what) count = rolling.closes ? rolling.numerator : long(MaxClosingTurns * rolling.p / rolling.q) + 1;
     const bool coarse = what && c[RollingSegments] < float(MinArchSegments * count);
     tooFew = tooFew || coarse;
     char features[48] = "no cusps or loops";
@@ -250,7 +260,7 @@ void MeanRolling(SceneTexts& texts, int k, const float* c, bool& tooFew) {
         Mean(texts, "%s: %s%s, closes after %d turn%s%s", ratio, shape, features, rolling.turns,
              Plural(rolling.turns), coarse ? " *" : "");
     else
-        Mean(texts, "%s: open, drawn over 20 turns; %s%s", ratio, features, coarse ? " *" : "");
+        Mean(texts, "%s: %s in 20 of its %lld turns%s", ratio, features, (long long)rolling.q, coarse ? " *" : "");
 }
 
 // ---- Each scene's curves for the view ----
@@ -379,6 +389,24 @@ double CycloidArchLength(double r, double d) {
     return 4.0 * r * (1.0 + d) * (Pi / (2.0 * a)) * (1.0 - sum);
 }
 
+namespace {
+
+// An arch's length for the values as shown: d as the double nearest its
+// decimal, the arithmetic-geometric mean's result taken within 1e-12 of
+// itself. Its rounding errors are some 1e-16, times at most the elliptic
+// integral K(k), below 7 where |1 - d| >= 0.01; against mpmath at 50 digits
+// it is within 1.5e-15 for every d the keys give (bench/README.md).
+Number ArchLengthFigure(float r, float d) {
+    const Rational scale = Shown(r);
+    if (d == 1.0f) return ExactFigure(RationalMultiply(RationalOf(8), scale), 4);
+    const Rational length = RationalOfDouble(CycloidArchLength(1.0, DecimalDouble(ShortestDecimal(d))));
+    const Rational slack = RationalDivide(length, RationalOf(1000000000000));
+    return BoundedFigure(RationalMultiply(scale, RationalSubtract(length, slack)),
+                         RationalMultiply(scale, RationalAdd(length, slack)), 4);
+}
+
+}  // namespace
+
 void DescribeBezier(const float* p, int32_t selected, SceneTexts& texts) {
     Put(texts.equation, sizeof texts.equation, "B(t) = sum over j = 0..m of C(m,j)*t^j*(1 - t)^(m - j)*P[j]");
     if (selected >= 0 && selected < BezierSetBFirst) {
@@ -400,11 +428,12 @@ void DescribeBezier(const float* p, int32_t selected, SceneTexts& texts) {
 }
 
 void DescribeCircle(const float* p, int32_t, SceneTexts& texts) {
-    const double r = p[CircleRadius];
     const Number value = Value(p[CircleRadius]);
     Put(texts.equation, sizeof texts.equation, "x = %s*cos(t), y = %s*sin(t)", value.text, value.text);
+    const Rational shown = Shown(p[CircleRadius]);
     Mean(texts, "radius %s: circumference %s (2*pi*r), area %s (pi*r^2)", value.text,
-         Fixed(2 * Pi * r).text, Fixed(Pi * r * r).text);
+         PiTimesFigure(RationalMultiply(RationalOf(2), shown)).text,
+         PiTimesFigure(RationalMultiply(shown, shown)).text);
     HintView(texts, p, TraceCircle);
 }
 
@@ -415,9 +444,12 @@ void DescribeEllipse(const float* p, int32_t, SceneTexts& texts) {
         Mean(texts, "a = b: a circle of radius %s, e = 0, its one focus at the centre", Value(a).text);
     } else {
         const float major = a > b ? a : b, minor = a > b ? b : a;
-        const double e = std::sqrt(1.0 - (double(minor) / major) * (double(minor) / major));
-        const Number c = Fixed(e * major);
-        Mean(texts, "e = sqrt(1 - (%s/%s)^2) = %s", Value(minor).text, Value(major).text, Fixed(e).text);
+        // e^2 = 1 - (minor/major)^2 and c^2 = major^2 - minor^2: below 1, and foci inside the vertices.
+        const Rational M = Shown(major), m = Shown(minor), one = RationalOf(1);
+        const Rational squared = RationalSubtract(RationalMultiply(M, M), RationalMultiply(m, m));
+        const Number c = RootFigure(squared, 3, &M);
+        Mean(texts, "e = sqrt(1 - (%s/%s)^2) = %s", Value(minor).text, Value(major).text,
+             RootFigure(RationalDivide(squared, RationalMultiply(M, M)), 3, &one).text);
         if (a > b)
             Mean(texts, "foci (+-%s, 0), on the longer axis", c.text);
         else
@@ -430,25 +462,30 @@ void DescribeParabola(const float* p, int32_t, SceneTexts& texts) {
     const float a = p[ParabolaA];
     Put(texts.equation, sizeof texts.equation, "y = %s*x^2, x from %s to %s", Value(a).text, Value(p[ParabolaFrom]).text,
         Value(p[ParabolaTo]).text);
+    const Rational focus =
+        a == 0.0f ? RationalOf(0) : RationalDivide(RationalOf(1), RationalMultiply(RationalOf(4), Shown(a)));
     if (a == 0.0f)
         Mean(texts, "a = 0: a straight line, y = 0 (no focus)");
     else
         Mean(texts, "opens %s; focus (0, %s) = (0, 1/(4a)), directrix y = %s",
-             a > 0.0f ? "upwards" : "downwards", Fixed(1.0 / (4.0 * a)).text, Fixed(-1.0 / (4.0 * a)).text);
+             a > 0.0f ? "upwards" : "downwards", ExactFigure(focus).text,
+             ExactFigure(RationalSubtract(RationalOf(0), focus)).text);
     if (p[ParabolaFrom] == p[ParabolaTo]) Mean(texts, "x from = x to: the arc is a single point");
     Mean(texts, "in its own frame; the scene draws it 2 lower, its vertex at (0, -2)");
     HintView(texts, p, TraceParabola);
 }
 
 void DescribeHyperbola(const float* p, int32_t, SceneTexts& texts) {
-    const double a = p[HyperbolaA], b = p[HyperbolaB];
     const float x0 = std::fmin(p[HyperbolaFrom], p[HyperbolaTo]);
     const float x1 = std::fmax(p[HyperbolaFrom], p[HyperbolaTo]);
     Put(texts.equation, sizeof texts.equation, "x = %s/cos(t), y = %s*tan(t), x from %s to %s", Value(p[HyperbolaA]).text,
         Value(p[HyperbolaB]).text, Value(p[HyperbolaFrom]).text, Value(p[HyperbolaTo]).text);
-    Mean(texts, "asymptotes y = +-(b/a)*x = +-%s*x", Fixed(b / a).text);
-    Mean(texts, "e = sqrt(1 + (b/a)^2) = %s; foci (+-%s, 0)", Fixed(std::sqrt(1.0 + (b / a) * (b / a))).text,
-         Fixed(std::sqrt(a * a + b * b)).text);
+    // e^2 = 1 + (b/a)^2 and c^2 = a^2 + b^2: above 1, and foci beyond the vertices.
+    const Rational a = Shown(p[HyperbolaA]), b = Shown(p[HyperbolaB]), one = RationalOf(1);
+    const Rational squared = RationalAdd(RationalMultiply(a, a), RationalMultiply(b, b));
+    Mean(texts, "asymptotes y = +-(b/a)*x = +-%s*x", ExactFigure(RationalDivide(b, a)).text);
+    Mean(texts, "e = sqrt(1 + (b/a)^2) = %s; foci (+-%s, 0)",
+         RootFigure(RationalDivide(squared, RationalMultiply(a, a)), 3, &one).text, RootFigure(squared, 3, &a).text);
     const bool right = x1 > p[HyperbolaA], left = x0 < -p[HyperbolaA];
     if (right && left)
         Mean(texts, "both branches, each from its vertex (+-%s, 0) out", Value(p[HyperbolaA]).text);
@@ -470,24 +507,41 @@ void DescribeCycloids(const float* p, int32_t, SceneTexts& texts) {
     for (int i = 0; i < 3; i++) {
         const float d = p[ds[i]];
         std::snprintf(kinds[i], sizeof kinds[i], "d%d %s", i + 1, d == 0.0f ? "a line" : TrochoidKind(d));
-        std::snprintf(lengths[i], sizeof lengths[i], "%s%s", Fixed(CycloidArchLength(p[CycloidR], d), 4).text,
+        std::snprintf(lengths[i], sizeof lengths[i], "%s%s", ArchLengthFigure(p[CycloidR], d).text,
                       d == 1.0f ? " (8*r)" : "");
     }
     Mean(texts, "%s, %s, %s", kinds[0], kinds[1], kinds[2]);
     const long arches = std::lround(p[CycloidArches]);
     Mean(texts, "%ld arch%s %s wide (2*pi*r)", arches, arches == 1 ? "," : "es, each",
-         Fixed(2 * Pi * p[CycloidR]).text);
+         PiTimesFigure(RationalMultiply(RationalOf(2), Shown(p[CycloidR]))).text);
     Mean(texts, "an arch's length: %s, %s, %s", lengths[0], lengths[1], lengths[2]);
     HintView(texts, p, TraceCycloids);
+}
+
+namespace {
+
+// Curve k's equation: S = R + r and d*r are decimals, written in full; S/r
+// where it ends within three places, else its fraction.
+void PutRollingEquation(SceneTexts& texts, int k, const float* e) {
+    const Rational r = Shown(e[RollingR]), S = RationalAdd(r, Shown(e[RollingBigR]));
+    const Rational term = RationalSubtract(RationalOf(0), RationalMultiply(Shown(e[RollingD]), r));
+    Put(texts.equation, sizeof texts.equation, "%d: x = %s*cos(t)%s*cos(%s*t), y the same with sin", k + 1,
+        DecimalOrFraction(S, MostPlaces).text, Term(DecimalOrFraction(term, MostPlaces)).text,
+        DecimalOrFraction(RationalDivide(S, r), 3).text);
+}
+
+}  // namespace
+
+void DescribeRollingCurve(const float* c, SceneTexts& texts) {
+    PutRollingEquation(texts, 0, c);
+    bool tooFew = false;
+    MeanRolling(texts, 0, c, tooFew);
 }
 
 void DescribeEpicycloids(const float* p, int32_t selected, SceneTexts& texts) {
     // The equation of the selected parameter's curve; the meaning of all four.
     const int selectedCurve = selected >= 0 && selected < 4 * RollingStride ? selected / RollingStride : 0;
-    const float* e = p + RollingStride * selectedCurve;
-    const double r = e[RollingR], S = double(e[RollingR]) + e[RollingBigR];
-    Put(texts.equation, sizeof texts.equation, "%d: x = %s*cos(t)%s*cos(%s*t), y the same with sin", selectedCurve + 1,
-        Fixed(S).text, Term(Fixed(-double(e[RollingD]) * r)).text, Fixed(S / r).text);
+    PutRollingEquation(texts, selectedCurve, p + RollingStride * selectedCurve);
     bool tooFew = false;
     for (int k = 0; k < 4; k++) MeanRolling(texts, k, p + RollingStride * k, tooFew);
     if (tooFew) Mean(texts, "*: under %d segments from cusp to cusp or loop to loop: n too small", MinArchSegments);
@@ -506,8 +560,9 @@ void DescribeInvolute(const float* p, int32_t, SceneTexts& texts) {
         Mean(texts, "curve 0, as drawn: NOT an involute of the circle of radius %s", a.text);
         Mean(texts, "(the involute has a minus, y = a*(sin t - t*cos t): curve 1)");
     }
+    const Rational span = RationalAbsolute(RationalSubtract(Shown(p[InvoluteTo]), Shown(p[InvoluteFrom])));
     Mean(texts, "t from %s to %s: %s turns of the circle", Value(p[InvoluteFrom]).text, Value(p[InvoluteTo]).text,
-         Fixed(std::fabs(double(p[InvoluteTo]) - p[InvoluteFrom]) / (2 * Pi)).text);
+         OverPiFigure(RationalDivide(span, RationalOf(2))).text);
     HintView(texts, p, TraceInvolute);
 }
 
@@ -515,12 +570,12 @@ void DescribeLemniscate(const float* p, int32_t, SceneTexts& texts) {
     const Number a = Value(p[LemniscateA]);
     Put(texts.equation, sizeof texts.equation, "(x^2 + y^2)^2 = 2*%s^2*(x^2 - y^2), t from %s to %s", a.text,
         Value(p[LemniscateFrom]).text, Value(p[LemniscateTo]).text);
-    Mean(texts, "foci (+-%s, 0): the product of the distances to them is a^2 = %s", a.text,
-         Fixed(double(p[LemniscateA]) * p[LemniscateA]).text);
+    const Rational shown = Shown(p[LemniscateA]), squared = RationalMultiply(shown, shown);
+    Mean(texts, "foci (+-%s, 0): the product of the distances to them is a^2 = %s", a.text, ExactFigure(squared).text);
     const double t0 = std::fmin(p[LemniscateFrom], p[LemniscateTo]);
     const double t1 = std::fmax(p[LemniscateFrom], p[LemniscateTo]);
     const double tip = std::sqrt(2.0);
-    const Number reach = Fixed(tip * p[LemniscateA]);
+    const Number reach = RootFigure(RationalMultiply(RationalOf(2), squared));
     if ((t0 <= tip && tip <= t1) || (t0 <= -tip && -tip <= t1))
         Mean(texts, "the lobes reach x = +-%s (a*sqrt(2)), at t = +-1.414", reach.text);
     else
@@ -532,7 +587,8 @@ void DescribeFolium(const float* p, int32_t, SceneTexts& texts) {
     const Number a = Value(p[FoliumA]);
     Put(texts.equation, sizeof texts.equation, "x^3 + y^3 = 3*%s*x*y, t from %s to %s", a.text, Value(p[FoliumFrom]).text,
         Value(p[FoliumTo]).text);
-    const Number apex = Fixed(1.5 * p[FoliumA]);
+    const Number apex =
+        ExactFigure(RationalDivide(RationalMultiply(RationalOf(3), Shown(p[FoliumA])), RationalOf(2)));
     const float t0 = std::fmin(p[FoliumFrom], p[FoliumTo]), t1 = std::fmax(p[FoliumFrom], p[FoliumTo]);
     if (t0 <= 0.0f && t1 >= 1.0f)
         Mean(texts, "the whole loop (t 0 to 1 and its mirror image), apex (%s, %s)", apex.text, apex.text);
@@ -545,8 +601,9 @@ void DescribeFolium(const float* p, int32_t, SceneTexts& texts) {
 void DescribeSpiral(const float* p, int32_t, SceneTexts& texts) {
     const long turns = std::lround(p[SpiralTurns]);
     Put(texts.equation, sizeof texts.equation, "r = %s*t, t from 0 to %ld*2*pi", Value(p[SpiralA]).text, turns);
-    Mean(texts, "%ld turn%s, %s apart (2*pi*a), out to radius %s", turns, Plural(turns),
-         Fixed(2 * Pi * p[SpiralA]).text, Fixed(double(p[SpiralA]) * SpiralEnd(p[SpiralTurns])).text);
+    const Rational apart = RationalMultiply(RationalOf(2), Shown(p[SpiralA]));
+    Mean(texts, "%ld turn%s, %s apart (2*pi*a), out to radius %s", turns, Plural(turns), PiTimesFigure(apart).text,
+         PiTimesFigure(RationalMultiply(apart, RationalOf(turns))).text);
     // No view hint: the spiral starts at the origin, always in view.
 }
 
@@ -558,5 +615,5 @@ void DescribeSpinningSpiral(const float* p, int32_t selected, SceneTexts& texts)
     else
         Mean(texts, "spinning %s at %s degrees a second, one turn in %s s",
              spin > 0.0f ? "counter-clockwise" : "clockwise", Value(std::fabs(spin)).text,
-             Fixed(360.0 / std::fabs(double(spin))).text);
+             ExactFigure(RationalDivide(RationalOf(360), RationalAbsolute(Shown(spin)))).text);
 }

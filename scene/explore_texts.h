@@ -17,6 +17,9 @@ void DescribeLemniscate(const float* values, int32_t selected, SceneTexts& texts
 void DescribeFolium(const float* values, int32_t selected, SceneTexts& texts);
 void DescribeSpiral(const float* values, int32_t selected, SceneTexts& texts);
 void DescribeSpinningSpiral(const float* values, int32_t selected, SceneTexts& texts);
+// Scene 7's texts for one curve of values c, as its curve 1, without the
+// view: what the figures sweep (bench/explore_figures_dump.cpp) reads.
+void DescribeRollingCurve(const float* c, SceneTexts& texts);
 void DescribeTypedCurve(const float* values, int32_t selected, SceneTexts& texts);
 
 // Forget the view the panel worked out last, as at the start of a run.

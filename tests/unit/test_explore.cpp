@@ -730,7 +730,7 @@ TEST_F(ExploreTest, TheMeaningsFollowTheirRules) {
     EXPECT_STREQ(texts.meaning[1], "2 inside R/|r| = 6: no cusps or loops, closes after 1 turn");
     EXPECT_STREQ(texts.meaning[2], "3 outside R/|r| = 7: 7 loops, closes after 1 turn");
     EXPECT_STREQ(texts.meaning[3], "4 outside R/|r| = 10/3: 10 cusps, closes after 3 turns");
-    EXPECT_STREQ(texts.equation, "4: x = 1.300*cos(t) - 0.300*cos(4.333*t), y the same with sin")
+    EXPECT_STREQ(texts.equation, "4: x = 1.3*cos(t) - 0.3*cos(13/3*t), y the same with sin")
         << "the equation of the selected parameter's curve";
     SceneTexts spiral{};
     const float spiralValues[MaxSceneParameters] = {0.03f, 15.0f, 1000.0f};

@@ -59,8 +59,32 @@ void ExpectReadable(const Texts& texts) {
 }
 
 // Scene 7 with curve 1 as given and the other three as at the start.
-Texts Rolling(float r, float R, float d, float n) {
-    return Describe(7, {r, R, d, n, -0.2f, 1.2f, 0.5f, 100, 0.2f, 1.4f, 1.8f, 150, 0.22f, 2.2f, 0.5f, 100});
+std::vector<float> RollingValues(float r, float R, float d, float n) {
+    return {r, R, d, n, -0.2f, 1.2f, 0.5f, 100, 0.2f, 1.4f, 1.8f, 150, 0.22f, 2.2f, 0.5f, 100};
+}
+Texts Rolling(float r, float R, float d, float n) { return Describe(7, RollingValues(r, R, d, n)); }
+
+// A line of a scene's texts at its values: the equation (line -1) or a meaning.
+struct LineCase {
+    int32_t scene;
+    std::vector<float> values;
+    int line;
+    const char* text;
+};
+
+void ExpectLines(const LineCase* cases, size_t count) {
+    for (size_t i = 0; i < count; i++) {
+        const LineCase& c = cases[i];
+        const Texts texts = Describe(c.scene, c.values);
+        SCOPED_TRACE(All(texts));
+        if (c.line < 0)
+            EXPECT_EQ(texts.equation, c.text);
+        else if (size_t(c.line) < texts.meaning.size())
+            EXPECT_EQ(texts.meaning[size_t(c.line)], c.text);
+        else
+            ADD_FAILURE() << "no line " << c.line << " for " << c.text;
+        ExpectReadable(texts);
+    }
 }
 
 }  // namespace
@@ -93,7 +117,7 @@ TEST(ExploreTexts, ValuesAreShortestDecimalsAndDerivedNumbersHaveFixedDigits) {
     EXPECT_EQ(zero.equation, "y = 0*x^2, x from 2 to -2");
     EXPECT_EQ(zero.meaning.at(0), "a = 0: a straight line, y = 0 (no focus)");
     Texts point = Rolling(-0.3f, 0.3f, 0.0f, 100);
-    EXPECT_EQ(point.equation, "1: x = 0.000*cos(t) + 0.000*cos(0.000*t), y the same with sin");
+    EXPECT_EQ(point.equation, "1: x = 0*cos(t) + 0*cos(0*t), y the same with sin");
     EXPECT_EQ(Describe(10, {1, 100, -0.7f, 1}).meaning.at(1), "asymptote x + y + 1 = 0, which the arms near as t nears -1");
     ExpectReadable(point);
 }
@@ -222,8 +246,8 @@ TEST(ExploreTexts, TheRollingCurvesCloseCountAndAreNamed) {
         {-1.0f, 1.5f, 2.0f, 100, "1 inside R/|r| = 3/2: no cusps or loops, closes after 2 turns"},
         {-1.0f, 1.5f, 0.5f, 100, "1 inside R/|r| = 3/2: 3 loops, closes after 2 turns"},
         // 0.99/0.7 = 99/70: no q up to 20; cusps at multiples of 70/99 turns in 20 turns: 29
-        {0.7f, 0.99f, 1.0f, 100, "1 outside R/|r| = 1.414: open, drawn over 20 turns; 29 cusps *"},
-        {0.7f, 0.99f, 0.5f, 100, "1 outside R/|r| = 1.414: open, drawn over 20 turns; no cusps or loops"},
+        {0.7f, 0.99f, 1.0f, 100, "1 outside R/|r| = 99/70: 29 cusps in 20 of its 70 turns *"},
+        {0.7f, 0.99f, 0.5f, 100, "1 outside R/|r| = 99/70: no cusps or loops in 20 of its 70 turns"},
     };
     for (const auto& c : cases) {
         const Texts texts = Rolling(c.r, c.R, c.d, c.n);
@@ -240,9 +264,9 @@ TEST(ExploreTexts, TheRollingCurvesCloseCountAndAreNamed) {
     // The selected curve's equation: x = (R + r)*cos t - d*r*cos((R + r)/r*t).
     std::vector<float> start = {-0.1f, 0.6f, 3.0f, 100, -0.2f, 1.2f, 0.5f, 100,
                                 0.2f,  1.4f, 1.8f, 150, 0.22f, 2.2f, 0.5f, 100};
-    EXPECT_EQ(Describe(7, start, RollingR).equation, "1: x = 0.500*cos(t) + 0.300*cos(-5.000*t), y the same with sin");
+    EXPECT_EQ(Describe(7, start, RollingR).equation, "1: x = 0.5*cos(t) + 0.3*cos(-5*t), y the same with sin");
     EXPECT_EQ(Describe(7, start, 2 * RollingStride + RollingD).equation,
-              "3: x = 1.600*cos(t) - 0.360*cos(8.000*t), y the same with sin");
+              "3: x = 1.6*cos(t) - 0.36*cos(8*t), y the same with sin");
 }
 
 TEST(ExploreTexts, ClosingTurnsJudgesTheRatioWithinOneMillionth) {
@@ -478,4 +502,78 @@ TEST(ExploreTexts, ValuesSteppedOnTheirGridReadTrue) {
     EXPECT_EQ(Describe(7, rolling).meaning.at(1), "2 inside R/|r| = 2: an ellipse, semi-axes 0.600 and 0.200");
     step(7, rolling, RollingStride + RollingBigR, -1, 2);  // R2 0.2
     EXPECT_EQ(Describe(7, rolling).meaning.at(1), "2 inside R/|r| = 1: a single point, (0.400, 0)");
+}
+
+// Rounded from the values as shown: the exact quantity for the decimals the
+// panel writes, to nearest with ties to even (the float quotient would round
+// the other way in each tie here), worked out with Python's decimal module.
+TEST(ExploreTexts, DerivedFiguresAreRoundedFromTheValuesAsShown) {
+    const LineCase cases[] = {
+        // b/a = 1.39/0.8 = 1.7375 (the floats' quotient 1.73749995), 4.71/0.8 = 5.8875, 1.03/0.8 = 1.2875
+        {5, {0.8f, 1.39f, -2.5f, 2.5f, 20}, 0, "asymptotes y = +-(b/a)*x = +-1.738*x"},
+        {5, {0.8f, 4.71f, -2.5f, 2.5f, 20}, 0, "asymptotes y = +-(b/a)*x = +-5.888*x"},
+        {5, {0.8f, 1.03f, -2.5f, 2.5f, 20}, 0, "asymptotes y = +-(b/a)*x = +-1.288*x"},
+        // |r|(1 + d) = 0.15 * 1.99 = 0.2985, |r||1 - d| = 0.0015
+        {7, RollingValues(-0.15f, 0.3f, 0.99f, 100), 0, "1 inside R/|r| = 2: an ellipse, semi-axes 0.298 and 0.002"},
+        // 1/(4*0.16) = 1.5625 (from the float 0.16f: 1.56250006)
+        {4, {0.16f, 2, -2, 50}, 0, "opens upwards; focus (0, 1.562) = (0, 1/(4a)), directrix y = -1.562"},
+        {4, {0.01f, 2, -2, 50}, 0, "opens upwards; focus (0, 25.000) = (0, 1/(4a)), directrix y = -25.000"},
+        {4, {-5, 2, -2, 50}, 0, "opens downwards; focus (0, -0.050) = (0, 1/(4a)), directrix y = 0.050"},
+        // 0.15^2 = 0.0225 (0.15f squared: 0.02250000178); a*sqrt(2) = sqrt(0.045) = 0.21213
+        {9, {0.15f, 0, 100, 2000}, 0, "foci (+-0.15, 0): the product of the distances to them is a^2 = 0.022"},
+        {9, {0.15f, 0, 100, 2000}, 1, "the lobes reach x = +-0.212 (a*sqrt(2)), at t = +-1.414"},
+        // 360/1920 = 0.1875, 360/3360 = 0.10714
+        {12, {0.03f, 15, 1000, -1920}, 1, "spinning clockwise at 1920 degrees a second, one turn in 0.188 s"},
+        {12, {0.03f, 15, 1000, 3360}, 1, "spinning counter-clockwise at 3360 degrees a second, one turn in 0.107 s"},
+        // roots of the exact squares: sqrt(0.9996) = 0.99979998, sqrt(24.99) = 4.99899990
+        {3, {5, 4.99f, 50}, 0, "e = sqrt(1 - (4.99/5)^2) = 0.063"},  // sqrt(0.003996) = 0.0632139
+        {3, {5, 4.99f, 50}, 1, "foci (+-0.316, 0), on the longer axis"},  // sqrt(0.0999) = 0.31607
+        {5, {0.1f, 5, -10, 10, 20}, 0, "asymptotes y = +-(b/a)*x = +-50.000*x"},
+        {5, {0.1f, 5, -10, 10, 20}, 1, "e = sqrt(1 + (b/a)^2) = 50.010; foci (+-5.001, 0)"},  // sqrt(2501), sqrt(25.01)
+        // pi between bounds: 2*pi*5 = 31.41593, pi*25 = 78.53982; 2*pi*0.2*50 = 62.83185; 2*pi*0.005 = 0.0314159
+        {2, {5, 50}, 0, "radius 5: circumference 31.416 (2*pi*r), area 78.540 (pi*r^2)"},
+        {11, {0.2f, 50, 1000}, 0, "50 turns, 1.257 apart (2*pi*a), out to radius 62.832"},
+        {11, {0.005f, 1, 1000}, 0, "1 turn, 0.031 apart (2*pi*a), out to radius 0.031"},
+        // 60 / (2*pi) = 9.54930
+        {8, {0.5f, -30, 30, 100, 0}, 2, "t from -30 to 30: 9.549 turns of the circle"},
+        // 1.5 * 0.11 = 0.165, ends within three places
+        {10, {0.11f, 100, -0.7f, 1}, 0, "the whole loop (t 0 to 1 and its mirror image), apex (0.165, 0.165)"},
+        // R + r = 1.39 - 0.8 = 0.59
+        {7, RollingValues(-0.8f, 1.39f, 0.0f, 100), 0, "1 inside R/|r| = 139/80, d = 0: a circle of radius 0.590"},
+    };
+    ExpectLines(cases, sizeof cases / sizeof cases[0]);
+}
+
+// Never read as another figure: an ellipse's e below 1 and a hyperbola's
+// above 1 with the places they take, a coefficient that is not 0 with its
+// digits and sign, a ratio as its fraction.
+TEST(ExploreTexts, NoFigureReadsAsAnother) {
+    const LineCase cases[] = {
+        // e = sqrt(1 - 0.02^2) = 0.99979998: 1.000 at three places, the parabola's
+        {3, {5, 0.1f, 50}, 0, "e = sqrt(1 - (0.1/5)^2) = 0.9998"},
+        {3, {5, 0.1f, 50}, 1, "foci (+-4.999, 0), on the longer axis"},
+        {3, {0.1f, 5, 50}, 0, "e = sqrt(1 - (0.1/5)^2) = 0.9998"},
+        {3, {0.1f, 5, 50}, 1, "foci (0, +-4.999), on the longer axis"},
+        // e = sqrt(1.0004) = 1.00019998, c = sqrt(25.01) = 5.00099990
+        {5, {5, 0.1f, -2.5f, 2.5f, 20}, 1, "e = sqrt(1 + (b/a)^2) = 1.0002; foci (+-5.001, 0)"},
+        {5, {5, 0.1f, -2.5f, 2.5f, 20}, 0, "asymptotes y = +-(b/a)*x = +-0.020*x"},
+        // R/|r| = 0.1/0.499 = 100/499: cusps at multiples of 4.99 turns, 5 in 20
+        {7, RollingValues(0.499f, 0.1f, 1.0f, 100), 0, "1 outside R/|r| = 100/499: 5 cusps in 20 of its 499 turns"},
+        {7, RollingValues(0.499f, 0.1f, 1.0f, 100), -1, "1: x = 0.599*cos(t) - 0.499*cos(599/499*t), y the same with sin"},
+        // 0.88/0.503 = 880/503 = 1.74950, not 7/4; 20 * 880/503 = 34.99
+        {7, RollingValues(0.503f, 0.88f, 1.0f, 300), 0, "1 outside R/|r| = 880/503: 35 cusps in 20 of its 503 turns"},
+        // d*r = 0.1 * 0.001 = 0.0001, S = 0.101, S/r = 101
+        {7, RollingValues(0.001f, 0.1f, 0.1f, 100), -1, "1: x = 0.101*cos(t) - 0.0001*cos(101*t), y the same with sin"},
+        {7, RollingValues(0.001f, 0.1f, 0.1f, 100), 0, "1 outside R/|r| = 100: no cusps or loops, closes after 1 turn"},
+        {7, RollingValues(-0.001f, 0.1f, 0.01f, 100), -1, "1: x = 0.099*cos(t) + 0.00001*cos(-99*t), y the same with sin"},
+        // S/r = -0.68/-0.8 = 0.85, ends; 1.39 - 0.8 = 0.59 over -0.8 = -0.7375 does not at three places
+        {7, RollingValues(-0.8f, 0.12f, 0.5f, 100), -1, "1: x = -0.68*cos(t) + 0.4*cos(0.85*t), y the same with sin"},
+        {7, RollingValues(-0.8f, 1.39f, 0.5f, 100), -1, "1: x = 0.59*cos(t) + 0.4*cos(-59/80*t), y the same with sin"},
+        // |r||1 - d| = 0.05 * 0.01 = 0.0005: 0.000 at three places; 0.05 * 1.99 = 0.0995 a tie, to 0.100
+        {7, RollingValues(-0.05f, 0.1f, 0.99f, 100), 0, "1 inside R/|r| = 2: an ellipse, semi-axes 0.100 and 0.0005"},
+        // the widest ratio the keys give that does not close: 4.99/0.999 = 4990/999, 20 * 4.995 = 99.9
+        {7, RollingValues(0.999f, 4.99f, 0.5f, 100), 0, "1 outside R/|r| = 4990/999: no cusps or loops in 20 of its 999 turns"},
+        {7, RollingValues(0.021f, 4.99f, 1.0f, 2000), 0, "1 outside R/|r| = 4990/21: 4753 cusps in 20 of its 21 turns *"},
+    };
+    ExpectLines(cases, sizeof cases / sizeof cases[0]);
 }
