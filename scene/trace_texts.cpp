@@ -51,6 +51,7 @@
 #include "curves/angle.h"
 #include "curves/curve_points.h"
 #include "curves/curve_trace.h"
+#include "scene/exact_figures.h"
 #include "scene/number_texts.h"
 #include "scene/scene_parameters.h"
 #include "scene/scene_table.h"
@@ -68,87 +69,27 @@ Number Angle(double radians) { return Fixed(radians * Degrees, 1); }
 
 double Distance(const TracedStrip& point, double x, double y) { return std::hypot(point.x - x, point.y - y); }
 
-// A value as the panel writes it (its shortest decimal), as units / 10^places.
-// The scenes' values (at most 5, at least 0.001 from 0) have at most 9 digits
-// and 11 places, so that sums and products of two stay far within 64 bits.
-struct Scaled {
-    int64_t units;
-    int places;
-};
-
-Scaled Written(float value) {
-    const Decimal d = ShortestDecimal(value);
-    Scaled s{0, d.count - d.point};
-    for (int k = 0; k < d.count; k++) s.units = 10 * s.units + d.digits[k];
-    for (; s.places < 0; s.places++) s.units *= 10;
-    if (d.negative) s.units = -s.units;
-    return s;
-}
-
-int64_t AtPlaces(Scaled s, int places) {
-    for (; s.places < places; s.places++) s.units *= 10;
-    return s.units;
-}
-
-int64_t CommonDivisor(int64_t a, int64_t b) {
-    while (b != 0) {
-        const int64_t rest = a % b;
-        a = b;
-        b = rest;
-    }
-    return a < 0 ? -a : a;
-}
-
-// Dekker's exact product of two doubles, p + e, with no fused multiply-add,
-// so that every build gives the same.
-void TwoProduct(double a, double b, double& p, double& e) {
-    const auto split = [](double x, double& high, double& low) {
-        const double c = 134217729.0 * x;  // 2^27 + 1
-        high = c - (c - x);
-        low = x - high;
-    };
-    double ah = 0.0, al = 0.0, bh = 0.0, bl = 0.0;
-    split(a, ah, al);
-    split(b, bh, bl);
-    p = a * b;
-    e = ((ah * bh - p) + ah * bl + al * bh) + al * bl;
-}
-
-// A value of the scene as the panel writes it (units / 10^places) times the
-// traced parameter, correctly rounded to three decimals, ties to even: the
-// estimate's thousandth j is decided by comparing the exact product with the
-// rounding point j + 1/2 (times 10^(places - 3)), an integer or half of one
-// that a double holds for the scenes' values.
+// A value of the scene as the panel writes it times the traced parameter (a
+// double, so exactly a rational), rounded to three decimals, ties to even.
 Number Product(float value, double t) {
-    const Scaled v = Written(value);
-    int64_t units = v.units < 0 ? -v.units : v.units;
-    int64_t scale = 1;  // 10^(places - 3), or 1 with the units raised
-    for (int k = v.places; k < 3; k++) units *= 10;
-    for (int k = 3; k < v.places; k++) scale *= 10;
-    const double size = std::fabs(t);
-    const double j = std::floor(double(units) * size / double(scale));
-    double p = 0.0, e = 0.0;
-    TwoProduct(double(units), size, p, e);
-    const double side = (p - (2.0 * j + 1.0) * double(scale) / 2.0) + e;  // its sign: above or below the point
-    const double thousandths = side > 0.0 || (side == 0.0 && std::fmod(j, 2.0) != 0.0) ? j + 1.0 : j;
-    return Fixed(((v.units < 0) != (t < 0.0) ? -thousandths : thousandths) / 1000.0);
-}
-
-// (R + r)/r of the values as written: three decimals where that is exact
-// (the lowest denominator divides 1000), else the fraction in lowest terms.
-Number RollingRatio(float r, float R) {
-    const Scaled sr = Written(r), sR = Written(R);
-    const int places = sr.places > sR.places ? sr.places : sR.places;
-    int64_t numerator = AtPlaces(sR, places) + AtPlaces(sr, places), denominator = AtPlaces(sr, places);
-    const int64_t divisor = CommonDivisor(numerator, denominator);
-    numerator /= divisor, denominator /= divisor;
-    if (denominator < 0) numerator = -numerator, denominator = -denominator;
-    if (1000 % denominator == 0) return Fixed(double(numerator * (1000 / denominator)) / 1000.0);
+    const Rational x = RationalMultiply(Shown(value), RationalOfDouble(t));
     Number n{};
-    Put(n.text, sizeof n.text, "%lld/%lld", static_cast<long long>(numerator), static_cast<long long>(denominator));
+    WritePlaces(RoundedPlaces(x, 3), 3, x.negative, n.text, sizeof n.text);
     return n;
 }
 
+// (R + r)/r of the values as written: three decimals where that is exact,
+// else the fraction in lowest terms.
+Number RollingRatio(float r, float R) {
+    const Rational x = RationalDivide(RationalAdd(Shown(R), Shown(r)), Shown(r));
+    const int places = DecimalPlaces(x);
+    int64_t p = 0, q = 0;
+    if (places >= 0 && places <= 3) return ExactFigure(x, 3);
+    if (!RationalFraction(x, p, q)) return ExactFigure(x, 3);
+    Number n{};
+    Put(n.text, sizeof n.text, "%lld/%lld", static_cast<long long>(p), static_cast<long long>(q));
+    return n;
+}
 
 }  // namespace
 
