@@ -114,11 +114,8 @@ function(vendrasso_web_program target)
   # Before the service worker, which is named by a hash of the page.
   if(VENDRASSO_HTML_MINIFIER)
     add_custom_command(TARGET ${target} POST_BUILD
-      # The script's own names shortened too, but for the two that code outside it
-      # calls: Module (the runtime's) and loadFont (the end-to-end test's).
       COMMAND ${VENDRASSO_HTML_MINIFIER} --collapse-whitespace --conservative-collapse --remove-comments
-              --minify-css true --minify-js "{\"mangle\":{\"toplevel\":true,\"reserved\":[\"Module\",\"loadFont\"]}}"
-              -o ${page}/vendrasso.min.html $<TARGET_FILE:${target}>
+              --minify-css true --minify-js true -o ${page}/vendrasso.min.html $<TARGET_FILE:${target}>
       COMMAND ${CMAKE_COMMAND} -E rename ${page}/vendrasso.min.html $<TARGET_FILE:${target}>
       VERBATIM)
   endif()
