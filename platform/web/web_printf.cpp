@@ -113,9 +113,11 @@ int Format(Out* out, const char* at, va_list* arguments) {
             flags &= ~Zeros;
         } else {
             const bool sign = conversion == 'd' || conversion == 'i';
+            // l as no length where a long is an int.
             unsigned long long value;
             if (longs == 2) value = va_arg(*arguments, unsigned long long);
-            else if (longs) value = sign ? (unsigned long long)va_arg(*arguments, long) : va_arg(*arguments, unsigned long);
+            else if (longs && sizeof(long) > sizeof(int))
+                value = sign ? (unsigned long long)va_arg(*arguments, long) : va_arg(*arguments, unsigned long);
             else value = sign ? (unsigned long long)va_arg(*arguments, int) : va_arg(*arguments, unsigned);
             if (sign) {
                 if ((long long)value < 0) {
@@ -128,7 +130,7 @@ int Format(Out* out, const char* at, va_list* arguments) {
                 }
             }
             const unsigned radix = conversion == 'x' || conversion == 'X' ? 16 : 10;
-            const char* numerals = conversion == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
+            const char* numerals = &"0123456789abcdef0123456789ABCDEF"[conversion == 'X' ? 16 : 0];
             const bool zero = value == 0;
             char* first = end;
             for (; value; value /= radix) *--first = numerals[value % radix];
@@ -138,10 +140,11 @@ int Format(Out* out, const char* at, va_list* arguments) {
             if (!zero || precision != 0) precision = precision > int(size) + zero ? precision : int(size) + zero;
         }
         if (flags & Left) flags &= ~Zeros;
-        const int fill = int(std::strlen(prefix)) + (precision > int(size) ? precision : int(size));
+        const size_t signs = std::strlen(prefix);
+        const int fill = int(signs) + (precision > int(size) ? precision : int(size));
         if (width < fill) width = fill;
         if (!(flags & (Left | Zeros))) Pad(*out, ' ', width - fill);
-        Put(*out, prefix, std::strlen(prefix));
+        Put(*out, prefix, signs);
         if (flags & Zeros) Pad(*out, '0', width - fill);
         Pad(*out, '0', precision - int(size));
         Put(*out, text, size);
