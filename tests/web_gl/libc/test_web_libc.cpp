@@ -63,7 +63,8 @@ void ExpectSameAsLibrary(const std::string& format, Arguments... arguments) {
         EXPECT_EQ(std::memcmp(mine, library, sizeof mine), 0) << format << " size " << size;
     }
     __real_snprintf(library, sizeof library, format.c_str(), arguments...);
-    EXPECT_EQ(Printed(format.c_str(), arguments...), std::to_string(whole) + ":" + std::string(library, size_t(whole)))
+    EXPECT_EQ(Printed(format.c_str(), arguments...),
+              std::to_string(whole) + ":" + std::string(library, size_t(whole)))
         << format;
 }
 
@@ -183,7 +184,8 @@ TEST(WebRemPio2, ReducesEveryDoubleAndFloatExponentAsTheCLibraryDoes) {
             while (terms[i] == 0.0) i--;
             double mine[2] = {0, 0}, library[2] = {0, 0};
             const int e0 = exponent - (0x3ff + 23);
-            ASSERT_EQ(__wrap___rem_pio2_large(terms, mine, e0, i + 1, 1), __rem_pio2_large(terms, library, e0, i + 1, 1))
+            ASSERT_EQ(__wrap___rem_pio2_large(terms, mine, e0, i + 1, 1),
+                      __rem_pio2_large(terms, library, e0, i + 1, 1))
                 << exponent;
             ASSERT_EQ(std::memcmp(mine, library, sizeof mine), 0) << exponent << " " << mantissa;
             compared++;
