@@ -5,11 +5,16 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
 bool Digit(char c) { return c >= '0' && c <= '9'; }
 bool Letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The one-character tokens, in the order of their kinds from TokenPlus on.
+const char Operators[] = "+-*/^(),;=";
+static_assert(TokenPlus + sizeof Operators - 2 == TokenEquals, "one kind for each operator");
 
 // The number at text[i]: digits with at most one point (not the start of a
 // "..") and an exponent only where a digit, or a sign and a digit, follows
@@ -72,27 +77,16 @@ int TokenizeEquation(const char* text, int length, EquationToken* tokens, Equati
         } else if (c == '.' && i + 1 < length && text[i + 1] == '.') {
             token.kind = TokenRange;
             token.length = 2;
+        } else if (const char* op = c ? std::strchr(Operators, c) : nullptr) {
+            token.kind = EquationTokenKind(TokenPlus + (op - Operators));
         } else {
-            switch (c) {
-            case '+': token.kind = TokenPlus; break;
-            case '-': token.kind = TokenMinus; break;
-            case '*': token.kind = TokenTimes; break;
-            case '/': token.kind = TokenDivide; break;
-            case '^': token.kind = TokenPower; break;
-            case '(': token.kind = TokenOpen; break;
-            case ')': token.kind = TokenClose; break;
-            case ',': token.kind = TokenComma; break;
-            case ';': token.kind = TokenSemicolon; break;
-            case '=': token.kind = TokenEquals; break;
-            default:
-                if (static_cast<unsigned char>(c) >= 128)
-                    SetEquationError(error, column, "a character outside ASCII at %d", column);
-                else if (c < 32 || c == 127)
-                    SetEquationError(error, column, "a control character at %d", column);
-                else
-                    SetEquationError(error, column, "unexpected '%c' at %d", c, column);
-                return 0;
-            }
+            if (static_cast<unsigned char>(c) >= 128)
+                SetEquationError(error, column, "a character outside ASCII at %d", column);
+            else if (c < 32 || c == 127)
+                SetEquationError(error, column, "a control character at %d", column);
+            else
+                SetEquationError(error, column, "unexpected '%c' at %d", c, column);
+            return 0;
         }
         i += token.length;
     }

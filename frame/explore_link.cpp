@@ -23,16 +23,29 @@ void FragmentName(const char* name, char* out, size_t size) {
     out[i] = 0;
 }
 
-// Each "name=value" of the fragment in turn.
-template <typename Use>
-void EachPair(const char* fragment, Use use) {
-    for (const char* at = fragment; *at;) {
+// A "name=value" of the fragment.
+struct Pair {
+    const char* key;
+    size_t keyLength;
+    const char* value;
+    size_t valueLength;
+};
+
+// The fragment's next pair from at on, at moved past it (a part without '='
+// is passed over); false at the end.
+bool NextPair(const char*& at, Pair& pair) {
+    while (*at) {
+        const char* start = at;
         const char* end = std::strchr(at, '&');
         if (!end) end = at + std::strlen(at);
         const char* equals = static_cast<const char*>(std::memchr(at, '=', size_t(end - at)));
-        if (equals) use(at, size_t(equals - at), equals + 1, size_t(end - equals - 1));
         at = *end ? end + 1 : end;
+        if (equals) {
+            pair = Pair{start, size_t(equals - start), equals + 1, size_t(end - equals - 1)};
+            return true;
+        }
     }
+    return false;
 }
 
 bool Named(const char* key, size_t length, const char* name) {
@@ -136,23 +149,25 @@ void OpenSharedCurve(const char* fragment) {
     std::snprintf(text, sizeof text, "%s", first.text);
     bool read = true, curve = false;
     EquationError error = {};
-    EachPair(fragment, [&](const char* key, size_t keyLength, const char* value, size_t valueLength) {
-        if (Named(key, keyLength, "curve")) {
+    Pair pair;
+    for (const char* at = fragment; NextPair(at, pair);) {
+        if (Named(pair.key, pair.keyLength, "curve")) {
             curve = true;
-            read = DecodeCurve(value, valueLength, text, error);
+            read = DecodeCurve(pair.value, pair.valueLength, text, error);
             if (!read) text[0] = 0;
         }
-    });
+    }
     if (curve && read)
         for (int i = 0; i < EquationLetters; i++) letters[i] = 1.0f;
-    EachPair(fragment, [&](const char* key, size_t keyLength, const char* value, size_t valueLength) {
+    for (const char* at = fragment; NextPair(at, pair);) {
         for (int i = 0; i < EquationLetters; i++) {
             const SceneParameter& letter = SceneTable[TypedCurveScene].parameters[TypedCurveLetterFirst + i];
             float number = 0.0f;
-            if (Named(key, keyLength, letter.name) && ReadNumber(letter, value, valueLength, &number))
+            if (Named(pair.key, pair.keyLength, letter.name) &&
+                ReadNumber(letter, pair.value, pair.valueLength, &number))
                 letters[i] = number;
         }
-    });
+    }
     ResetTypedCurve();
     if (read && OpenTypedCurve(text, letters, error)) return;
     ResetTypedCurve();
@@ -192,11 +207,13 @@ int32_t OpenSharedExplore() {
     char fragment[2048];
     if (!PlatformUrlFragment(fragment, sizeof fragment)) return -1;
     int32_t scene = -1;
-    EachPair(fragment, [&](const char* key, size_t keyLength, const char* value, size_t valueLength) {
+    Pair pair;
+    for (const char* at = fragment; NextPair(at, pair);) {
         float number = 0.0f;
-        if (Named(key, keyLength, "scene") && ReadNumber(SceneNumber, value, valueLength, &number))
+        if (Named(pair.key, pair.keyLength, "scene") &&
+            ReadNumber(SceneNumber, pair.value, pair.valueLength, &number))
             scene = int32_t(number);
-    });
+    }
     if (scene < 0) return -1;
     ResetExploreState();  // every value the link does not give at its start
     ResetTraceState();
@@ -204,19 +221,20 @@ int32_t OpenSharedExplore() {
     const SceneEntry& row = SceneTable[scene];
     int32_t taken = 0;
     bool trace = false;
-    EachPair(fragment, [&](const char* key, size_t keyLength, const char* value, size_t valueLength) {
-        if (Named(key, keyLength, "trace") && Named(value, valueLength, "1")) trace = true;
+    for (const char* at = fragment; NextPair(at, pair);) {
+        if (Named(pair.key, pair.keyLength, "trace") && Named(pair.value, pair.valueLength, "1")) trace = true;
         for (int32_t i = 0; i < row.parameterCount; i++) {
             if (AlwaysShared(scene, i) || !(ShownParameters(scene) >> i & 1)) continue;
             char name[40];
             FragmentName(row.parameters[i].name, name, sizeof name);
             float number = 0.0f;
-            if (Named(key, keyLength, name) && ReadNumber(row.parameters[i], value, valueLength, &number)) {
+            if (Named(pair.key, pair.keyLength, name) &&
+                ReadNumber(row.parameters[i], pair.value, pair.valueLength, &number)) {
                 ChangeExploreValues(scene)[i] = number;
                 taken++;
             }
         }
-    });
+    }
     Explore.on = !trace || taken > 0;
     if (trace) StartTrace();
     return scene;

@@ -247,7 +247,7 @@ static GsVertex Clip(float x, float y, float z, float w) {
 
 TEST(GsVertices, WideLineIsDividedByW) {
     auto state = NewState();
-    std::vector<GsVertex> quad;
+    GsArray<GsVertex> quad;
     GsWideLine(state.get(), Clip(1, 1, 1, 2), Clip(2, 1, -1, 2), 2.0f, &quad);
     ASSERT_EQ(6u, quad.size());
     const float dy = 2.0f / 600.0f;
@@ -261,7 +261,7 @@ TEST(GsVertices, WideLineIsDividedByW) {
 
 TEST(GsVertices, WideLineIsClippedAtTheNearPlane) {
     auto state = NewState();
-    std::vector<GsVertex> quad;
+    GsArray<GsVertex> quad;
     // Halfway from z + w = -1 to z + w = 1 the first end crosses the plane.
     GsVertex behind = Clip(-1, 0, -2, 1);
     behind.s = 0.0f;
@@ -288,7 +288,7 @@ TEST(GsVertices, WideLineIsClippedAtTheNearPlane) {
 TEST(GsVertices, WideLineFollowsTheViewport) {
     auto state = NewState();
     GsViewport(state.get(), 10, 20, 400, 100);
-    std::vector<GsVertex> quad;
+    GsArray<GsVertex> quad;
     GsWideLine(state.get(), Clip(0, 0, 0, 1), Clip(0.1f, 0.35f, 0, 1), 4.0f, &quad);
     // 20 x 17.5 pixels: x-major, 2 pixels up and down, of a 100-pixel height.
     ASSERT_EQ(6u, quad.size());

@@ -6,16 +6,15 @@
 
 #include "gs_state.h"
 
-#include <vector>
 
 // A texture the system made, by the name the subset gave it: its WebGL
 // object, its parameters and its level-0 image as it was last given.
 struct GlTexture {
     unsigned webgl;
-    std::vector<int> parameters;  // name, value pairs in the order they were set
+    GsArray<int> parameters;  // name, value pairs in the order they were set
     int width, height;
     unsigned format, type;
-    std::vector<unsigned char> pixels;
+    GsArray<unsigned char> pixels;
 };
 
 struct GlContext {
@@ -27,7 +26,7 @@ struct GlContext {
     // draw). Draws bring it to their own state when they are issued; GL's
     // current state is state.drawState.
     GsDrawState applied;
-    std::vector<GlTexture> textures;  // name i + 1 is textures[i]
+    GsArray<GlTexture> textures;  // name i + 1 is textures[i]
     unsigned boundTexture;            // a subset name, 0 for none
     float clearColour[4];
 };

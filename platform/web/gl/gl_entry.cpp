@@ -142,7 +142,7 @@ void glGenTextures(GLsizei n, GLuint* textures) {
     for (GLsizei i = 0; i < n; i++) {
         GlTexture texture = {};
         emscripten_glGenTextures(1, &texture.webgl);
-        gl->textures.push_back(texture);
+        gl->textures.push_back(static_cast<GlTexture&&>(texture));
         textures[i] = GLuint(gl->textures.size());
     }
 }

@@ -10,7 +10,7 @@ static const int MaxCallDepth = 64;
 static const unsigned MaxPackedName = 65535;
 
 // The list of that name, or where it would go.
-static std::vector<GsList>::iterator Place(GsState* state, unsigned name) {
+static GsList* Place(GsState* state, unsigned name) {
     return std::lower_bound(state->lists.begin(), state->lists.end(), name,
                             [](const GsList& list, unsigned wanted) { return list.name < wanted; });
 }

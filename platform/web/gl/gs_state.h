@@ -25,7 +25,7 @@
 //   underflow, glEnd without glBegin, an empty range) has no effect.
 #pragma once
 
-#include <vector>
+#include "gs_array.h"
 
 enum {
     GS_LINES = 0x0001,
@@ -87,7 +87,7 @@ struct GsListRange {
 };
 struct GsList {
     unsigned name;
-    std::vector<GsOp> ops;
+    GsArray<GsOp> ops;
 };
 
 struct GsState {
@@ -107,9 +107,9 @@ struct GsState {
     int primitive;  // the mode of the open glBegin, 0 outside one
     float modelViewProjection[16];  // P x MV, taken at glBegin
     float productOf[2][16];         // the P and MV it was formed from
-    std::vector<GsVertex> primitiveVertices;
-    std::vector<GsVertex> batch;
-    std::vector<GsDraw> draws;
+    GsArray<GsVertex> primitiveVertices;
+    GsArray<GsVertex> batch;
+    GsArray<GsDraw> draws;
 
     int renderMode;          // GS_RENDER or GS_FEEDBACK
     float* feedback;         // the buffer glFeedbackBuffer gave
@@ -117,15 +117,15 @@ struct GsState {
     int feedbackCount;       // floats written (or wanted, past the end) since feedback began
     int lineReset;           // the next segment starts a new strip
 
-    std::vector<GsList> lists;  // every name handed out, in order of name; empty until defined
+    GsArray<GsList> lists;  // every name handed out, in order of name; empty until defined
     // The same lists packed in one array for calling (a frame calls a list
     // per glyph), made again after a change: list n is listOps[first, first
     // + count) of listRanges[n], for names up to MaxPackedName.
-    std::vector<GsOp> listOps;
-    std::vector<GsListRange> listRanges;
+    GsArray<GsOp> listOps;
+    GsArray<GsListRange> listRanges;
     int listsPacked;
     unsigned compilingList;                       // 0 when no list is being compiled
-    std::vector<GsOp> compiled;
+    GsArray<GsOp> compiled;
     unsigned listBase;
     int callDepth;
 };
@@ -165,7 +165,7 @@ void GsClearBatch(GsState* state);
 // The segment a-b as two triangles `width` pixels wide, appended to out
 // (nothing when it lies behind the near plane).
 void GsWideLine(const GsState* state, GsVertex a, GsVertex b, float width,
-                std::vector<GsVertex>* out);
+                GsArray<GsVertex>* out);
 
 // Feedback (gs_vertices.cpp). GsRenderMode returns what glRenderMode does:
 // the floats written when leaving feedback, -1 when they did not fit, else 0.

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 void GsReset(GsState* state, int viewportWidth, int viewportHeight) {
     *state = GsState{};
@@ -106,7 +107,7 @@ static GsVertex Mix(const GsVertex& a, const GsVertex& b, float t) {
 }
 
 void GsWideLine(const GsState* state, GsVertex a, GsVertex b, float width,
-                std::vector<GsVertex>* out) {
+                GsArray<GsVertex>* out) {
     // Clip against the near plane (z >= -w) so that the division below is safe;
     // the other planes are left to WebGL's clipping of the triangles.
     const float da = a.z + a.w, db = b.z + b.w;
@@ -265,7 +266,7 @@ static void AppendSegments(GsState* state, const GsVertex* v, int pairs, int ste
 void GsEnd(GsState* state) {
     if (GsRecord(state, GS_OP_END)) return;
     if (!state->primitive) return;  // GL_INVALID_OPERATION
-    std::vector<GsVertex>& v = state->primitiveVertices;
+    GsArray<GsVertex>& v = state->primitiveVertices;
     // A loop is the strip that comes back to its first vertex.
     if (state->primitive == GS_LINE_LOOP && v.size() >= 2) v.push_back(v[0]);
     const int count = int(v.size());

@@ -9,10 +9,9 @@
 #include <webgl/webgl1.h>
 
 #include <cstddef>
-#include <vector>
 
 // A page has a context or two: a list, searched by handle.
-static std::vector<GlContext*> Contexts;
+static GsArray<GlContext*> Contexts;
 // Looked up once per make-current, not once per GL call.
 static GlContext* Current;
 
