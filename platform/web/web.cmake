@@ -80,10 +80,7 @@ set(WEB_PAGE_LINK_OPTIONS
 # strerror with only the page's errors (web_strerror.cpp): 2.4 and 0.8 KB of
 # the page's wasm gzip-compressed.
 set(WEB_LIBC_WRAPS -Wl,--wrap=snprintf -Wl,--wrap=vsnprintf -Wl,--wrap=fiprintf -Wl,--wrap=strerror)
-# The C library's reduction by pi/2 with its table cut to a double's
-# (web_rem_pio2.cpp): 2 KB. Not in the test's wraps, which compares the two.
-set(WEB_PROGRAM_LINK_OPTIONS ${WEB_PAGE_LINK_OPTIONS} -sFILESYSTEM=0 -Wl,--wrap=fopen ${WEB_LIBC_WRAPS}
-  -Wl,--wrap=__rem_pio2_large -fno-exceptions
+set(WEB_PROGRAM_LINK_OPTIONS ${WEB_PAGE_LINK_OPTIONS} -sFILESYSTEM=0 -Wl,--wrap=fopen ${WEB_LIBC_WRAPS} -fno-exceptions
   "-sASYNCIFY_ONLY=@${CMAKE_SOURCE_DIR}/platform/web/asyncify_only.txt")
 
 function(vendrasso_web_program target)

@@ -51,11 +51,10 @@ vendrasso_node_program(web_page_files_test)
 add_test(NAME web_page_files_test
          COMMAND ${NODE} --no-experimental-fetch $<TARGET_FILE:web_page_files_test>)
 
-# The page's wraps of the C library (its printf, strerror and the reduction
-# by pi/2), as the program's page links them.
+# The page's wraps of the C library (printf without floats, strerror), as the
+# program's page links them.
 add_executable(web_libc_test ${CMAKE_CURRENT_SOURCE_DIR}/web_gl/libc/test_web_libc.cpp
-               ${CMAKE_SOURCE_DIR}/platform/web/web_printf.cpp ${CMAKE_SOURCE_DIR}/platform/web/web_strerror.cpp
-               ${CMAKE_SOURCE_DIR}/platform/web/web_rem_pio2.cpp)
+               ${CMAKE_SOURCE_DIR}/platform/web/web_printf.cpp ${CMAKE_SOURCE_DIR}/platform/web/web_strerror.cpp)
 target_link_libraries(web_libc_test PRIVATE GTest::gtest GTest::gtest_main)
 target_link_options(web_libc_test PRIVATE ${WEB_LIBC_WRAPS})
 vendrasso_node_program(web_libc_test)

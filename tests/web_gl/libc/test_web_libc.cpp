@@ -1,15 +1,13 @@
 // The page's wraps of the C library, linked as the program's page links them:
 // the page's printf writes its conversions as the C library does and refuses
 // every other format; strerror gives the C library's own words for the errors
-// a save in the page can meet; the reduction by pi/2 gives the C library's
-// bits (both linked here, without the wrap that puts ours in its place).
+// a save in the page can meet.
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
-#include <cstdint>
 #include <cstring>
 #include <random>
 #include <string>
@@ -18,8 +16,6 @@ extern "C" int __real_snprintf(char* text, size_t size, const char* format, ...)
 // fprintf as the compiler calls it without float arguments.
 extern "C" int __wrap_fiprintf(std::FILE* file, const char* format, ...);
 extern "C" const char* __real_strerror(int failure);
-extern "C" int __rem_pio2_large(double* x, double* y, int e0, int nx, int prec);
-extern "C" int __wrap___rem_pio2_large(double* x, double* y, int e0, int nx, int prec);
 
 namespace {
 
@@ -158,51 +154,4 @@ TEST(WebStrerror, GivesTheCLibraryWordsForThePageErrorsAndNoOthers) {
     EXPECT_STREQ(std::strerror(ENOMEM), "Out of memory");
     EXPECT_STREQ(std::strerror(EACCES), "No error information");
     EXPECT_STREQ(std::strerror(0), "No error information");
-}
-
-TEST(WebRemPio2, ReducesEveryDoubleAndFloatExponentAsTheCLibraryDoes) {
-    // The arguments as the C library's sin, cos and tan hand them over: a
-    // double beyond 2^20 * pi/2 as three 24-bit terms without the trailing
-    // zero ones (prec 1), a float beyond 2^28 as one (prec 0).
-    std::mt19937_64 random(20270104);
-    int compared = 0;
-    for (int exponent = 0x413; exponent <= 0x7fe; exponent++) {
-        for (int round = 0; round < 200; round++) {
-            uint64_t mantissa = random() >> 12;
-            if (round % 4 == 1) mantissa &= ~uint64_t(0xffffff);  // a zero last term
-            if (round % 4 == 2) mantissa &= ~uint64_t(0xffffffffffff);  // two
-            uint64_t bits = mantissa | (uint64_t(0x3ff + 23) << 52);
-            double z;
-            std::memcpy(&z, &bits, sizeof z);
-            double terms[3];
-            int i = 0;
-            for (; i < 2; i++) {
-                terms[i] = double(int32_t(z));
-                z = (z - terms[i]) * 0x1p24;
-            }
-            terms[i] = z;
-            while (terms[i] == 0.0) i--;
-            double mine[2] = {0, 0}, library[2] = {0, 0};
-            const int e0 = exponent - (0x3ff + 23);
-            ASSERT_EQ(__wrap___rem_pio2_large(terms, mine, e0, i + 1, 1),
-                      __rem_pio2_large(terms, library, e0, i + 1, 1))
-                << exponent;
-            ASSERT_EQ(std::memcmp(mine, library, sizeof mine), 0) << exponent << " " << mantissa;
-            compared++;
-        }
-    }
-    for (int exponent = 0x7f + 28; exponent <= 0xfe; exponent++) {
-        for (int round = 0; round < 2000; round++) {
-            const uint32_t mantissa = uint32_t(random()) >> 9;
-            const double term = double(mantissa | 0x800000u);
-            double mine = 0, library = 0;
-            const int e0 = exponent - (0x7f + 23);
-            ASSERT_EQ(__wrap___rem_pio2_large(const_cast<double*>(&term), &mine, e0, 1, 0),
-                      __rem_pio2_large(const_cast<double*>(&term), &library, e0, 1, 0))
-                << exponent;
-            ASSERT_EQ(std::memcmp(&mine, &library, sizeof mine), 0) << exponent << " " << mantissa;
-            compared++;
-        }
-    }
-    EXPECT_EQ(compared, 1004 * 200 + 100 * 2000);
 }
