@@ -14,6 +14,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -208,8 +209,17 @@ void DrawImplicitCurve(const Equation& equation, const double* letters, int32_t 
         Evaluate(grid, equation, letters, whole);
     else
         Split(grid, equation, letters, whole);
-    for (int32_t j = 0; j < grid.rows; j++)
-        for (int32_t i = 0; i < grid.columns; i++)
-            for (int s = 0; Cells[j * grid.columns + i] && s < Kinds[Cells[j * grid.columns + i] & KindBits].count; s++)
-                if (!(Cells[j * grid.columns + i] & (DrawnBit << s))) TraceStrip(grid, i, j, s);
+    for (int32_t j = 0; j < grid.rows; j++) {
+        const unsigned char* row = Cells + j * grid.columns;
+        for (int32_t i = 0; i < grid.columns; i++) {
+            // Most cells have no segment: eight of them at a time.
+            uint64_t eight;
+            if (i + 8 <= grid.columns && (std::memcpy(&eight, row + i, 8), eight == 0)) {
+                i += 7;
+                continue;
+            }
+            for (int s = 0; row[i] && s < Kinds[row[i] & KindBits].count; s++)
+                if (!(row[i] & (DrawnBit << s))) TraceStrip(grid, i, j, s);
+        }
+    }
 }

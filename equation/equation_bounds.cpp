@@ -20,8 +20,10 @@ struct Bounds {
 
 bool Finite(Bounds b) { return std::fabs(b.low) <= 1e300 && std::fabs(b.high) <= 1e300; }
 
+// Of four products or quotients of finite values: none is NaN.
 Bounds Hull(double a, double b, double c, double d) {
-    return {std::fmin(std::fmin(a, b), std::fmin(c, d)), std::fmax(std::fmax(a, b), std::fmax(c, d))};
+    const double low = a < b ? a : b, lower = c < d ? c : d, high = a > b ? a : b, higher = c > d ? c : d;
+    return {low < lower ? low : lower, high > higher ? high : higher};
 }
 
 // |m|^n by n - 1 products, moved outwards by 2^-44 of itself and 2^-1000:
@@ -45,7 +47,7 @@ Bounds Power(Bounds x, int n) {
     }
     if (x.low >= 0) return {low.low, high.high};
     if (x.high <= 0) return {high.low, low.high};
-    return {0.0, std::fmax(low.high, high.high)};
+    return {0.0, low.high > high.high ? low.high : high.high};
 }
 
 }  // namespace
@@ -84,7 +86,7 @@ int BoundEquation(const EquationProgram& program, double u0, double u1, double v
             a = {std::sqrt(a.low), std::sqrt(a.high)};
             break;
         case OpAbs:
-            a = a.low >= 0 ? a : a.high <= 0 ? Bounds{-a.high, -a.low} : Bounds{0.0, std::fmax(-a.low, a.high)};
+            a = a.low >= 0 ? a : a.high <= 0 ? Bounds{-a.high, -a.low} : Bounds{0.0, -a.low > a.high ? -a.low : a.high};
             break;
         default: return -1;
         }

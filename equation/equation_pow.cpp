@@ -7,6 +7,7 @@
 #include "equation/equation_math_parts.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 
@@ -54,7 +55,7 @@ double EquationPow(double x, double y) {
         return (ax < 1) == (y > 0) ? 0.0 : kInfinity;
     }
     bool integer = std::floor(y) == y;
-    bool odd = integer && std::fabs(y) < 0x1p53 && std::fmod(std::fabs(y), 2.0) == 1.0;
+    bool odd = integer && std::fabs(y) < 0x1p53 && (static_cast<int64_t>(std::fabs(y)) & 1);
     if (x == 0 || ax == kInfinity) {
         // 0^y and inf^y: zero or infinity, by the sign of y (inverted for 0),
         // negative when x is negative and y odd.
