@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -22,8 +23,11 @@ double PowMagnitude(double ax, double y) {
     // exact product, rounded once): the common x^2 and x^3 cost a few
     // products. Only while every power stays within 2^+-900, so that no
     // split overflows and no low part is subnormal.
-    int e;
-    std::frexp(ax, &e);
+    // frexp's exponent, from the bits but in the subnormals.
+    uint64_t bits;
+    std::memcpy(&bits, &ax, sizeof bits);
+    int e = static_cast<int>(bits >> 52) - 1022;
+    if (e == -1022) std::frexp(ax, &e);
     double ay = std::fabs(y);
     if (ay <= 64 && std::floor(y) == y && (std::abs(e) + 1) * static_cast<int>(ay) < 900) {
         DoubleDouble power = {1.0, 0.0};
