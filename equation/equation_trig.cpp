@@ -1,11 +1,14 @@
 // sin, cos and tan: the argument reduced to |r| <= pi / 4 in double-double,
 // then Taylor series whose first two terms are carried in double-double
-// and the rest (below 5e-5 of the sum) in double.
+// and the rest (below 5e-5 of the sum) in double. sin and cos try a quicker
+// way first, which gives the same double or gives up.
 #include "equation/equation_constants.h"
 #include "equation/equation_math.h"
 #include "equation/equation_math_parts.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -22,6 +25,67 @@ DoubleDouble CosKernel(DoubleDouble r) {
 
 bool IsFinite(double x) { return std::fabs(x) <= std::numeric_limits<double>::max(); }
 
+// True when every value within e of hi + lo rounds to hi (|lo| at most half
+// an ulp of hi, |hi| above 2^-960). Decided exactly: half an ulp and the
+// gaps are doubles, and rounding to nearest is monotone, so fl(l + e) < half
+// means l + e < half, and fl(l - e) > -below means l - e > -below.
+bool RoundsTo(double hi, double lo, double e) {
+    const double a = std::fabs(hi), l = hi < 0 ? -lo : lo;
+    uint64_t bits;
+    std::memcpy(&bits, &a, sizeof bits);
+    const uint64_t halfBits = ((bits >> 52) - 53) << 52;
+    double half;
+    std::memcpy(&half, &halfBits, sizeof half);
+    // Below a power of two the doubles are twice as dense.
+    const double below = (bits & 0xFFFFFFFFFFFFFu) == 0 ? half * 0.5 : half;
+    return l + e < half && l - e > -below;
+}
+
+// sin r (cosine false) or cos r for |r| <= pi / 4 (r from ReduceHalfPi),
+// rounded, when the quick way is sure to give what the kernels above give.
+// With a = k pi / 64 the nearest and p = r - a, |p| <= pi / 128:
+//   sin r = S + C p + S (cos p - 1) + C (sin p - p), S = sin a, C = cos a,
+// and cos r the same with (C, -S) for (S, C). The first two terms are summed
+// exactly (C p by Dekker's product), the rest in double. Their errors,
+// relative to the result (|S| <= 2 |sin r| for k != 0, |C p| <= 1.01 |sin r|):
+// S (cos p - 1) rounded 4 times 2^-61.7, p's low part left out of it 2^-62.7,
+// S's low part times it left out 2^-63.7, C p (sin p - p) 2^-64.1 and 2^-64.7,
+// the sum of the small terms 2^-63.2, the series cut and the tables below
+// 2^-80: together under 2^-60.4, taken as 2^-59. The kernels' own error is
+// below 2^-62 (the terms after the first two, under 3.3e-4 of the sum, carry
+// a few roundings of a double), taken as 2^-60. When no rounding boundary lies within
+// 2^-58 |hi| of hi + lo, it bounds both, and the kernels' result rounds to hi
+// too. Gives up otherwise, on a few per cent of arguments.
+bool QuickKernel(DoubleDouble r, bool cosine, double* result) {
+    const double kn = std::floor(r.hi * kSixtyFourOverPi + 0.5);
+    const int k = static_cast<int>(kn), j = k < 0 ? -k : k;
+    // r.hi and k kPiOver64Hi are multiples of 2^-58 (for k != 0, |r.hi| >
+    // 2^-6) within 2^-5 of each other: their difference is exact.
+    DoubleDouble p = k == 0 ? r : TwoSum(r.hi - kn * kPiOver64Hi, r.lo - kn * kPiOver64Lo);
+    DoubleDouble sine = kSinSixtyFourths[j], cos = kCosSixtyFourths[j];
+    if (k < 0) sine = Negate(sine);
+    // y = big + q p + big (cos p - 1) + q (sin p - p)
+    const DoubleDouble big = cosine ? cos : sine, q = cosine ? Negate(sine) : cos;
+    const double z = p.hi * p.hi;
+    const double sinPart = z * (-1.0 / 6 + z * (1.0 / 120 + z * (-1.0 / 5040 + z * (1.0 / 362880))));
+    const double cosPart = z * (-0.5 + z * (1.0 / 24 + z * (-1.0 / 720 + z * (1.0 / 40320))));
+    const DoubleDouble qp = TwoProduct(q.hi, p.hi);
+    const DoubleDouble head = TwoSum(big.hi, qp.hi);
+    double tail = head.lo + qp.lo + big.lo + q.lo * p.hi + q.hi * p.lo;
+    tail += qp.hi * sinPart;
+    tail += big.hi * cosPart;
+    const DoubleDouble y = QuickTwoSum(head.hi, tail);
+    if (!RoundsTo(y.hi, y.lo, std::fabs(y.hi) * 0x1p-58)) return false;
+    *result = y.hi;
+    return true;
+}
+
+double SinOrCos(DoubleDouble r, bool cosine) {
+    double v;
+    if (QuickKernel(r, cosine, &v)) return v;
+    return cosine ? CosKernel(r).hi : SinKernel(r).hi;
+}
+
 }  // namespace
 
 double EquationSin(double x) {
@@ -30,7 +94,7 @@ double EquationSin(double x) {
     if (std::fabs(x) < 0x1p-26) return x;
     int quadrant;
     DoubleDouble r = ReduceHalfPi(x, &quadrant);
-    double v = (quadrant & 1) ? CosKernel(r).hi : SinKernel(r).hi;
+    double v = SinOrCos(r, quadrant & 1);
     return (quadrant & 2) ? -v : v;
 }
 
@@ -39,7 +103,7 @@ double EquationCos(double x) {
     if (std::fabs(x) < 0x1p-27) return 1.0;
     int quadrant;
     DoubleDouble r = ReduceHalfPi(x, &quadrant);
-    double v = (quadrant & 1) ? SinKernel(r).hi : CosKernel(r).hi;
+    double v = SinOrCos(r, !(quadrant & 1));
     return ((quadrant + 1) & 2) ? -v : v;
 }
 
