@@ -60,10 +60,12 @@ bool QuickKernel(DoubleDouble r, bool cosine, double* result) {
     const double kn = std::floor(r.hi * kSixtyFourOverPi + 0.5);
     const int k = static_cast<int>(kn), j = k < 0 ? -k : k;
     // r.hi and k kPiOver64Hi are multiples of 2^-58 (for k != 0, |r.hi| >
-    // 2^-6) within 2^-5 of each other: their difference is exact.
-    DoubleDouble p = k == 0 ? r : TwoSum(r.hi - kn * kPiOver64Hi, r.lo - kn * kPiOver64Lo);
-    DoubleDouble sine = kSinSixtyFourths[j], cos = kCosSixtyFourths[j];
-    if (k < 0) sine = Negate(sine);
+    // 2^-6) within 2^-5 of each other: their difference is exact (and for
+    // k = 0 the sum gives r back).
+    const DoubleDouble p = TwoSum(r.hi - kn * kPiOver64Hi, r.lo - kn * kPiOver64Lo);
+    const double sign = k < 0 ? -1.0 : 1.0;
+    const DoubleDouble sine = {sign * kSinSixtyFourths[j].hi, sign * kSinSixtyFourths[j].lo},
+                       cos = kCosSixtyFourths[j];
     // y = big + q p + big (cos p - 1) + q (sin p - p)
     const DoubleDouble big = cosine ? cos : sine, q = cosine ? Negate(sine) : cos;
     const double z = p.hi * p.hi;
