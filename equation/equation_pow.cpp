@@ -30,10 +30,12 @@ double PowMagnitude(double ax, double y) {
     if (e == -1022) std::frexp(ax, &e);
     double ay = std::fabs(y);
     if (ay <= 64 && std::floor(y) == y && (std::abs(e) + 1) * static_cast<int>(ay) < 900) {
-        DoubleDouble power = {1.0, 0.0};
+        // The first factor taken as it is: times 1 it would come back the
+        // same (but for the sign of a zero low part, which moves no high part).
+        DoubleDouble power = {0.0, 0.0};
         DoubleDouble square = {ax, 0.0};
         for (int n = static_cast<int>(ay); n != 0; n >>= 1) {
-            if (n & 1) power = Multiply(power, square);
+            if (n & 1) power = power.hi == 0.0 ? square : Multiply(power, square);
             if (n > 1) square = Square(square);
         }
         return y < 0 ? Divide({1.0, 0.0}, power).hi : power.hi;
