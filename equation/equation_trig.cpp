@@ -1,6 +1,6 @@
 // sin, cos and tan: the argument reduced to |r| <= pi / 4 in double-double,
 // then Taylor series whose first two terms are carried in double-double
-// and the rest (below 5e-5 of the sum) in double. sin and cos try a quicker
+// and the rest (below 3.3e-4 of the sum) in double. sin and cos try a quicker
 // way first, which gives the same double or gives up.
 #include "equation/equation_constants.h"
 #include "equation/equation_math.h"
