@@ -48,16 +48,17 @@ bool RoundsTo(double hi, double lo, double e) {
 // and cos r the same with (C, -S) for (S, C). The first two terms are summed
 // exactly (C p by Dekker's product), the rest in double. Their errors,
 // relative to the result (|S| <= 2 |sin r| for k != 0, |C p| <= 1.01 |sin r|):
-// S (cos p - 1) rounded 4 times 2^-61.7, p's low part left out of it 2^-62.7,
-// S's low part times it left out 2^-63.7, C p (sin p - p) 2^-64.1 and 2^-64.7,
-// the sum of the small terms 2^-63.2, the series cut and the tables below
-// 2^-80: together under 2^-60.4, taken as 2^-59. The kernels' own error is
+// S (cos p - 1) rounded 5 times 2^-61.4, p's low part left out of it 2^-62.7,
+// S's low part times it left out 2^-63.7, C p (sin p - p) 2^-63.8 and 2^-64.7,
+// the sums of the small terms 2^-62.5, the series cut and the tables below
+// 2^-80: together under 2^-60.2, taken as 2^-59. The kernels' own error is
 // below 2^-62 (the terms after the first two, under 3.3e-4 of the sum, carry
 // a few roundings of a double), taken as 2^-60. When no rounding boundary lies within
 // 2^-58 |hi| of hi + lo, it bounds both, and the kernels' result rounds to hi
 // too. Gives up otherwise, on a few per cent of arguments.
 bool QuickKernel(DoubleDouble r, bool cosine, double* result) {
-    const double kn = std::floor(r.hi * kSixtyFourOverPi + 0.5);
+    // The nearest integer: adding 1.5 * 2^52 rounds the fraction away.
+    const double kn = (r.hi * kSixtyFourOverPi + 0x1.8p52) - 0x1.8p52;
     const int k = static_cast<int>(kn), j = k < 0 ? -k : k;
     // r.hi and k kPiOver64Hi are multiples of 2^-58 (for k != 0, |r.hi| >
     // 2^-6) within 2^-5 of each other: their difference is exact (and for
@@ -68,14 +69,13 @@ bool QuickKernel(DoubleDouble r, bool cosine, double* result) {
                        cos = kCosSixtyFourths[j];
     // y = big + q p + big (cos p - 1) + q (sin p - p)
     const DoubleDouble big = cosine ? cos : sine, q = cosine ? Negate(sine) : cos;
-    const double z = p.hi * p.hi;
-    const double sinPart = z * (-1.0 / 6 + z * (1.0 / 120 + z * (-1.0 / 5040 + z * (1.0 / 362880))));
-    const double cosPart = z * (-0.5 + z * (1.0 / 24 + z * (-1.0 / 720 + z * (1.0 / 40320))));
+    const double z = p.hi * p.hi, z2 = z * z;
+    const double sinPart = z * ((-1.0 / 6 + z * (1.0 / 120)) + z2 * (-1.0 / 5040 + z * (1.0 / 362880)));
+    const double cosPart = z * ((-0.5 + z * (1.0 / 24)) + z2 * (-1.0 / 720 + z * (1.0 / 40320)));
     const DoubleDouble qp = TwoProduct(q.hi, p.hi);
     const DoubleDouble head = TwoSum(big.hi, qp.hi);
-    double tail = head.lo + qp.lo + big.lo + q.lo * p.hi + q.hi * p.lo;
-    tail += qp.hi * sinPart;
-    tail += big.hi * cosPart;
+    const double small = (head.lo + qp.lo) + (big.lo + (q.lo * p.hi + q.hi * p.lo));
+    const double tail = (qp.hi * sinPart + big.hi * cosPart) + small;
     const DoubleDouble y = QuickTwoSum(head.hi, tail);
     if (!RoundsTo(y.hi, y.lo, std::fabs(y.hi) * 0x1p-58)) return false;
     *result = y.hi;
