@@ -41,8 +41,8 @@ bool RoundsTo(double hi, double lo, double e) {
     return l + e < half && l - e > -below;
 }
 
-// sin r (cosine false) or cos r for |r| <= pi / 4 (r from ReduceHalfPi),
-// rounded, when the quick way is sure to give what the kernels above give.
+// The quick way to sin r and cos r for |r| <= pi / 4 (r from ReduceHalfPi),
+// rounded, taken when it is sure to give what the kernels above give.
 // With a = k pi / 64 the nearest and p = r - a, |p| <= pi / 128:
 //   sin r = S + C p + S (cos p - 1) + C (sin p - p), S = sin a, C = cos a,
 // and cos r the same with (C, -S) for (S, C). The first two terms are summed
@@ -56,7 +56,12 @@ bool RoundsTo(double hi, double lo, double e) {
 // a few roundings of a double), taken as 2^-60. When no rounding boundary lies within
 // 2^-58 |hi| of hi + lo, it bounds both, and the kernels' result rounds to hi
 // too. Gives up otherwise, on a few per cent of arguments.
-bool QuickKernel(DoubleDouble r, bool cosine, double* result) {
+struct QuickParts {
+    DoubleDouble p, sine, cos;  // p, S, C
+    double sinPart, cosPart;    // (sin p - p) / p and cos p - 1 from p's high part
+};
+
+QuickParts QuickPartsOf(DoubleDouble r) {
     // The nearest integer: adding 1.5 * 2^52 rounds the fraction away.
     const double kn = (r.hi * kSixtyFourOverPi + 0x1.8p52) - 0x1.8p52;
     const int k = static_cast<int>(kn), j = k < 0 ? -k : k;
@@ -65,27 +70,34 @@ bool QuickKernel(DoubleDouble r, bool cosine, double* result) {
     // k = 0 the sum gives r back).
     const DoubleDouble p = TwoSum(r.hi - kn * kPiOver64Hi, r.lo - kn * kPiOver64Lo);
     const double sign = k < 0 ? -1.0 : 1.0;
-    const DoubleDouble sine = {sign * kSinSixtyFourths[j].hi, sign * kSinSixtyFourths[j].lo},
-                       cos = kCosSixtyFourths[j];
-    // y = big + q p + big (cos p - 1) + q (sin p - p)
-    const DoubleDouble big = cosine ? cos : sine, q = cosine ? Negate(sine) : cos;
     const double z = p.hi * p.hi, z2 = z * z;
-    const double sinPart = z * ((-1.0 / 6 + z * (1.0 / 120)) + z2 * (-1.0 / 5040 + z * (1.0 / 362880)));
-    const double cosPart = z * ((-0.5 + z * (1.0 / 24)) + z2 * (-1.0 / 720 + z * (1.0 / 40320)));
-    const DoubleDouble qp = TwoProduct(q.hi, p.hi);
+    return {p,
+            {sign * kSinSixtyFourths[j].hi, sign * kSinSixtyFourths[j].lo},
+            kCosSixtyFourths[j],
+            z * ((-1.0 / 6 + z * (1.0 / 120)) + z2 * (-1.0 / 5040 + z * (1.0 / 362880))),
+            z * ((-0.5 + z * (1.0 / 24)) + z2 * (-1.0 / 720 + z * (1.0 / 40320)))};
+}
+
+// big + q p + big (cos p - 1) + q (sin p - p): (S, C) for sin r, (C, -S) for cos r.
+bool QuickSum(const QuickParts& w, DoubleDouble big, DoubleDouble q, double* result) {
+    const DoubleDouble qp = TwoProduct(q.hi, w.p.hi);
     const DoubleDouble head = TwoSum(big.hi, qp.hi);
-    const double small = (head.lo + qp.lo) + (big.lo + (q.lo * p.hi + q.hi * p.lo));
-    const double tail = (qp.hi * sinPart + big.hi * cosPart) + small;
+    const double small = (head.lo + qp.lo) + (big.lo + (q.lo * w.p.hi + q.hi * w.p.lo));
+    const double tail = (qp.hi * w.sinPart + big.hi * w.cosPart) + small;
     const DoubleDouble y = QuickTwoSum(head.hi, tail);
     if (!RoundsTo(y.hi, y.lo, std::fabs(y.hi) * 0x1p-58)) return false;
     *result = y.hi;
     return true;
 }
 
-double SinOrCos(DoubleDouble r, bool cosine) {
+double SinOf(const QuickParts& w, DoubleDouble r) {
     double v;
-    if (QuickKernel(r, cosine, &v)) return v;
-    return cosine ? CosKernel(r).hi : SinKernel(r).hi;
+    return QuickSum(w, w.sine, w.cos, &v) ? v : SinKernel(r).hi;
+}
+
+double CosOf(const QuickParts& w, DoubleDouble r) {
+    double v;
+    return QuickSum(w, w.cos, Negate(w.sine), &v) ? v : CosKernel(r).hi;
 }
 
 }  // namespace
@@ -95,8 +107,9 @@ double EquationSin(double x) {
     // Below 2^-26, x^3 / 6 is under a quarter of x's last bit (and +-0 stays).
     if (std::fabs(x) < 0x1p-26) return x;
     int quadrant;
-    DoubleDouble r = ReduceHalfPi(x, &quadrant);
-    double v = SinOrCos(r, quadrant & 1);
+    const DoubleDouble r = ReduceHalfPi(x, &quadrant);
+    const QuickParts w = QuickPartsOf(r);
+    const double v = (quadrant & 1) ? CosOf(w, r) : SinOf(w, r);
     return (quadrant & 2) ? -v : v;
 }
 
@@ -104,9 +117,25 @@ double EquationCos(double x) {
     if (!IsFinite(x)) return x - x;
     if (std::fabs(x) < 0x1p-27) return 1.0;
     int quadrant;
-    DoubleDouble r = ReduceHalfPi(x, &quadrant);
-    double v = SinOrCos(r, !(quadrant & 1));
+    const DoubleDouble r = ReduceHalfPi(x, &quadrant);
+    const QuickParts w = QuickPartsOf(r);
+    const double v = (quadrant & 1) ? SinOf(w, r) : CosOf(w, r);
     return ((quadrant + 1) & 2) ? -v : v;
+}
+
+void EquationSinCos(double x, double* sine, double* cosine) {
+    if (!IsFinite(x) || std::fabs(x) < 0x1p-26) {
+        *sine = EquationSin(x);
+        *cosine = EquationCos(x);
+        return;
+    }
+    int quadrant;
+    const DoubleDouble r = ReduceHalfPi(x, &quadrant);
+    const QuickParts w = QuickPartsOf(r);
+    const double s = SinOf(w, r), c = CosOf(w, r);
+    const double sinX = (quadrant & 1) ? c : s, cosX = (quadrant & 1) ? s : c;
+    *sine = (quadrant & 2) ? -sinX : sinX;
+    *cosine = ((quadrant + 1) & 2) ? -cosX : cosX;
 }
 
 double EquationTan(double x) {
