@@ -178,15 +178,15 @@ void Evaluate(const Grid& grid, const Equation& equation, const double* letters,
 
 // The block left without segments when F's bounds over it (its corners' x
 // and y span it: GridX and GridY are monotone) keep every corner's float
-// above 0 or at most 0, else halved down to 4 by 4 cells and evaluated.
+// above 0 or at most 0, else halved down to 4 by 4 cells and evaluated; all
+// of it evaluated when F has a step the bounds do not follow.
 void Split(const Grid& grid, const Equation& equation, const double* letters, const Block& b) {
     double low, high;
-    if (BoundEquation(equation.first, GridX(grid, b.i0), GridX(grid, b.i1), GridY(grid, b.j0), GridY(grid, b.j1),
-                      letters, &low, &high) > 0 &&
-        (low >= FLT_MIN || high <= 0.0))
-        return;
+    const int bounded = BoundEquation(equation.first, GridX(grid, b.i0), GridX(grid, b.i1), GridY(grid, b.j0),
+                                      GridY(grid, b.j1), letters, &low, &high);
+    if (bounded > 0 && (low >= FLT_MIN || high <= 0.0)) return;
     const bool across = b.i1 - b.i0 > 4, up = b.j1 - b.j0 > 4;
-    if (!across && !up) return Evaluate(grid, equation, letters, b);
+    if (bounded < 0 || (!across && !up)) return Evaluate(grid, equation, letters, b);
     const int32_t im = across ? (b.i0 + b.i1) / 2 : b.i1, jm = up ? (b.j0 + b.j1) / 2 : b.j1;
     Split(grid, equation, letters, {b.i0, b.j0, im, jm});
     if (across) Split(grid, equation, letters, {im, b.j0, b.i1, jm});
@@ -202,13 +202,7 @@ void DrawImplicitCurve(const Equation& equation, const double* letters, int32_t 
                        equation.yTo - equation.yFrom};
     std::memset(Known, 0, static_cast<size_t>(grid.rows + 1) * (grid.columns + 1));
     std::memset(Cells, 0, static_cast<size_t>(grid.rows) * grid.columns);
-    const Block whole = {0, 0, grid.columns, grid.rows};
-    double low, high;
-    if (BoundEquation(equation.first, grid.x0, grid.x0 + grid.xw, grid.y0, grid.y0 + grid.yw, letters, &low,
-                      &high) < 0)
-        Evaluate(grid, equation, letters, whole);
-    else
-        Split(grid, equation, letters, whole);
+    Split(grid, equation, letters, {0, 0, grid.columns, grid.rows});
     for (int32_t j = 0; j < grid.rows; j++) {
         const unsigned char* row = Cells + j * grid.columns;
         for (int32_t i = 0; i < grid.columns; i++) {

@@ -90,14 +90,22 @@ bool QuickSum(const QuickParts& w, DoubleDouble big, DoubleDouble q, double* res
     return true;
 }
 
-double SinOf(const QuickParts& w, DoubleDouble r) {
-    double v;
-    return QuickSum(w, w.sine, w.cos, &v) ? v : SinKernel(r).hi;
-}
-
-double CosOf(const QuickParts& w, DoubleDouble r) {
-    double v;
-    return QuickSum(w, w.cos, Negate(w.sine), &v) ? v : CosKernel(r).hi;
+// sin x into out[0] when want has bit 1, cos x into out[1] when it has bit
+// 2, for a finite |x| >= 2^-27 (sin's own below 2^-26 is x itself).
+void SinCosOf(double x, int want, double* out) {
+    int quadrant;
+    const DoubleDouble r = ReduceHalfPi(x, &quadrant);
+    const QuickParts w = QuickPartsOf(r);
+    for (int i = 0; i < 2; i++) {
+        if (!(want & (1 << i))) continue;
+        // By the quadrant, sin x is sin r, cos r, -sin r, -cos r and cos x is
+        // cos r, -sin r, -cos r, sin r.
+        const bool cosR = (quadrant & 1) != i;
+        double v;
+        if (!QuickSum(w, cosR ? w.cos : w.sine, cosR ? Negate(w.sine) : w.cos, &v))
+            v = cosR ? CosKernel(r).hi : SinKernel(r).hi;
+        out[i] = ((quadrant + i) & 2) ? -v : v;
+    }
 }
 
 }  // namespace
@@ -106,36 +114,29 @@ double EquationSin(double x) {
     if (!IsFinite(x)) return x - x;
     // Below 2^-26, x^3 / 6 is under a quarter of x's last bit (and +-0 stays).
     if (std::fabs(x) < 0x1p-26) return x;
-    int quadrant;
-    const DoubleDouble r = ReduceHalfPi(x, &quadrant);
-    const QuickParts w = QuickPartsOf(r);
-    const double v = (quadrant & 1) ? CosOf(w, r) : SinOf(w, r);
-    return (quadrant & 2) ? -v : v;
+    double out[2];
+    SinCosOf(x, 1, out);
+    return out[0];
 }
 
 double EquationCos(double x) {
     if (!IsFinite(x)) return x - x;
     if (std::fabs(x) < 0x1p-27) return 1.0;
-    int quadrant;
-    const DoubleDouble r = ReduceHalfPi(x, &quadrant);
-    const QuickParts w = QuickPartsOf(r);
-    const double v = (quadrant & 1) ? SinOf(w, r) : CosOf(w, r);
-    return ((quadrant + 1) & 2) ? -v : v;
+    double out[2];
+    SinCosOf(x, 2, out);
+    return out[1];
 }
 
 void EquationSinCos(double x, double* sine, double* cosine) {
-    if (!IsFinite(x) || std::fabs(x) < 0x1p-26) {
-        *sine = EquationSin(x);
-        *cosine = EquationCos(x);
-        return;
+    double out[2];
+    if (IsFinite(x) && std::fabs(x) >= 0x1p-26) {
+        SinCosOf(x, 3, out);
+    } else {
+        out[0] = EquationSin(x);
+        out[1] = EquationCos(x);
     }
-    int quadrant;
-    const DoubleDouble r = ReduceHalfPi(x, &quadrant);
-    const QuickParts w = QuickPartsOf(r);
-    const double s = SinOf(w, r), c = CosOf(w, r);
-    const double sinX = (quadrant & 1) ? c : s, cosX = (quadrant & 1) ? s : c;
-    *sine = (quadrant & 2) ? -sinX : sinX;
-    *cosine = ((quadrant + 1) & 2) ? -cosX : cosX;
+    *sine = out[0];
+    *cosine = out[1];
 }
 
 double EquationTan(double x) {
