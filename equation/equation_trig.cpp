@@ -47,15 +47,18 @@ bool RoundsTo(double hi, double lo, double e) {
 //   sin r = S + C p + S (cos p - 1) + C (sin p - p), S = sin a, C = cos a,
 // and cos r the same with (C, -S) for (S, C). The first two terms are summed
 // exactly (C p by Dekker's product), the rest in double. Their errors,
-// relative to the result (|S| <= 2 |sin r| for k != 0, |C p| <= 1.01 |sin r|):
+// relative to the result (|S| <= 2 |sin r| for k != 0, |C p| <= 1.01 |sin r|;
+// cos r is above 0.7 and its terms smaller still):
 // S (cos p - 1) rounded 5 times 2^-61.4, p's low part left out of it 2^-62.7,
 // S's low part times it left out 2^-63.7, C p (sin p - p) 2^-63.8 and 2^-64.7,
 // the sums of the small terms 2^-62.5, the series cut and the tables below
 // 2^-80: together under 2^-60.2, taken as 2^-59. The kernels' own error is
 // below 2^-62 (the terms after the first two, under 3.3e-4 of the sum, carry
-// a few roundings of a double), taken as 2^-60. When no rounding boundary lies within
-// 2^-58 |hi| of hi + lo, it bounds both, and the kernels' result rounds to hi
-// too. Gives up otherwise, on a few per cent of arguments.
+// a few roundings of a double), taken as 2^-60. Both are of the same r, and
+// the kernels give the rounding of their hi + lo. So when no rounding
+// boundary lies within 2^-58 |hi| of hi + lo (above 1.5 * 2^-59 of the
+// result), the kernels' result rounds to hi too. Gives up otherwise, on
+// about 5 % of arguments.
 struct QuickParts {
     DoubleDouble p, sine, cos;  // p, S, C
     double sinPart, cosPart;    // (sin p - p) / p and cos p - 1 from p's high part
