@@ -32,6 +32,7 @@ const Case kCases[] = {
     {"sin", [](double x, double) { return EquationSin(x); }, [](double x, double) { return std::sin(x); }, -20, 20, 0, 0, false},
     {"sin, 2^20 to 1e300", [](double x, double) { return EquationSin(x); }, [](double x, double) { return std::sin(x); }, 0x1p20, 1e300, 0, 0, true},
     {"cos", [](double x, double) { return EquationCos(x); }, [](double x, double) { return std::cos(x); }, -20, 20, 0, 0, false},
+    {"sin and cos", [](double x, double) { double s, c; EquationSinCos(x, &s, &c); return s + c; }, [](double x, double) { return std::sin(x) + std::cos(x); }, -20, 20, 0, 0, false},
     {"tan", [](double x, double) { return EquationTan(x); }, [](double x, double) { return std::tan(x); }, -20, 20, 0, 0, false},
     {"asin", [](double x, double) { return EquationAsin(x); }, [](double x, double) { return std::asin(x); }, -1, 1, 0, 0, false},
     {"acos", [](double x, double) { return EquationAcos(x); }, [](double x, double) { return std::acos(x); }, -1, 1, 0, 0, false},

@@ -1,6 +1,8 @@
 // Marching squares over a grid of cells across and TypedRows(cells) rows
-// spanning the equation's x and y ranges. F is evaluated once at every
-// corner; each cell whose corners differ in sign gets one segment, or two at
+// spanning the equation's x and y ranges. Where bounds of F over a block of
+// cells keep it on one side of 0, the block has no segment and is skipped;
+// the rest, split down to blocks of 4 by 4 cells, has F evaluated once at
+// every corner. Each cell whose corners differ in sign gets one segment, or two at
 // a saddle, between crossings interpolated linearly on its edges; the
 // segments are then followed from cell to cell into strips. A crossing is
 // computed from its edge alone, so the two cells that share it give the same
@@ -8,9 +10,12 @@
 #include "curves/marching_squares.h"
 
 #include "curves/typed_strip.h"
+#include "equation/equation_program.h"
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -19,9 +24,11 @@ namespace {
 // them in double, a finite value beyond a float is kept as the largest one of
 // its sign, and NaN marks a corner whose value is not finite.
 float Values[(MaxTypedRows + 1) * (MaxTypedCells + 1)];
+// The corners whose value is in Values this frame.
+unsigned char Known[(MaxTypedRows + 1) * (MaxTypedCells + 1)];
 
 // Each cell: the kind of its segments (below) in the low 5 bits, then one bit
-// for each of its segments once drawn.
+// for each of its segments once drawn; 0 for a cell without segments.
 unsigned char Cells[MaxTypedRows * MaxTypedCells];
 constexpr unsigned char KindBits = 31;
 constexpr unsigned char DrawnBit = 32;
@@ -146,21 +153,67 @@ void TraceStrip(const Grid& grid, int32_t i, int32_t j, int s) {
     EndTypedStrip(strip);
 }
 
+// Cells i0 .. i1 - 1 across and j0 .. j1 - 1 up.
+struct Block {
+    int32_t i0, j0, i1, j1;
+};
+
+// F at the block's corners not yet known, and the kinds of its cells.
+void Evaluate(const Grid& grid, const Equation& equation, const double* letters, const Block& b) {
+    for (int32_t j = b.j0; j <= b.j1; j++) {
+        const double y = GridY(grid, j);
+        for (int32_t i = b.i0; i <= b.i1; i++) {
+            const int32_t corner = j * (grid.columns + 1) + i;
+            if (Known[corner]) continue;
+            Values[corner] = KeptValue(RunEquation(equation.first, GridX(grid, i), y, letters));
+            Known[corner] = 1;
+        }
+    }
+    for (int32_t j = b.j0; j < b.j1; j++)
+        for (int32_t i = b.i0; i < b.i1; i++) {
+            const unsigned char kind = KindOf(grid, i, j);
+            Cells[j * grid.columns + i] = kind == 15 ? 0 : kind;
+        }
+}
+
+// The block left without segments when F's bounds over it (its corners' x
+// and y span it: GridX and GridY are monotone) keep every corner's float
+// above 0 or at most 0, else halved down to 4 by 4 cells and evaluated; all
+// of it evaluated when F has a step the bounds do not follow.
+void Split(const Grid& grid, const Equation& equation, const double* letters, const Block& b) {
+    double low, high;
+    const int bounded = BoundEquation(equation.first, GridX(grid, b.i0), GridX(grid, b.i1), GridY(grid, b.j0),
+                                      GridY(grid, b.j1), letters, &low, &high);
+    if (bounded > 0 && (low >= FLT_MIN || high <= 0.0)) return;
+    const bool across = b.i1 - b.i0 > 4, up = b.j1 - b.j0 > 4;
+    if (bounded < 0 || (!across && !up)) return Evaluate(grid, equation, letters, b);
+    const int32_t im = across ? (b.i0 + b.i1) / 2 : b.i1, jm = up ? (b.j0 + b.j1) / 2 : b.j1;
+    Split(grid, equation, letters, {b.i0, b.j0, im, jm});
+    if (across) Split(grid, equation, letters, {im, b.j0, b.i1, jm});
+    if (up) Split(grid, equation, letters, {b.i0, jm, im, b.j1});
+    if (across && up) Split(grid, equation, letters, {im, jm, b.i1, b.j1});
+}
+
 }  // namespace
 
 void DrawImplicitCurve(const Equation& equation, const double* letters, int32_t cells) {
     const int32_t columns = cells < 1 ? 1 : cells > MaxTypedCells ? MaxTypedCells : cells;
     const Grid grid = {columns, TypedRows(columns), equation.from, equation.to - equation.from, equation.yFrom,
                        equation.yTo - equation.yFrom};
-    for (int32_t j = 0; j <= grid.rows; j++) {
-        const double y = GridY(grid, j);
-        for (int32_t i = 0; i <= grid.columns; i++)
-            Values[j * (grid.columns + 1) + i] = KeptValue(RunEquation(equation.first, GridX(grid, i), y, letters));
+    std::memset(Known, 0, static_cast<size_t>(grid.rows + 1) * (grid.columns + 1));
+    std::memset(Cells, 0, static_cast<size_t>(grid.rows) * grid.columns);
+    Split(grid, equation, letters, {0, 0, grid.columns, grid.rows});
+    for (int32_t j = 0; j < grid.rows; j++) {
+        const unsigned char* row = Cells + j * grid.columns;
+        for (int32_t i = 0; i < grid.columns; i++) {
+            // Most cells have no segment: eight of them at a time.
+            uint64_t eight;
+            if (i + 8 <= grid.columns && (std::memcpy(&eight, row + i, 8), eight == 0)) {
+                i += 7;
+                continue;
+            }
+            for (int s = 0; row[i] && s < Kinds[row[i] & KindBits].count; s++)
+                if (!(row[i] & (DrawnBit << s))) TraceStrip(grid, i, j, s);
+        }
     }
-    for (int32_t j = 0; j < grid.rows; j++)
-        for (int32_t i = 0; i < grid.columns; i++) Cells[j * grid.columns + i] = KindOf(grid, i, j);
-    for (int32_t j = 0; j < grid.rows; j++)
-        for (int32_t i = 0; i < grid.columns; i++)
-            for (int s = 0; s < Kinds[Cells[j * grid.columns + i] & KindBits].count; s++)
-                if (!(Cells[j * grid.columns + i] & (DrawnBit << s))) TraceStrip(grid, i, j, s);
 }

@@ -46,8 +46,10 @@ TypedPoint PointAt(const Equation& equation, const double* letters, double t) {
         y = RunEquation(equation.first, t, 0.0, letters);
     } else if (equation.form == PolarForm) {
         const double r = RunEquation(equation.first, t, 0.0, letters);
-        x = r * EquationCos(t);
-        y = r * EquationSin(t);
+        double sine, cosine;
+        EquationSinCos(t, &sine, &cosine);
+        x = r * cosine;
+        y = r * sine;
     } else {
         x = RunEquation(equation.first, t, 0.0, letters);
         y = RunEquation(equation.second, t, 0.0, letters);

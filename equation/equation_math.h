@@ -6,6 +6,8 @@
 
 double EquationSin(double x);
 double EquationCos(double x);
+// Both, the same doubles as the two above, for less than they cost.
+void EquationSinCos(double x, double* sine, double* cosine);
 double EquationTan(double x);
 double EquationAsin(double x);
 double EquationAcos(double x);

@@ -7,7 +7,9 @@
 #include "equation/equation_math_parts.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -21,14 +23,19 @@ double PowMagnitude(double ax, double y) {
     // exact product, rounded once): the common x^2 and x^3 cost a few
     // products. Only while every power stays within 2^+-900, so that no
     // split overflows and no low part is subnormal.
-    int e;
-    std::frexp(ax, &e);
+    // frexp's exponent, from the bits but in the subnormals.
+    uint64_t bits;
+    std::memcpy(&bits, &ax, sizeof bits);
+    int e = static_cast<int>(bits >> 52) - 1022;
+    if (e == -1022) std::frexp(ax, &e);
     double ay = std::fabs(y);
     if (ay <= 64 && std::floor(y) == y && (std::abs(e) + 1) * static_cast<int>(ay) < 900) {
-        DoubleDouble power = {1.0, 0.0};
+        // The first factor taken as it is: times 1 it would come back the
+        // same (but for the sign of a zero low part, which moves no high part).
+        DoubleDouble power = {0.0, 0.0};
         DoubleDouble square = {ax, 0.0};
         for (int n = static_cast<int>(ay); n != 0; n >>= 1) {
-            if (n & 1) power = Multiply(power, square);
+            if (n & 1) power = power.hi == 0.0 ? square : Multiply(power, square);
             if (n > 1) square = Square(square);
         }
         return y < 0 ? Divide({1.0, 0.0}, power).hi : power.hi;
@@ -54,7 +61,7 @@ double EquationPow(double x, double y) {
         return (ax < 1) == (y > 0) ? 0.0 : kInfinity;
     }
     bool integer = std::floor(y) == y;
-    bool odd = integer && std::fabs(y) < 0x1p53 && std::fmod(std::fabs(y), 2.0) == 1.0;
+    bool odd = integer && std::fabs(y) < 0x1p53 && (static_cast<int64_t>(std::fabs(y)) & 1);
     if (x == 0 || ax == kInfinity) {
         // 0^y and inf^y: zero or infinity, by the sign of y (inverted for 0),
         // negative when x is negative and y odd.

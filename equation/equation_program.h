@@ -16,3 +16,11 @@ struct EquationProgram {
     int32_t count;
     EquationStep steps[EquationMaxSteps];
 };
+
+// Bounds of the program's value over u in [u0, u1] and v in [v0, v1]: 1 with
+// every value RunEquation gives in that box within [*low, *high], both
+// finite; 0 when they are not finite, or a divisor or a square root's
+// argument reaches 0; -1 when the program has a step they do not follow (a
+// function but sqrt and abs, a power but a whole one from 1 to 64).
+int BoundEquation(const EquationProgram& program, double u0, double u1, double v0, double v1,
+                  const double* letters, double* low, double* high);

@@ -24,52 +24,51 @@ double Sign(double a) { return a > 0 ? 1.0 : a < 0 ? -1.0 : a; }
 }  // namespace
 
 double RunSteps(const EquationStep* steps, int count, double u, double v, const double* letters) {
-    // A program of n steps never holds more than n values; they start at
-    // stack[2], below which two spare places let every step name the last
-    // value and the one below it without a test.
+    // The last value is kept in top, out of memory; a push moves the one
+    // before it onto the stack. A program of n steps never holds more than n
+    // values; the first push moves the NaN that stands for none to stack[1].
     double stack[EquationMaxSteps + 2];
-    stack[0] = stack[1] = stack[2] = NAN;
-    int size = 2;
+    double top = NAN;
+    int size = 0;
     for (int i = 0; i < count; i++) {
         const EquationStep& step = steps[i];
-        double& a = stack[size - 1];
-        double& below = stack[size - 2];
         switch (step.op) {
-        case OpNumber: stack[size++] = step.value; break;
-        case OpU: stack[size++] = u; break;
-        case OpV: stack[size++] = v; break;
-        case OpLetter: stack[size++] = letters[step.index]; break;
-        case OpNegate: a = -a; break;
-        case OpAdd: below += a; size--; break;
-        case OpSubtract: below -= a; size--; break;
-        case OpMultiply: below *= a; size--; break;
-        case OpDivide: below /= a; size--; break;
-        case OpPower: below = EquationPow(below, a); size--; break;
-        case OpSin: a = EquationSin(a); break;
-        case OpCos: a = EquationCos(a); break;
-        case OpTan: a = EquationTan(a); break;
-        case OpAsin: a = EquationAsin(a); break;
-        case OpAcos: a = EquationAcos(a); break;
-        case OpAtan: a = EquationAtan(a); break;
-        case OpAtan2: below = EquationAtan2(below, a); size--; break;
-        case OpSinh: a = EquationSinh(a); break;
-        case OpCosh: a = EquationCosh(a); break;
-        case OpTanh: a = EquationTanh(a); break;
-        case OpExp: a = EquationExp(a); break;
-        case OpLn: a = EquationLn(a); break;
-        case OpLog: a = EquationLog10(a); break;
-        case OpSqrt: a = std::sqrt(a); break;
-        case OpCbrt: a = EquationCbrt(a); break;
-        case OpAbs: a = std::fabs(a); break;
-        case OpSign: a = Sign(a); break;
-        case OpFloor: a = std::floor(a); break;
-        case OpCeil: a = std::ceil(a); break;
-        case OpMin: below = Min(below, a); size--; break;
-        case OpMax: below = Max(below, a); size--; break;
-        case OpMod: below = Mod(below, a); size--; break;
+        case OpNumber: stack[++size] = top, top = step.value; break;
+        case OpU: stack[++size] = top, top = u; break;
+        case OpV: stack[++size] = top, top = v; break;
+        case OpLetter: stack[++size] = top, top = letters[step.index]; break;
+        case OpNegate: top = -top; break;
+        case OpAdd: top = stack[size--] + top; break;
+        case OpSubtract: top = stack[size--] - top; break;
+        case OpMultiply: top = stack[size--] * top; break;
+        case OpDivide: top = stack[size--] / top; break;
+        case OpPower: top = EquationPow(stack[size--], top); break;
+        case OpSin: top = EquationSin(top); break;
+        case OpCos: top = EquationCos(top); break;
+        case OpTan: top = EquationTan(top); break;
+        case OpAsin: top = EquationAsin(top); break;
+        case OpAcos: top = EquationAcos(top); break;
+        case OpAtan: top = EquationAtan(top); break;
+        case OpAtan2: top = EquationAtan2(stack[size--], top); break;
+        case OpSinh: top = EquationSinh(top); break;
+        case OpCosh: top = EquationCosh(top); break;
+        case OpTanh: top = EquationTanh(top); break;
+        case OpExp: top = EquationExp(top); break;
+        case OpLn: top = EquationLn(top); break;
+        case OpLog: top = EquationLog10(top); break;
+        case OpSqrt: top = std::sqrt(top); break;
+        case OpCbrt: top = EquationCbrt(top); break;
+        case OpAbs: top = std::fabs(top); break;
+        case OpSign: top = Sign(top); break;
+        case OpFloor: top = std::floor(top); break;
+        case OpCeil: top = std::ceil(top); break;
+        case OpMin: top = Min(stack[size--], top); break;
+        case OpMax: top = Max(stack[size--], top); break;
+        case OpMod: top = Mod(stack[size--], top); break;
         }
     }
-    return stack[2];
+    // The first value pushed: the program's one value.
+    return size <= 1 ? top : stack[2];
 }
 
 double RunEquation(const EquationProgram& program, double u, double v, const double* letters) {

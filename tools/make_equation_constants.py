@@ -138,6 +138,24 @@ def factorial(n):
     return f
 
 
+def sin_cos_fixed(x):
+    """sin x and cos x * 2^BITS for x * 2^BITS, 0 <= x < 1, by their series."""
+    sin, cos = 0, 0
+    term, n = ONE, 0  # x^n / n! * 2^BITS
+    while term:
+        if n % 4 == 0:
+            cos += term
+        elif n % 4 == 1:
+            sin += term
+        elif n % 4 == 2:
+            cos -= term
+        else:
+            sin -= term
+        n += 1
+        term = term * x // (ONE * n)
+    return sin, cos
+
+
 def two_over_pi_words(count):
     """The first 32 * count bits of 2/pi after the binary point."""
     bits = (2 * ONE * ONE // PI)  # 2/pi * 2^BITS, its integer part is 0
@@ -196,6 +214,15 @@ def main():
                "ln(j / 64) = 2 atanh((j - 64) / (j + 64)) for j = 45 .. 91")
     emit_pairs("kAtanSeries", [Fraction((-1) ** n, 2 * n + 1) for n in range(9, 0, -1)],
                "atan u = u + u^3 (c[8] + u^2 (c[7] + ...)): (-1)^n / (2n+1) for n = 9 .. 1")
+    # The fast path of sin and cos: r - k pi / 64, and sin and cos of k pi / 64.
+    emit_double("kSixtyFourOverPi", double(64 / pi), "64 / pi")
+    pi64_hi = leading(pi / 64, 45)
+    print("// pi / 64 = kPiOver64Hi + kPiOver64Lo, kPiOver64Hi of 45 bits: k * kPiOver64Hi is exact for |k| <= 16")
+    print(f"constexpr double kPiOver64Hi = {hex_of(pi64_hi)};")
+    print(f"constexpr double kPiOver64Lo = {hex_of(double(pi / 64 - Fraction(pi64_hi)))};")
+    sixty_fourths = [sin_cos_fixed(k * PI // 64) for k in range(17)]
+    emit_pairs("kSinSixtyFourths", [value(sc[0]) for sc in sixty_fourths], "sin(k pi / 64) for k = 0 .. 16")
+    emit_pairs("kCosSixtyFourths", [value(sc[1]) for sc in sixty_fourths], "cos(k pi / 64) for k = 0 .. 16")
     words = two_over_pi_words(48)
     print("// The bits of 2 / pi after the binary point, 32 to a word, most significant first")
     print("constexpr uint32_t kTwoOverPiBits[] = {")
