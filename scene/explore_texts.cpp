@@ -35,19 +35,21 @@
 
 #include "curves/angle.h"
 #include "curves/curve_points.h"
+#include "scene/drawing_distance.h"
 #include "scene/number_texts.h"
 #include "scene/rolling_closure.h"
+#include "scene/rolling_loops.h"
 #include "scene/scene_draws.h"
 #include "scene/scene_parameters.h"
 
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
 
-const int MinArchSegments = 8;
 const int MaxMeanings = int(sizeof SceneTexts{}.meaning / sizeof SceneTexts{}.meaning[0]);
 const double ViewHalfHeight = 7.0 * std::tan(Pi / 8.0);
 const double ViewHalfWidth = ViewHalfHeight * 800.0 / 600.0;
@@ -144,6 +146,19 @@ ViewHint LastView;
 
 // Worked out again only when the scene's values change (the panel asks every
 // frame); nothing to say when nothing is drawn.
+// The star's legend: the drawing strays from the true curve by more than
+// CoarseDistance, whatever its cusps or loops.
+void MeanCoarse(SceneTexts& texts, double stray) {
+    Mean(texts, "*: drawn up to %s from the true curve (over %s): n too small", Fixed(stray).text,
+         Value(float(CoarseDistance)).text);
+}
+
+// A scene of one count: its star line when its drawing strays too far.
+void StarCoarse(SceneTexts& texts, const float* values, double (*stray)(const float*)) {
+    const double distance = CachedStray(stray, values, MaxSceneParameters);
+    if (distance > CoarseDistance) MeanCoarse(texts, distance);
+}
+
 void HintView(SceneTexts& texts, const float* values, void (*trace)(const float*)) {
     if (trace != LastView.trace || std::memcmp(LastView.values, values, sizeof LastView.values) != 0) {
         Seen = Sight{};
@@ -198,11 +213,39 @@ bool HasLoops(const Rolling& rolling, float d) {
     return d > 0.0f && d < 1.0f;
 }
 
-// One line for curve k: its ratio, shape, cusps or loops and closing; flags
-// a curve whose n is too small for its cusps or loops.
-void MeanRolling(SceneTexts& texts, int k, const float* c, bool& tooFew) {
+// A rolling circle larger than the fixed one encloses it and rolls around it.
+const char* SideOf(const Rolling& rolling, const float* c) {
+    if (!rolling.inside) return "outside";
+    return -c[RollingR] > c[RollingBigR] ? "around" : "inside";
+}
+
+// The loops as the learner sees them: p of them only when each is alone. An
+// open curve starts halfway through the loop at its first cusp and may stop
+// in its last: only its whole loops count.
+void WriteLoops(char* text, size_t size, const Rolling& rolling, const float* c, long cusps) {
+    double halfSpan = 0.0;
+    const LoopShape shape = RollingLoopShape(rolling.ratio, rolling.inside, c[RollingD], cusps, rolling.closes, &halfSpan);
+    const long count =
+        rolling.closes ? cusps : long(std::floor((2 * Pi * MaxClosingTurns - halfSpan) * rolling.ratio / (2 * Pi)));
+    if (shape == SeparateLoops) {
+        std::snprintf(text, size, "%ld loop%s", count, Plural(count));
+    } else if (shape == OverlappingLoops) {
+        std::snprintf(text, size, "%ld crossing loop%s", count, Plural(count));
+    } else if (rolling.closes) {
+        // The arm's term, |p + s*q| turns, outruns the centre's q.
+        const long wound = std::labs(rolling.numerator + (rolling.inside ? -rolling.turns : rolling.turns));
+        std::snprintf(text, size, "a rosette, %ld winding%s", wound, Plural(wound));
+    } else {
+        std::snprintf(text, size, "a rosette");
+    }
+}
+
+// One line for curve k: its ratio, shape, cusps or loops and closing; a star
+// for a curve drawn farther than CoarseDistance from itself, worst the
+// farthest of the starred.
+void MeanRolling(SceneTexts& texts, int k, const float* c, double& worst) {
     const Rolling rolling = RollingOf(c);
-    const char* side = rolling.inside ? "inside" : "outside";
+    const char* side = SideOf(rolling, c);
     const double r = std::fabs(double(c[RollingR]));
     const float d = c[RollingD];
     // A ratio that closes is p/q (or p), as judged; one that does not has three decimals.
@@ -242,15 +285,17 @@ void MeanRolling(SceneTexts& texts, int k, const float* c, bool& tooFew) {
     }
     // Cusps lie at the turns' multiples of 1 / ratio, the first at the start.
     if (what) count = rolling.closes ? rolling.numerator : long(std::floor(MaxClosingTurns * rolling.ratio)) + 1;
-    const bool coarse = what && c[RollingSegments] < float(MinArchSegments * count);
-    tooFew = tooFew || coarse;
+    const double stray = CachedStray(RollingStray, c, RollingStride);
+    const bool coarse = stray > CoarseDistance;
+    if (coarse) worst = std::fmax(worst, stray);
     char features[48] = "no cusps or loops";
     if (what) std::snprintf(features, sizeof features, "%ld %s%s", count, what, Plural(count));
+    if (what && what[0] == 'l') WriteLoops(features, sizeof features, rolling, c, count);
     if (rolling.closes)
         Mean(texts, "%s: %s%s, closes after %d turn%s%s", ratio, shape, features, rolling.turns,
              Plural(rolling.turns), coarse ? " *" : "");
     else
-        Mean(texts, "%s: open, drawn over 20 turns; %s%s", ratio, features, coarse ? " *" : "");
+        Mean(texts, "%s: open over 20 turns; %s%s", ratio, features, coarse ? " *" : "");
 }
 
 // ---- Each scene's curves for the view ----
@@ -385,9 +430,9 @@ void DescribeBezier(const float* p, int32_t selected, SceneTexts& texts) {
         const int point = selected / 2 + 1;
         const Number x = Value(p[selected & ~1]), y = Value(p[selected | 1]);
         if (point == 8)
-            Mean(texts, "A8 = (%s, %s), marked: in the curve of 8 points, and mirrored", x.text, y.text);
+            Mean(texts, "A8 = (%s, %s), marked: in the curve of 8 points, mirrored", x.text, y.text);
         else
-            Mean(texts, "A%d = (%s, %s), marked: in the curves of %d to 8 points, and mirrored", point,
+            Mean(texts, "A%d = (%s, %s), marked: in the curves of %d to 8 points, mirrored", point,
                  x.text, y.text, point < 3 ? 3 : point);
     } else if (selected >= BezierSetBFirst && selected < BezierSegments) {
         Mean(texts, "B%d = (%s, %s), marked: in the arch over set B", (selected - BezierSetBFirst) / 2 + 1,
@@ -396,6 +441,7 @@ void DescribeBezier(const float* p, int32_t selected, SceneTexts& texts) {
     Mean(texts, "set A: a curve over its first 3, 4 .. 8 points (m = 2 .. 7), mirrored");
     Mean(texts, "set B: one curve over its 4 points (m = 3); %s segments a curve",
          Value(p[BezierSegments]).text);
+    StarCoarse(texts, p, BezierStray);
     HintView(texts, p, TraceBezier);
 }
 
@@ -405,6 +451,7 @@ void DescribeCircle(const float* p, int32_t, SceneTexts& texts) {
     Put(texts.equation, sizeof texts.equation, "x = %s*cos(t), y = %s*sin(t)", value.text, value.text);
     Mean(texts, "radius %s: circumference %s (2*pi*r), area %s (pi*r^2)", value.text,
          Fixed(2 * Pi * r).text, Fixed(Pi * r * r).text);
+    StarCoarse(texts, p, CircleStray);
     HintView(texts, p, TraceCircle);
 }
 
@@ -423,6 +470,7 @@ void DescribeEllipse(const float* p, int32_t, SceneTexts& texts) {
         else
             Mean(texts, "foci (0, +-%s), on the longer axis", c.text);
     }
+    StarCoarse(texts, p, EllipseStray);
     HintView(texts, p, TraceEllipseScene);
 }
 
@@ -436,7 +484,12 @@ void DescribeParabola(const float* p, int32_t, SceneTexts& texts) {
         Mean(texts, "opens %s; focus (0, %s) = (0, 1/(4a)), directrix y = %s",
              a > 0.0f ? "upwards" : "downwards", Fixed(1.0 / (4.0 * a)).text, Fixed(-1.0 / (4.0 * a)).text);
     if (p[ParabolaFrom] == p[ParabolaTo]) Mean(texts, "x from = x to: the arc is a single point");
+    // The generator draws (and trace mode moves) from the lower x up.
+    if (p[ParabolaFrom] > p[ParabolaTo])
+        Mean(texts, "drawn and traced from x = %s up to %s, the lower end first", Value(p[ParabolaTo]).text,
+             Value(p[ParabolaFrom]).text);
     Mean(texts, "in its own frame; the scene draws it 2 lower, its vertex at (0, -2)");
+    StarCoarse(texts, p, ParabolaStray);
     HintView(texts, p, TraceParabola);
 }
 
@@ -450,7 +503,10 @@ void DescribeHyperbola(const float* p, int32_t, SceneTexts& texts) {
     Mean(texts, "e = sqrt(1 + (b/a)^2) = %s; foci (+-%s, 0)", Fixed(std::sqrt(1.0 + (b / a) * (b / a))).text,
          Fixed(std::sqrt(a * a + b * b)).text);
     const bool right = x1 > p[HyperbolaA], left = x0 < -p[HyperbolaA];
-    if (right && left)
+    if (x0 == x1 && (right || left))
+        Mean(texts, "x from = x to: two points, (%s, +-%s)", Value(x0).text,
+             Fixed(b * std::sqrt(double(x0) * x0 - a * a) / a).text);
+    else if (right && left)
         Mean(texts, "both branches, each from its vertex (+-%s, 0) out", Value(p[HyperbolaA]).text);
     else if (right || left)
         Mean(texts, "only the %s branch (the %s one needs x %s %s)", right ? "right" : "left",
@@ -458,6 +514,7 @@ void DescribeHyperbola(const float* p, int32_t, SceneTexts& texts) {
     else
         Mean(texts, "no branch: x from %s to %s does not pass the vertices (+-%s, 0)", Value(x0).text,
              Value(x1).text, Value(p[HyperbolaA]).text);
+    StarCoarse(texts, p, HyperbolaStray);
     HintView(texts, p, TraceHyperbola);
 }
 
@@ -478,6 +535,7 @@ void DescribeCycloids(const float* p, int32_t, SceneTexts& texts) {
     Mean(texts, "%ld arch%s %s wide (2*pi*r)", arches, arches == 1 ? "," : "es, each",
          Fixed(2 * Pi * p[CycloidR]).text);
     Mean(texts, "an arch's length: %s, %s, %s", lengths[0], lengths[1], lengths[2]);
+    StarCoarse(texts, p, CycloidsStray);
     HintView(texts, p, TraceCycloids);
 }
 
@@ -488,9 +546,9 @@ void DescribeEpicycloids(const float* p, int32_t selected, SceneTexts& texts) {
     const double r = e[RollingR], S = double(e[RollingR]) + e[RollingBigR];
     Put(texts.equation, sizeof texts.equation, "%d: x = %s*cos(t)%s*cos(%s*t), y the same with sin", selectedCurve + 1,
         Fixed(S).text, Term(Fixed(-double(e[RollingD]) * r)).text, Fixed(S / r).text);
-    bool tooFew = false;
-    for (int k = 0; k < 4; k++) MeanRolling(texts, k, p + RollingStride * k, tooFew);
-    if (tooFew) Mean(texts, "*: under %d segments from cusp to cusp or loop to loop: n too small", MinArchSegments);
+    double worst = 0.0;
+    for (int k = 0; k < 4; k++) MeanRolling(texts, k, p + RollingStride * k, worst);
+    if (worst > 0.0) MeanCoarse(texts, worst);
     HintView(texts, p, TraceEpicycloids);
 }
 
@@ -508,6 +566,7 @@ void DescribeInvolute(const float* p, int32_t, SceneTexts& texts) {
     }
     Mean(texts, "t from %s to %s: %s turns of the circle", Value(p[InvoluteFrom]).text, Value(p[InvoluteTo]).text,
          Fixed(std::fabs(double(p[InvoluteTo]) - p[InvoluteFrom]) / (2 * Pi)).text);
+    StarCoarse(texts, p, InvoluteStray);
     HintView(texts, p, TraceInvolute);
 }
 
@@ -525,6 +584,10 @@ void DescribeLemniscate(const float* p, int32_t, SceneTexts& texts) {
         Mean(texts, "the lobes reach x = +-%s (a*sqrt(2)), at t = +-1.414", reach.text);
     else
         Mean(texts, "t misses +-1.414: the lobes stop short of their tips x = +-%s", reach.text);
+    // The strips close at the node with a chord: said when it is not the lobe.
+    if (CachedStray(LemniscateClosingStray, p, MaxSceneParameters) > CoarseDistance)
+        Mean(texts, "each lobe is closed by a straight chord from its end to the node (0, 0)");
+    StarCoarse(texts, p, LemniscateStray);
     // No view hint: each strip ends at the node (0, 0), always in view.
 }
 
@@ -539,6 +602,7 @@ void DescribeFolium(const float* p, int32_t, SceneTexts& texts) {
     else
         Mean(texts, "the loop is not whole: it takes t from 0 to 1 (apex (%s, %s))", apex.text, apex.text);
     Mean(texts, "asymptote x + y%s = 0, which the arms near as t nears -1", Term(a).text);
+    StarCoarse(texts, p, FoliumStray);
     HintView(texts, p, TraceFolium);
 }
 
@@ -547,6 +611,7 @@ void DescribeSpiral(const float* p, int32_t, SceneTexts& texts) {
     Put(texts.equation, sizeof texts.equation, "r = %s*t, t from 0 to %ld*2*pi", Value(p[SpiralA]).text, turns);
     Mean(texts, "%ld turn%s, %s apart (2*pi*a), out to radius %s", turns, Plural(turns),
          Fixed(2 * Pi * p[SpiralA]).text, Fixed(double(p[SpiralA]) * SpiralEnd(p[SpiralTurns])).text);
+    StarCoarse(texts, p, SpiralStray);
     // No view hint: the spiral starts at the origin, always in view.
 }
 
