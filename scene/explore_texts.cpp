@@ -224,7 +224,8 @@ const char* SideOf(const Rolling& rolling, const float* c) {
 // in its last: only its whole loops count.
 void WriteLoops(char* text, size_t size, const Rolling& rolling, const float* c, long cusps) {
     double halfSpan = 0.0;
-    const LoopShape shape = RollingLoopShape(rolling.ratio, rolling.inside, c[RollingD], cusps, rolling.closes, &halfSpan);
+    const LoopShape shape =
+        RollingLoopShape(rolling.ratio, rolling.inside, c[RollingD], rolling.turns, cusps, rolling.closes, &halfSpan);
     const long count =
         rolling.closes ? cusps : long(std::floor((2 * Pi * MaxClosingTurns - halfSpan) * rolling.ratio / (2 * Pi)));
     if (shape == SeparateLoops) {
@@ -256,21 +257,25 @@ void MeanRolling(SceneTexts& texts, int k, const float* c, double& worst) {
         std::snprintf(ratio, sizeof ratio, "%d %s R/|r| = %ld", k + 1, side, rolling.numerator);
     else
         std::snprintf(ratio, sizeof ratio, "%d %s R/|r| = %ld/%d", k + 1, side, rolling.numerator, rolling.turns);
+    const double stray = CachedStray(RollingStray, c, RollingStride);
+    const bool coarse = stray > CoarseDistance;
+    if (coarse) worst = std::fmax(worst, stray);
+    const char* star = coarse ? " *" : "";
     if (rolling.inside && RatioIs(rolling, 1, 1)) {
         Mean(texts, "%s: a single point, (%s, 0)", ratio, Fixed(double(d) * r).text);
         return;
     }
     if (d == 0.0f) {
-        Mean(texts, "%s, d = 0: a circle of radius %s", ratio,
-             Fixed(std::fabs(double(c[RollingBigR]) + double(c[RollingR]))).text);
+        Mean(texts, "%s, d = 0: a circle of radius %s%s", ratio,
+             Fixed(std::fabs(double(c[RollingBigR]) + double(c[RollingR]))).text, star);
         return;
     }
     if (rolling.inside && RatioIs(rolling, 2, 1)) {
         if (d == 1.0f)
-            Mean(texts, "%s: a segment %s long (4*|r|)", ratio, Fixed(4.0 * r).text);
+            Mean(texts, "%s: a segment %s long (4*|r|)%s", ratio, Fixed(4.0 * r).text, star);
         else
-            Mean(texts, "%s: an ellipse, semi-axes %s and %s", ratio, Fixed(r * (1.0 + d)).text,
-                 Fixed(r * std::fabs(1.0 - d)).text);
+            Mean(texts, "%s: an ellipse, semi-axes %s and %s%s", ratio, Fixed(r * (1.0 + d)).text,
+                 Fixed(r * std::fabs(1.0 - d)).text, star);
         return;
     }
     char shape[64] = "";
@@ -285,17 +290,14 @@ void MeanRolling(SceneTexts& texts, int k, const float* c, double& worst) {
     }
     // Cusps lie at the turns' multiples of 1 / ratio, the first at the start.
     if (what) count = rolling.closes ? rolling.numerator : long(std::floor(MaxClosingTurns * rolling.ratio)) + 1;
-    const double stray = CachedStray(RollingStray, c, RollingStride);
-    const bool coarse = stray > CoarseDistance;
-    if (coarse) worst = std::fmax(worst, stray);
     char features[48] = "no cusps or loops";
     if (what) std::snprintf(features, sizeof features, "%ld %s%s", count, what, Plural(count));
     if (what && what[0] == 'l') WriteLoops(features, sizeof features, rolling, c, count);
     if (rolling.closes)
         Mean(texts, "%s: %s%s, closes after %d turn%s%s", ratio, shape, features, rolling.turns,
-             Plural(rolling.turns), coarse ? " *" : "");
+             Plural(rolling.turns), star);
     else
-        Mean(texts, "%s: open over 20 turns; %s%s", ratio, features, coarse ? " *" : "");
+        Mean(texts, "%s: open over 20 turns; %s%s", ratio, features, star);
 }
 
 // ---- Each scene's curves for the view ----

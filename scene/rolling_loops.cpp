@@ -32,7 +32,7 @@ struct Arc {
     Point2 points[MaxPoints + 1];
     int count;
 };
-Arc Loop, Before, After;
+Arc Loop, Before, After, Piece;
 
 // count segments of the curve from t0 to t1, the ends at the given points exactly.
 void Sample(const Trochoid& curve, double t0, double t1, int count, Point2 first, Point2 last, Arc& arc) {
@@ -98,7 +98,7 @@ bool CopyCrosses(double angle, const Disc& loop, const Disc& arch) {
     return LoopCrosses(Before, cosine, sine) || LoopCrosses(Loop, cosine, sine) || LoopCrosses(After, cosine, sine);
 }
 
-bool Separate(const Trochoid& curve, double T, long loops, bool closes, double& tau) {
+bool Separate(const Trochoid& curve, double T, int turns, long loops, bool closes, double& tau) {
     const double rate = std::max(1.0, std::fabs(curve.k));
     // The loop's end: the first return to the axis after t = 0, where the
     // curve leaves it at the speed S + c*k across it.
@@ -130,20 +130,45 @@ bool Separate(const Trochoid& curve, double T, long loops, bool closes, double& 
             if (CopyCrosses(2.0 * Pi * double(m) / double(loops), loop, arch)) return false;
         return true;
     }
-    // The drawn arches about the middle one's loop.
-    const long middle = loops / 2;
-    for (long j = 0; j < loops; j++)
-        if (j != middle && CopyCrosses(std::fmod(double(j - middle) * T, 2.0 * Pi), loop, arch)) return false;
+    // Every whole loop i (t from iT - tau to iT + tau within the turns drawn,
+    // i from 1) against every other arch j drawn, turned by (j - i)T: the
+    // whole arches 1 .. full, then the ones drawn in part, at 0 (t from 0) and
+    // past full (up to the turns' end), each sampled over its drawn part.
+    const double end = 2.0 * Pi * turns;
+    const long whole = long(std::floor((end - tau) / T));
+    const long full = long(std::floor((end - 0.5 * T) / T));
+    for (long k = 1 - whole; k < full; k++)
+        if (k != 0 && CopyCrosses(std::fmod(double(k) * T, 2.0 * Pi), loop, arch)) return false;
+    const long last = long(std::ceil(end / T - 0.5));
+    for (long j = 0; j <= last; j++) {
+        if (j >= 1 && j <= full) continue;
+        const double from = j == 0 ? 0.0 : -0.5 * T, to = std::fmin(0.5 * T, end - double(j) * T);
+        if (to <= from) continue;
+        Sample(curve, double(j) * T + from, double(j) * T + to, SegmentsFor(to - from, rate),
+               curve.At(double(j) * T + from), curve.At(double(j) * T + to), Piece);
+        const Arc* pieceArcs[1] = {&Piece};
+        const Disc piece = DiscOf(pieceArcs, 1);
+        for (long i = 1; i <= whole; i++) {
+            // The piece as drawn, turned back by iT onto the loop's arch.
+            const double angle = std::fmod(-double(i) * T, 2.0 * Pi);
+            const double cosine = std::cos(angle), sine = std::sin(angle);
+            const Point2 centre = Turned(piece.centre, cosine, sine);
+            if (j == i || std::hypot(centre.x - loop.centre.x, centre.y - loop.centre.y) > loop.radius + piece.radius)
+                continue;
+            if (LoopCrosses(Piece, cosine, sine)) return false;
+        }
+    }
     return true;
 }
 
 }  // namespace
 
-LoopShape RollingLoopShape(double ratio, bool inside, double d, long cusps, bool closes, double* halfSpan) {
+LoopShape RollingLoopShape(double ratio, bool inside, double d, int turns, long cusps, bool closes, double* halfSpan) {
     const double s = inside ? -1.0 : 1.0;
     const double S = ratio + s;
-    const Trochoid curve = {S, -s * d, s * S};
     *halfSpan = 0.0;
-    if (Separate(curve, 2.0 * Pi / ratio, cusps, closes, *halfSpan)) return SeparateLoops;
-    return d > std::fabs(S) ? WoundRosette : OverlappingLoops;
+    // The arm's term turns |k| = |S| times a turn of the centre.
+    if (d > std::fabs(S) && std::fabs(S) * turns >= 2.0 - 1e-9) return WoundRosette;
+    const Trochoid curve = {S, -s * d, s * S};
+    return Separate(curve, 2.0 * Pi / ratio, turns, cusps, closes, *halfSpan) ? SeparateLoops : OverlappingLoops;
 }

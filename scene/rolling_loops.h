@@ -10,12 +10,14 @@ enum LoopShape {
 };
 
 // The loops of the curve of ratio R / |r|, rolled inside (r < 0) or outside,
-// at d (a d at which they open), with a loop at every 2*pi / ratio of the
-// turns drawn: cusps of them (one at t = 0), closing when closes. Worked out in
-// units of |r|: one arch from cusp to cusp is the curve's whole shape, every
-// other a turn of it about the centre; the arch's loop is the arc between its
-// first crossing of the arch's own axis and its mirror image, and it is
-// separate when no other arc of the arch, no copy of the arch and no arc of
-// the loop itself crosses it. *halfSpan is the loop's t from its cusp to its
-// crossing (0 when it has none).
-LoopShape RollingLoopShape(double ratio, bool inside, double d, long cusps, bool closes, double* halfSpan);
+// at d (a d at which they open), drawn over turns with a loop at every
+// 2*pi / ratio of them: cusps of them (one at t = 0), closing when closes.
+// Worked out in units of |r|. Where the arm d outreaches the centre's
+// distance |S| and the arm's term winds twice or more, the curve is a
+// rosette. Otherwise one arch from cusp to cusp is the curve's whole shape,
+// every other a turn of it about the centre; the arch's loop is the arc
+// between its first crossing of the arch's own axis and its mirror image,
+// and it is separate when no other arc of the arch, no copy of the arch and
+// no arc of the loop itself crosses it. *halfSpan is the loop's t from its
+// cusp to its crossing (0 when not worked out).
+LoopShape RollingLoopShape(double ratio, bool inside, double d, int turns, long cusps, bool closes, double* halfSpan);

@@ -1,0 +1,258 @@
+// The explore panel's rolling-curve lines against independent models, over
+// values the keys can reach in scene 7 (r by 0.001 to +-1, never 0; R by 0.01
+// from 0.1 to 5; d by 0.01 to 5; n from 3 to 2000), drawn at random with a
+// fixed seed:
+// - loops: the whole drawn curve as a fine polygon, its self-crossings found
+//   segment against segment; a loop of the model is a crossing whose arc back
+//   to itself holds no other crossing and does not wind round the centre
+//   (that is a winding). "p loops" must have p of them, "p crossing loops"
+//   must not, "no cusps or loops" none; "a rosette, w windings" must wind w
+//   times round the centre.
+// - the star: each chord against the curve sampled 16 times as finely as the
+//   panel does; the star must be there exactly when that distance passes the
+//   limit (cases within 1 % of it are counted apart).
+// - every line within 72 columns.
+// Prints the counts and every disagreement; the time the panel's distance takes.
+#include "scene/drawing_distance.h"
+#include "scene/scene_parameters.h"
+#include "scene/scene_table.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Case {
+    float r, R, d, n;
+};
+
+std::string Line(const Case& c) {
+    float values[MaxSceneParameters] = {};
+    const float* start = SceneStartValues.values[7];
+    std::memcpy(values, start, sizeof values);
+    values[RollingR] = c.r, values[RollingBigR] = c.R, values[RollingD] = c.d, values[RollingSegments] = c.n;
+    SceneTexts texts{};
+    SceneTable[7].describe(values, 0, texts);
+    for (int i = 0; i < texts.meaningCount; i++)
+        if (std::strlen(texts.meaning[i]) > 72) std::printf("LONG %zu: %s\n", std::strlen(texts.meaning[i]), texts.meaning[i]);
+    if (std::strlen(texts.equation) > 72) std::printf("LONG equation: %s\n", texts.equation);
+    return texts.meaning[0];
+}
+
+float Grid(long units, double unit) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", units * unit);
+    return std::strtof(text, nullptr);
+}
+
+// The turns the curve is drawn over, by the exact ratio of the decimals.
+int Turns(const Case& c, long* p) {
+    const long R = std::lround(c.R * 1000.0), r = std::lround(std::fabs(c.r) * 1000.0);
+    for (int q = 1; q <= 20; q++)
+        if ((R * q) % r == 0) {
+            *p = R * q / r;
+            return q;
+        }
+    *p = 0;
+    return 0;
+}
+
+struct P {
+    double x, y;
+};
+
+double Side(P o, P a, P b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+// The model's loops of the curve drawn over turns (closed when it closes).
+long ModelLoops(const Case& c, int turns, bool closed) {
+    const double r = c.r, S = r + c.R, d = c.d, k = S / r;
+    const double fastest = std::max(1.0, std::fabs(k)) * turns;
+    const long m = long(std::min(600000.0, std::max(4000.0, 96.0 * fastest)));
+    std::vector<P> z(size_t(m + 1));
+    for (long i = 0; i <= m; i++) {
+        const double t = 2 * M_PI * turns * double(i) / double(m);
+        z[size_t(i)] = {S * std::cos(t) - d * r * std::cos(k * t), S * std::sin(t) - d * r * std::sin(k * t)};
+    }
+    if (closed) z[size_t(m)] = z[0];
+    // Segments binned in cells twice the longest segment wide.
+    double longest = 0, x0 = 1e9, y0 = 1e9;
+    for (long i = 0; i < m; i++) {
+        longest = std::max(longest, std::hypot(z[i + 1].x - z[i].x, z[i + 1].y - z[i].y));
+        x0 = std::min(x0, z[i].x), y0 = std::min(y0, z[i].y);
+    }
+    const double cell = std::max(2 * longest, 1e-9);
+    std::vector<std::pair<long long, long>> bins;
+    for (long i = 0; i < m; i++) {
+        const long cx0 = long((std::min(z[i].x, z[i + 1].x) - x0) / cell), cx1 = long((std::max(z[i].x, z[i + 1].x) - x0) / cell);
+        const long cy0 = long((std::min(z[i].y, z[i + 1].y) - y0) / cell), cy1 = long((std::max(z[i].y, z[i + 1].y) - y0) / cell);
+        for (long cx = cx0; cx <= cx1; cx++)
+            for (long cy = cy0; cy <= cy1; cy++) bins.push_back({cx * 1000003LL + cy, i});
+    }
+    std::sort(bins.begin(), bins.end());
+    std::vector<std::pair<long, long>> crossings;
+    for (size_t a = 0; a < bins.size();) {
+        size_t b = a;
+        while (b < bins.size() && bins[b].first == bins[a].first) b++;
+        for (size_t u = a; u < b; u++)
+            for (size_t v = u + 1; v < b; v++) {
+                const long i = std::min(bins[u].second, bins[v].second), j = std::max(bins[u].second, bins[v].second);
+                if (j - i < 2 || (closed && i == 0 && j == m - 1)) continue;
+                if (Side(z[i], z[i + 1], z[j]) * Side(z[i], z[i + 1], z[j + 1]) < 0 &&
+                    Side(z[j], z[j + 1], z[i]) * Side(z[j], z[j + 1], z[i + 1]) < 0)
+                    crossings.push_back({i, j});
+            }
+        a = b;
+    }
+    std::sort(crossings.begin(), crossings.end());
+    crossings.erase(std::unique(crossings.begin(), crossings.end()), crossings.end());
+    // Segments that carry a crossing, counted cumulatively.
+    std::vector<long> marks(size_t(m + 1), 0);
+    for (const auto& x : crossings) marks[size_t(x.first) + 1]++, marks[size_t(x.second) + 1]++;
+    for (long i = 1; i <= m; i++) marks[size_t(i)] += marks[size_t(i - 1)];
+    auto between = [&](long i, long j) { return marks[size_t(j)] - marks[size_t(i) + 1]; };  // segments i+1 .. j-1
+    // The angle about the centre swept up to each vertex: an arc that winds
+    // round the centre is a winding of the curve, not a loop.
+    std::vector<double> swept(size_t(m + 1), 0.0);
+    for (long i = 1; i <= m; i++) {
+        double step = std::atan2(z[i].y, z[i].x) - std::atan2(z[i - 1].y, z[i - 1].x);
+        step -= 2 * M_PI * std::round(step / (2 * M_PI));
+        swept[size_t(i)] = swept[size_t(i - 1)] + step;
+    }
+    auto unwound = [&](long i, long j) { return std::fabs(swept[size_t(j)] - swept[size_t(i)]) < M_PI; };
+    // An arc over half the curve is the curve itself come round (an open
+    // curve's overlap), not a loop.
+    long loops = 0;
+    for (const auto& x : crossings) {
+        const long span = x.second - x.first;
+        const bool inner = between(x.first, x.second) == 0 && span <= m / 2 && unwound(x.first, x.second);
+        const bool outer = closed && marks[size_t(m)] - marks[size_t(x.second) + 1] + marks[size_t(x.first)] == 0 &&
+                           m - span <= m / 2 && std::fabs(swept[size_t(m)] - (swept[size_t(x.second)] - swept[size_t(x.first)])) < M_PI;
+        if (inner || outer) loops++;
+    }
+    return loops;
+}
+
+// The closed curve's turns about the centre, its angle summed over a fine polygon.
+long ModelWindings(const Case& c, int turns) {
+    const double r = c.r, S = r + c.R, d = c.d, k = S / r;
+    const long m = long(std::max(4000.0, 96.0 * std::max(1.0, std::fabs(k)) * turns));
+    double angle = 0, last = std::atan2(S * 0 - 0, S - d * r);
+    for (long i = 1; i <= m; i++) {
+        const double t = 2 * M_PI * turns * double(i) / double(m);
+        const double now = std::atan2(S * std::sin(t) - d * r * std::sin(k * t), S * std::cos(t) - d * r * std::cos(k * t));
+        double step = now - last;
+        step -= 2 * M_PI * std::round(step / (2 * M_PI));
+        angle += step;
+        last = now;
+    }
+    return std::labs(std::lround(angle / (2 * M_PI)));
+}
+
+// The chords of the drawing against the curve sampled 16 times as densely as the panel.
+double ModelStray(const Case& c, int turns) {
+    const double r = c.r, S = r + c.R, d = c.d, k = S / r;
+    const long n = std::max(3L, long(c.n));
+    auto z = [&](double t) { return P{S * std::cos(t) - d * r * std::cos(k * t), S * std::sin(t) - d * r * std::sin(k * t)}; };
+    const double h = 2 * M_PI * turns / double(n);
+    const long samples = std::max(256L, long(std::ceil(h * std::max(1.0, std::fabs(k)) * 512 / (2 * M_PI))));
+    double stray = 0;
+    for (long i = 0; i < n; i++) {
+        const P a = z(h * double(i)), b = z(h * double(i + 1));
+        const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+        for (long j = 1; j < samples; j++) {
+            const P p = z(h * (double(i) + double(j) / double(samples)));
+            const double f = l2 > 0 ? std::min(1.0, std::max(0.0, ((p.x - a.x) * dx + (p.y - a.y) * dy) / l2)) : 0.0;
+            stray = std::max(stray, std::hypot(p.x - a.x - f * dx, p.y - a.y - f * dy));
+        }
+    }
+    return stray;
+}
+
+bool Has(const std::string& line, const char* words) { return line.find(words) != std::string::npos; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 5) {  // one case: r R d n
+        const Case c = {std::strtof(argv[1], nullptr), std::strtof(argv[2], nullptr), std::strtof(argv[3], nullptr),
+                        std::strtof(argv[4], nullptr)};
+        long p = 0;
+        const int q = Turns(c, &p), turns = q ? q : 20;
+        std::printf("%s\nmodel: %ld loops, %ld windings, %.5f from the curve\n", Line(c).c_str(),
+                    ModelLoops(c, turns, q != 0), ModelWindings(c, turns), ModelStray(c, turns));
+        return 0;
+    }
+    const long count = argc > 1 ? std::atol(argv[1]) : 2000;
+    std::mt19937_64 random(35);
+    auto pick = [&](long low, long high) { return std::uniform_int_distribution<long>(low, high)(random); };
+    long checked = 0, loopCases = 0, loopWrong = 0, starWrong = 0, starNear = 0, starred = 0, skipped = 0;
+    double slowest = 0, total = 0;
+    for (long i = 0; i < count; i++) {
+        Case c;
+        c.r = Grid(pick(1, 1000) * (pick(0, 1) ? 1 : -1), 0.001);
+        c.R = Grid(pick(100, 5000) / 10 * 10, 0.001);
+        c.d = Grid(pick(0, 500) * 10, 0.001);
+        c.n = float(pick(3, 2000));
+        // Half the cases at the start's coarse steps, where closing ratios are common.
+        if (i % 2) c.r = Grid(pick(1, 100) * 10 * (pick(0, 1) ? 1 : -1), 0.001), c.R = Grid(pick(1, 50) * 100, 0.001);
+        long p = 0;
+        const int q = Turns(c, &p);
+        const int turns = q ? q : 20;
+        const std::string line = Line(c);
+        checked++;
+        // The star.
+        float values[4] = {c.r, c.R, c.d, c.n};
+        const auto begin = std::chrono::steady_clock::now();
+        const double panel = RollingStray(values);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        slowest = std::max(slowest, seconds), total += seconds;
+        const double model = ModelStray(c, turns);
+        const bool star = line.size() > 2 && line.compare(line.size() - 2, 2, " *") == 0;
+        starred += star;
+        if (std::fabs(model - CoarseDistance) < 0.01 * CoarseDistance) starNear++;
+        else if (star != (model > CoarseDistance)) {
+            starWrong++;
+            std::printf("STAR r %g R %g d %g n %g: panel %.5f model %.5f: %s\n", c.r, c.R, c.d, c.n, panel, model, line.c_str());
+        }
+        // The loops, where the panel names them (the point and the ellipse aside).
+        const bool loopsNamed = Has(line, " loop") && !Has(line, "no cusps or loops");
+        const bool none = Has(line, "no cusps or loops");
+        if (!loopsNamed && !none && !Has(line, "a rosette")) continue;
+        const double fastest = std::max(1.0, std::fabs((c.r + double(c.R)) / c.r)) * turns;
+        if (96.0 * fastest > 600000.0) {
+            skipped++;
+            continue;
+        }
+        loopCases++;
+        const long model_loops = ModelLoops(c, turns, q != 0);
+        bool right;
+        if (Has(line, "a rosette, ")) {
+            const long said = std::atol(line.c_str() + line.find("a rosette, ") + 11);
+            right = ModelWindings(c, turns) == said;
+            if (!right) std::printf("WINDINGS model %ld: ", ModelWindings(c, turns));
+        } else if (none) {
+            right = model_loops == 0;
+        } else {
+            const size_t at = q ? line.find(": ") + 2 : line.find("; ") + 2;
+            const long said = Has(line, "a rosette") ? (q ? p : -1) : std::atol(line.c_str() + at);
+            right = Has(line, "crossing loop") || Has(line, "a rosette") ? model_loops != said : model_loops == said;
+        }
+        if (!right) {
+            loopWrong++;
+            std::printf("LOOPS r %g R %g d %g: model %ld: %s\n", c.r, c.R, c.d, model_loops, line.c_str());
+        }
+    }
+    std::printf("%ld cases: %ld starred, %ld star disagreements, %ld within 1%% of the limit\n", checked, starred,
+                starWrong, starNear);
+    std::printf("%ld loop cases: %ld disagreements, %ld too fine to model\n", loopCases, loopWrong, skipped);
+    std::printf("panel distance: %.3f ms mean, %.3f ms slowest a curve\n", 1e3 * total / double(checked), 1e3 * slowest);
+    return loopWrong || starWrong ? 1 : 0;
+}
