@@ -14,6 +14,7 @@
 // - every line within 72 columns.
 // Prints the counts and every disagreement; the time the panel's distance takes.
 #include "scene/drawing_distance.h"
+#include "scene/rolling_loops.h"
 #include "scene/scene_parameters.h"
 #include "scene/scene_table.h"
 
@@ -194,7 +195,8 @@ int main(int argc, char** argv) {
     std::mt19937_64 random(35);
     auto pick = [&](long low, long high) { return std::uniform_int_distribution<long>(low, high)(random); };
     long checked = 0, loopCases = 0, loopWrong = 0, starWrong = 0, starNear = 0, starred = 0, skipped = 0;
-    double slowest = 0, total = 0;
+    double slowest = 0, total = 0, loopSlowest = 0, loopTotal = 0;
+    long loopTimed = 0;
     for (long i = 0; i < count; i++) {
         Case c;
         c.r = Grid(pick(1, 1000) * (pick(0, 1) ? 1 : -1), 0.001);
@@ -232,6 +234,15 @@ int main(int argc, char** argv) {
             continue;
         }
         loopCases++;
+        if (loopsNamed) {  // the loops' shape worked out afresh, as when a key changes d
+            double halfSpan = 0;
+            const double ratio = double(c.R) / std::fabs(double(c.r));
+            const auto at = std::chrono::steady_clock::now();
+            RollingLoopShape(ratio, c.r < 0, c.d + 1e-12 * double(i), turns, q ? p : long(std::floor(20 * ratio)) + 1, q != 0,
+                             &halfSpan);
+            const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - at).count();
+            loopSlowest = std::max(loopSlowest, took), loopTotal += took, loopTimed++;
+        }
         const long model_loops = ModelLoops(c, turns, q != 0);
         bool right;
         if (Has(line, "a rosette, ")) {
@@ -254,5 +265,7 @@ int main(int argc, char** argv) {
                 starWrong, starNear);
     std::printf("%ld loop cases: %ld disagreements, %ld too fine to model\n", loopCases, loopWrong, skipped);
     std::printf("panel distance: %.3f ms mean, %.3f ms slowest a curve\n", 1e3 * total / double(checked), 1e3 * slowest);
+    std::printf("loops' shape: %.3f ms mean, %.3f ms slowest a curve\n", 1e3 * loopTotal / double(std::max(1L, loopTimed)),
+                1e3 * loopSlowest);
     return loopWrong || starWrong ? 1 : 0;
 }

@@ -10,22 +10,34 @@
 // - ellipse: a = b is a circle (e = 0, one focus at the centre); otherwise
 //   e = sqrt(1 - (minor/major)^2), foci +-major*e on the longer axis.
 // - parabola y = a*x^2: a = 0 a line; a > 0 opens upwards, a < 0 downwards;
-//   focus (0, 1/(4a)), directrix y = -1/(4a), in the curve's own frame.
+//   focus (0, 1/(4a)), directrix y = -1/(4a), in the curve's own frame;
+//   drawn (and traced) from the lower x up, whichever of x from and x to it is.
 // - hyperbola: the right branch is drawn when x to > a, the left when
-//   x from < -a; asymptotes y = +-(b/a)*x; foci (+-sqrt(a^2 + b^2), 0).
+//   x from < -a; asymptotes y = +-(b/a)*x; foci (+-sqrt(a^2 + b^2), 0);
+//   x from = x to on a branch is its two points (x, +-b*sqrt(x^2 - a^2)/a).
 // - cycloids: an arch is 2*pi*r wide; d = 1 common (8*r long), below curtate,
 //   above prolate, 0 a line; lengths from the complete elliptic integral.
-// - epi- and hypocycloids (r > 0 outside, r < 0 inside, R / |r| = p / q):
-//   they close after q turns and have p cusps at d = 1. Near each cusp a
-//   loop opens on one side of d = 1: above it outside and inside with
-//   R / |r| > 2, below it (and above 0) inside with R / |r| < 2, since such a
-//   curve is the one of ratio p / (p - q) with 1/d (its second generation).
+// - epi- and hypocycloids (r > 0 outside, r < 0 inside, around when |r| > R:
+//   the rolling circle encloses the fixed one; R / |r| = p / q): they close
+//   after q turns and have p cusps at d = 1. Near each cusp a loop opens on
+//   one side of d = 1: above it outside and inside with R / |r| > 2, below it
+//   (and above 0) inside with R / |r| < 2, since such a curve is the one of
+//   ratio p / (p - q) with 1/d (its second generation). Words that match the
+//   picture: "p loops" only when each loop meets the rest of the curve at its
+//   own crossing alone (scene/rolling_loops.h), "p crossing loops" when they
+//   cross, and a rosette of its windings when the arm d*|r| outreaches the
+//   centre's distance |R + r| and winds twice or more; an open curve counts
+//   its whole loops only.
 //   Inside with R = 2|r| is an ellipse, semi-axes |r|*(1 + d) and |r|*|1 - d|
 //   (a segment at d = 1); inside with R = |r| a single point; d = 0 a circle.
 //   At d = 1: outside p/q = 1 the cardioid, 2 the nephroid; inside 3 and 3/2
 //   the deltoid, 4 and 4/3 the astroid, 1/2 the cardioid, 2/3 the nephroid.
-//   Under 8 segments from one cusp or loop to the next (n / p) are too few to
-//   draw them; a curve that does not close within 20 turns is drawn over 20.
+//   A curve that does not close within 20 turns is drawn over 20.
+// - the star: a drawing whose chords stray farther than CoarseDistance (two
+//   pixels at the start camera) from the true curve, whatever its cusps or
+//   loops, gets a star and its legend line (scene/drawing_distance.h).
+// - lemniscate: each lobe's strip ends with a straight chord to the node,
+//   said when it lies farther than CoarseDistance from the lobe it cuts off.
 // - scene 8: curve 0 is drawn with y = a*(sin t + t*cos t), not an involute;
 //   curve 1 is the involute y = a*(sin t - t*cos t).
 // - view: when no curve meets the rectangle of the plane z = 0 that the start

@@ -164,11 +164,36 @@ bool Separate(const Trochoid& curve, double T, int turns, long loops, bool close
 }  // namespace
 
 LoopShape RollingLoopShape(double ratio, bool inside, double d, int turns, long cusps, bool closes, double* halfSpan) {
+    // The panel asks every frame for each of its four curves: the last few
+    // answers are kept.
+    struct Answer {
+        double ratio, d;
+        int turns;
+        long cusps;
+        bool inside, closes, known;
+        LoopShape shape;
+        double halfSpan;
+    };
+    static Answer answers[4];
+    static int next;
+    for (const Answer& a : answers)
+        if (a.known && a.ratio == ratio && a.d == d && a.turns == turns && a.cusps == cusps && a.inside == inside &&
+            a.closes == closes) {
+            *halfSpan = a.halfSpan;
+            return a.shape;
+        }
     const double s = inside ? -1.0 : 1.0;
     const double S = ratio + s;
     *halfSpan = 0.0;
+    LoopShape shape;
     // The arm's term turns |k| = |S| times a turn of the centre.
-    if (d > std::fabs(S) && std::fabs(S) * turns >= 2.0 - 1e-9) return WoundRosette;
-    const Trochoid curve = {S, -s * d, s * S};
-    return Separate(curve, 2.0 * Pi / ratio, turns, cusps, closes, *halfSpan) ? SeparateLoops : OverlappingLoops;
+    if (d > std::fabs(S) && std::fabs(S) * turns >= 2.0 - 1e-9) {
+        shape = WoundRosette;
+    } else {
+        const Trochoid curve = {S, -s * d, s * S};
+        shape = Separate(curve, 2.0 * Pi / ratio, turns, cusps, closes, *halfSpan) ? SeparateLoops : OverlappingLoops;
+    }
+    answers[next] = {ratio, d, turns, cusps, inside, closes, true, shape, *halfSpan};
+    next = (next + 1) % 4;
+    return shape;
 }
