@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-// A drawing farther than this from its curve gets the star: two pixels at the
-// start camera (one is 0.0097 scene units), so that a stray of a pixel from
-// the rasterised line alone never earns it.
-constexpr double CoarseDistance = 0.02;
+// A drawing farther than this from its curve gets the star: about a pixel at
+// the start camera (one is 0.0097 scene units), where a chord's kink begins
+// to show; every scene's start drawing stays within 0.0096.
+constexpr double CoarseDistance = 0.01;
 
 // The farthest each scene's drawn strips come from their curves, in scene
 // units: every chord between two drawn vertices against the true curve (in

@@ -33,8 +33,8 @@
 //   At d = 1: outside p/q = 1 the cardioid, 2 the nephroid; inside 3 and 3/2
 //   the deltoid, 4 and 4/3 the astroid, 1/2 the cardioid, 2/3 the nephroid.
 //   A curve that does not close within 20 turns is drawn over 20.
-// - the star: a drawing whose chords stray farther than CoarseDistance (two
-//   pixels at the start camera) from the true curve, whatever its cusps or
+// - the star: a drawing whose chords stray farther than CoarseDistance (a
+//   pixel at the start camera) from the true curve, whatever its cusps or
 //   loops, gets a star and its legend line (scene/drawing_distance.h).
 // - lemniscate: each lobe's strip ends with a straight chord to the node,
 //   said when it lies farther than CoarseDistance from the lobe it cuts off.

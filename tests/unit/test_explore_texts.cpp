@@ -62,7 +62,7 @@ void ExpectReadable(const Texts& texts) {
 // The star's legend line, whichever distance it names.
 std::string Legend(const Texts& texts) {
     for (const std::string& meaning : texts.meaning)
-        if (meaning.rfind("*: drawn up to ", 0) == 0 && meaning.find(" from the true curve (over 0.02): n too small") != std::string::npos)
+        if (meaning.rfind("*: drawn up to ", 0) == 0 && meaning.find(" from the true curve (over 0.01): n too small") != std::string::npos)
             return meaning;
     return "(no legend)";
 }
@@ -184,7 +184,7 @@ TEST(ExploreTexts, ACycloidsArchIsTwoPiRWideAndItsLengthIsTheIntegral) {
         {{0.5f, 0, 1, 2, 40, 3},
          {"d1 a line, d2 common, d3 prolate", "3 arches, each 3.142 wide (2*pi*r)",
           "an arch's length: 3.1416, 4.0000 (8*r), 6.6824",
-          "*: drawn up to 0.028 from the true curve (over 0.02): n too small"}},
+          "*: drawn up to 0.028 from the true curve (over 0.01): n too small"}},
     };
     for (const auto& c : cases) {
         const Texts texts = Describe(6, c.values);
@@ -200,8 +200,9 @@ TEST(ExploreTexts, TheRollingCurvesCloseCountAndAreNamed) {
         const char* line;
     } cases[] = {
         {-0.1f, 0.6f, 3.0f, 100, "1 inside R/|r| = 6: 6 loops, closes after 1 turn"},
-        // the README's picture: 0.6/0.08 = 15/2; 100 segments stray 0.014 from it
-        {-0.08f, 0.6f, 2.0f, 100, "1 inside R/|r| = 15/2: 15 loops, closes after 2 turns"},
+        // the README's picture: 0.6/0.08 = 15/2; 100 segments stray 0.0140 from it, 120 0.0091
+        {-0.08f, 0.6f, 2.0f, 100, "1 inside R/|r| = 15/2: 15 loops, closes after 2 turns *"},
+        {-0.08f, 0.6f, 2.0f, 120, "1 inside R/|r| = 15/2: 15 loops, closes after 2 turns"},
         // 2.2f / 0.01f is 220.0000097: 220 within the tolerance
         {-0.01f, 2.2f, 0.5f, 100, "1 inside R/|r| = 220: no cusps or loops, closes after 1 turn"},
         // cusps 0.02 across drawn with 4.5 segments each: 0.0023 from the curve
@@ -486,7 +487,7 @@ TEST(ExploreTexts, ValuesSteppedOnTheirGridReadTrue) {
     rolling = start(7);
     step(7, rolling, RollingR, 1, 2);    // r1 -0.1 to -0.08
     step(7, rolling, RollingD, -1, 10);  // d1 3 to 2
-    EXPECT_EQ(Describe(7, rolling).meaning.at(0), "1 inside R/|r| = 15/2: 15 loops, closes after 2 turns");
+    EXPECT_EQ(Describe(7, rolling).meaning.at(0), "1 inside R/|r| = 15/2: 15 loops, closes after 2 turns *");
     step(7, rolling, RollingStride + RollingBigR, -1, 8);  // R2 1.2 to 0.4, r2 -0.2
     step(7, rolling, RollingStride + RollingD, 1, 15);     // d2 0.5 to 2
     EXPECT_EQ(Describe(7, rolling).meaning.at(1), "2 inside R/|r| = 2: an ellipse, semi-axes 0.600 and 0.200");
@@ -558,20 +559,20 @@ TEST(ExploreTexts, TheWordsMatchThePicture) {
     }
 }
 
-// The star by distance: the drawing's chords against the true curve, over two
-// pixels of the start camera (0.02), whatever the curve's cusps or loops.
+// The star by distance: the drawing's chords against the true curve, over about
+// a pixel of the start camera (0.01), whatever the curve's cusps or loops.
 TEST(ExploreTexts, TheStarMarksADrawingFarFromItsCurve) {
     const struct {
         int32_t scene;
         std::vector<float> values;
         const char* legend;  // null for none
     } cases[] = {
-        // a circle's sagitta r*(1 - cos(pi/n)): 5*(1 - cos(pi/30)) = 0.0274, at 36 0.0190
-        {2, {5, 30}, "*: drawn up to 0.027 from the true curve (over 0.02): n too small"},
-        {2, {5, 36}, nullptr},
+        // a circle's sagitta r*(1 - cos(pi/n)): 5*(1 - cos(pi/49)) = 0.01027, at 50 0.00987
+        {2, {5, 49}, "*: drawn up to 0.010 from the true curve (over 0.01): n too small"},
+        {2, {5, 50}, nullptr},
         // y = x^2 over -2 .. 2 in 4 chords: a*h^2/4 = 0.25 above the chords of slope
         // +-1 at their middles, 0.25/sqrt(2) = 0.1768 across them
-        {4, {1, 2, -2, 4}, "*: drawn up to 0.177 from the true curve (over 0.02): n too small"},
+        {4, {1, 2, -2, 4}, "*: drawn up to 0.177 from the true curve (over 0.01): n too small"},
         // the specified hyperbola's 20 segments: 0.0007; a = 0.1, b = 1 out to
         // x = +-10: 0.0019 (4000 points a chord in Python)
         {5, {1, 1, -2.5f, 2.5f, 20}, nullptr},
@@ -579,9 +580,9 @@ TEST(ExploreTexts, TheStarMarksADrawingFarFromItsCurve) {
         // five segments a turn for a smooth rosette and 100 over 5 turns of 3/5 at
         // d = 3: 0.2049 and 0.1139 from their curves; the worst is named
         {7, {-0.1f, 0.6f, 3, 100, -0.2f, 1.2f, 0.5f, 100, 0.2f, 1.4f, 1.8f, 150, 0.22f, 0.31f, 0.5f, 100},
-         "*: drawn up to 0.205 from the true curve (over 0.02): n too small"},
+         "*: drawn up to 0.205 from the true curve (over 0.01): n too small"},
         {7, {1, 0.6f, 3, 100, -0.2f, 1.2f, 0.5f, 100, 0.2f, 1.4f, 1.8f, 150, 0.22f, 2.2f, 0.5f, 100},
-         "*: drawn up to 0.114 from the true curve (over 0.02): n too small"},
+         "*: drawn up to 0.114 from the true curve (over 0.01): n too small"},
         // the same curves with 2000 segments: 0.0006 and 0.0003
         {7, {1, 0.6f, 3, 2000, -0.2f, 1.2f, 0.5f, 100, 0.2f, 1.4f, 1.8f, 150, 0.22f, 0.31f, 0.5f, 2000}, nullptr},
     };
@@ -594,7 +595,7 @@ TEST(ExploreTexts, TheStarMarksADrawingFarFromItsCurve) {
     const Texts both = Describe(7, {1, 0.6f, 3, 100, -0.2f, 1.2f, 0.5f, 100, 0.2f, 1.4f, 1.8f, 150, 0.22f, 0.31f, 0.5f, 100});
     EXPECT_EQ(both.meaning.at(0), "1 outside R/|r| = 3/5: a rosette, 8 windings, closes after 5 turns *");
     EXPECT_EQ(both.meaning.at(3), "4 outside R/|r| = 1.409: open over 20 turns; no cusps or loops *");
-    EXPECT_EQ(both.meaning.at(4), "*: drawn up to 0.205 from the true curve (over 0.02): n too small");
+    EXPECT_EQ(both.meaning.at(4), "*: drawn up to 0.205 from the true curve (over 0.01): n too small");
     // No scene's start drawing gets it: the farthest, the lemniscate's, is 0.0095.
     for (int32_t scene = 1; scene < SceneCount; scene++) {
         if (SceneTable[scene].describe == nullptr || scene == TypedCurveScene) continue;
