@@ -11,7 +11,8 @@
 // - the star: each chord against the curve sampled 16 times as finely as the
 //   panel does; the star must be there exactly when that distance passes the
 //   limit (cases within 1 % of it are counted apart).
-// - every line within 72 columns.
+// - every line within 72 columns, also of every other scene's panel at
+//   random values on its parameters' Shift grids.
 // Prints the counts and every disagreement; the time the panel's distance takes.
 #include "scene/drawing_distance.h"
 #include "scene/rolling_loops.h"
@@ -35,6 +36,8 @@ struct Case {
     float r, R, d, n;
 };
 
+long LongLines;
+
 std::string Line(const Case& c) {
     float values[MaxSceneParameters] = {};
     const float* start = SceneStartValues.values[7];
@@ -43,8 +46,8 @@ std::string Line(const Case& c) {
     SceneTexts texts{};
     SceneTable[7].describe(values, 0, texts);
     for (int i = 0; i < texts.meaningCount; i++)
-        if (std::strlen(texts.meaning[i]) > 72) std::printf("LONG %zu: %s\n", std::strlen(texts.meaning[i]), texts.meaning[i]);
-    if (std::strlen(texts.equation) > 72) std::printf("LONG equation: %s\n", texts.equation);
+        if (std::strlen(texts.meaning[i]) > 72) LongLines++, std::printf("LONG: %s\n", texts.meaning[i]);
+    if (std::strlen(texts.equation) > 72) LongLines++, std::printf("LONG: %s\n", texts.equation);
     return texts.meaning[0];
 }
 
@@ -261,11 +264,40 @@ int main(int argc, char** argv) {
             std::printf("LOOPS r %g R %g d %g: model %ld: %s\n", c.r, c.R, c.d, model_loops, line.c_str());
         }
     }
+    // Every scene's lines at random values on its parameters' Shift grids.
+    long scenesChecked = 0;
+    for (int32_t scene = 1; scene <= LastSteppedScene; scene++) {
+        const SceneEntry& row = SceneTable[scene];
+        for (long k = 0; k < count / 10; k++) {
+            float values[MaxSceneParameters] = {};
+            for (int32_t i = 0; i < row.parameterCount; i++) {
+                const SceneParameter& parameter = row.parameters[i];
+                const double fine = parameter.kind == RealParameter ? double(parameter.step) / 10.0 : 1.0;
+                const long steps = std::lround((double(parameter.high) - parameter.low) / fine);
+                char text[32];
+                std::snprintf(text, sizeof text, "%.4f", double(parameter.low) + fine * double(pick(0, steps)));
+                values[i] = std::strtof(text, nullptr);
+                if (parameter.notZero && std::fabs(values[i]) < 0.5 * fine) values[i] = float(fine);
+            }
+            for (int32_t selected : {int32_t(0), int32_t(pick(0, row.parameterCount - 1))}) {
+                SceneTexts texts{};
+                row.describe(values, selected, texts);
+                scenesChecked++;
+                for (int i = 0; i < texts.meaningCount; i++)
+                    if (std::strlen(texts.meaning[i]) > 72) {
+                        LongLines++;
+                        std::printf("LONG scene %d: %s\n", scene, texts.meaning[i]);
+                    }
+                if (std::strlen(texts.equation) > 72) LongLines++, std::printf("LONG scene %d: %s\n", scene, texts.equation);
+            }
+        }
+    }
+    std::printf("%ld panels of scenes 1 to 12 at random values; %ld lines over 72 columns in all\n", scenesChecked, LongLines);
     std::printf("%ld cases: %ld starred, %ld star disagreements, %ld within 1%% of the limit\n", checked, starred,
                 starWrong, starNear);
     std::printf("%ld loop cases: %ld disagreements, %ld too fine to model\n", loopCases, loopWrong, skipped);
     std::printf("panel distance: %.3f ms mean, %.3f ms slowest a curve\n", 1e3 * total / double(checked), 1e3 * slowest);
     std::printf("loops' shape: %.3f ms mean, %.3f ms slowest a curve\n", 1e3 * loopTotal / double(std::max(1L, loopTimed)),
                 1e3 * loopSlowest);
-    return loopWrong || starWrong ? 1 : 0;
+    return loopWrong || starWrong || LongLines ? 1 : 0;
 }
