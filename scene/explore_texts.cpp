@@ -156,8 +156,6 @@ struct ViewHint {
 };
 ViewHint LastView;
 
-// Worked out again only when the scene's values change (the panel asks every
-// frame); nothing to say when nothing is drawn.
 // The star's legend: the drawing strays from the true curve by more than
 // CoarseDistance, whatever its cusps or loops.
 void MeanCoarse(SceneTexts& texts, double stray) {
@@ -171,6 +169,8 @@ void StarCoarse(SceneTexts& texts, const float* values, double (*stray)(const fl
     if (distance > CoarseDistance) MeanCoarse(texts, distance);
 }
 
+// Worked out again only when the scene's values change (the panel asks every
+// frame); nothing to say when nothing is drawn.
 void HintView(SceneTexts& texts, const float* values, void (*trace)(const float*)) {
     if (trace != LastView.trace || std::memcmp(LastView.values, values, sizeof LastView.values) != 0) {
         Seen = Sight{};
