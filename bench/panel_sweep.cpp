@@ -144,20 +144,35 @@ long ModelLoops(const Case& c, int turns, bool closed) {
     return loops;
 }
 
-// The closed curve's turns about the centre, its angle summed over a fine polygon.
+// The closed curve's turns about the centre, its angle summed over steps
+// halved until each turns less than 0.3 radians (a pass close by the centre
+// is followed all the way round it).
 long ModelWindings(const Case& c, int turns) {
     const double r = c.r, S = r + c.R, d = c.d, k = S / r;
+    auto angle = [&](double t) { return std::atan2(S * std::sin(t) - d * r * std::sin(k * t), S * std::cos(t) - d * r * std::cos(k * t)); };
+    auto turned = [](double from, double to) {
+        double step = to - from;
+        return step - 2 * M_PI * std::round(step / (2 * M_PI));
+    };
     const long m = long(std::max(4000.0, 96.0 * std::max(1.0, std::fabs(k)) * turns));
-    double angle = 0, last = std::atan2(S * 0 - 0, S - d * r);
-    for (long i = 1; i <= m; i++) {
-        const double t = 2 * M_PI * turns * double(i) / double(m);
-        const double now = std::atan2(S * std::sin(t) - d * r * std::sin(k * t), S * std::cos(t) - d * r * std::cos(k * t));
-        double step = now - last;
-        step -= 2 * M_PI * std::round(step / (2 * M_PI));
-        angle += step;
-        last = now;
+    double total = 0;
+    std::vector<std::pair<double, double>> stack;
+    for (long i = 0; i < m; i++) {
+        stack.push_back({2 * M_PI * turns * double(i) / double(m), 2 * M_PI * turns * double(i + 1) / double(m)});
+        while (!stack.empty()) {
+            const auto [t0, t1] = stack.back();
+            stack.pop_back();
+            const double step = turned(angle(t0), angle(t1));
+            if (std::fabs(step) > 0.3 && t1 - t0 > 1e-13) {
+                const double mid = 0.5 * (t0 + t1);
+                stack.push_back({mid, t1});
+                stack.push_back({t0, mid});
+            } else {
+                total += step;
+            }
+        }
     }
-    return std::labs(std::lround(angle / (2 * M_PI)));
+    return std::labs(std::lround(total / (2 * M_PI)));
 }
 
 // The chords of the drawing against the curve sampled 16 times as densely as the panel.

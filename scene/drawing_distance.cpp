@@ -148,15 +148,18 @@ double InvoluteStray(const float* p) {
 namespace {
 
 // The lobe's vertices: index i of n, stepping by its count of digits (the
-// generator's walk, which thins the slow tail near the node), in lobe t of
-// a lemniscate of a; count of them.
-long LobeIndices(const float* p, long* indices) {
-    const long n = Count(p[LemniscateSegments]);
-    long count = 0;
-    for (long i = 0, step = 1, growsAt = 10; i <= n; i += step) {
+// generator's walk, which thins the slow tail near the node).
+struct LobeWalk {
+    long i = 0, step = 1, growsAt = 10;
+    void Advance() {
         for (; i >= growsAt; growsAt *= 10) step++;
-        indices[count++] = i;
+        i += step;
     }
+};
+
+long LobeVertexCount(long n) {
+    long count = 0;
+    for (LobeWalk walk; walk.i <= n; walk.Advance()) count++;
     return count;
 }
 
@@ -165,25 +168,29 @@ Point2 LobeAt(double a, double t) {
     return Point2{2.0 * a * t * (t * t + 2.0) / D, 2.0 * a * t * (t * t - 2.0) / D};
 }
 
-long LobeIndex[20001];
-
 }  // namespace
 
 // The closing chord to the node is the panel's own sentence, not a stray.
 double LemniscateStray(const float* p) {
     const double a = p[LemniscateA], from = p[LemniscateFrom], w = double(p[LemniscateTo]) - from;
-    const double n = Count(p[LemniscateSegments]);
-    const long count = LobeIndices(p, LobeIndex);
-    return StripStray(count - 1, [&](long k) { return from + w * double(LobeIndex[k]) / n; },
-                      [&](double t) { return LobeAt(a, t); }, 0.0);
+    const long n = Count(p[LemniscateSegments]);
+    // StripStray asks for the vertices in order, 0 first.
+    LobeWalk walk;
+    long at = 0;
+    return StripStray(LobeVertexCount(n) - 1, [&](long k) {
+        for (; at < k; at++) walk.Advance();
+        return from + w * double(walk.i) / double(n);
+    }, [&](double t) { return LobeAt(a, t); }, 0.0);
 }
 
 // The lobe's way on from its last vertex to the node, at t = 0 or far out
 // (whichever t's direction meets first), against the chord drawn for it.
 double LemniscateClosingStray(const float* p) {
     const double a = p[LemniscateA], start = p[LemniscateFrom], w = double(p[LemniscateTo]) - start;
-    const double n = Count(p[LemniscateSegments]);
-    const double end = start + w * double(LobeIndex[LobeIndices(p, LobeIndex) - 1]) / n;
+    const long n = Count(p[LemniscateSegments]);
+    LobeWalk walk, next;
+    for (next.Advance(); next.i <= n; next.Advance()) walk = next;
+    const double end = start + w * double(walk.i) / double(n);
     const Point2 last = LobeAt(a, end), node = {0.0, 0.0};
     const bool outwards = end != 0.0 && (end > 0.0) == (w > 0.0);
     // Evenly in atan(t), which reaches the far node at a right angle.

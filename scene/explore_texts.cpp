@@ -245,8 +245,12 @@ void WriteLoops(char* text, size_t size, const Rolling& rolling, const float* c,
     } else if (shape == OverlappingLoops) {
         std::snprintf(text, size, "%ld crossing loop%s", count, Plural(count));
     } else if (rolling.closes) {
-        // The arm's term, |p + s*q| turns, outruns the centre's q.
-        const long wound = std::labs(rolling.numerator + (rolling.inside ? -rolling.turns : rolling.turns));
+        // The larger term's turns: the arm's |p +- q| where d*|r| outreaches
+        // the centre's |R + r| (the rule of rolling_loops.h), else the centre's q.
+        const double S = rolling.ratio + (rolling.inside ? -1.0 : 1.0);
+        const long wound = c[RollingD] > std::fabs(S) * (1.0 + 1e-6)
+                               ? std::labs(rolling.numerator + (rolling.inside ? -rolling.turns : rolling.turns))
+                               : rolling.turns;
         std::snprintf(text, size, "a rosette, %ld winding%s", wound, Plural(wound));
     } else {
         std::snprintf(text, size, "a rosette");

@@ -14,7 +14,9 @@
 
 namespace {
 
-const int MaxPoints = 4096;
+// An arch takes at most 32 segments a turn of its fastest term and 64 more:
+// about 420 at the slowest ratio, 0.1.
+const int MaxPoints = 1024;
 
 struct Point2 {
     double x, y;
@@ -98,12 +100,25 @@ bool CopyCrosses(double angle, const Disc& loop, const Disc& arch) {
     return LoopCrosses(Before, cosine, sine) || LoopCrosses(Loop, cosine, sine) || LoopCrosses(After, cosine, sine);
 }
 
-bool Separate(const Trochoid& curve, double T, int turns, long loops, bool closes, double& tau) {
+// The turns the loop's arc makes about the centre: 0 for a loop beside it.
+long LoopWindings() {
+    double angle = 0.0;
+    for (int i = 0; i < Loop.count; i++) {
+        double step = std::atan2(Loop.points[i + 1].y, Loop.points[i + 1].x) - std::atan2(Loop.points[i].y, Loop.points[i].x);
+        step -= 2.0 * Pi * std::round(step / (2.0 * Pi));
+        angle += step;
+    }
+    return std::lround(std::fabs(angle) / (2.0 * Pi));
+}
+
+enum Alone { Crossed, Separate, AroundTheCentre };
+
+Alone LoopAlone(const Trochoid& curve, double T, int turns, long loops, bool closes, double& tau) {
     const double rate = std::max(1.0, std::fabs(curve.k));
     // The loop's end: the first return to the axis after t = 0, where the
     // curve leaves it at the speed S + c*k across it.
     const double leaving = curve.S + curve.c * curve.k;
-    if (leaving == 0.0) return false;
+    if (leaving == 0.0) return Crossed;
     const int scan = SegmentsFor(0.5 * T, rate);
     double t0 = 0.0, t1 = 0.0;
     for (int j = 1; j < scan && t1 == 0.0; j++) {
@@ -111,7 +126,7 @@ bool Separate(const Trochoid& curve, double T, int turns, long loops, bool close
         if (curve.At(t).y * leaving <= 0.0) t1 = t;
         else t0 = t;
     }
-    if (t1 == 0.0) return false;
+    if (t1 == 0.0) return Crossed;
     for (int i = 0; i < 60; i++) {
         const double mid = 0.5 * (t0 + t1);
         (curve.At(mid).y * leaving > 0.0 ? t0 : t1) = mid;
@@ -119,16 +134,17 @@ bool Separate(const Trochoid& curve, double T, int turns, long loops, bool close
     tau = 0.5 * (t0 + t1);
     const Point2 node = {curve.At(tau).x, 0.0};
     Sample(curve, -tau, tau, SegmentsFor(2.0 * tau, rate), node, node, Loop);
+    if (LoopWindings() != 0) return AroundTheCentre;
     Sample(curve, -0.5 * T, -tau, SegmentsFor(0.5 * T - tau, rate), curve.At(-0.5 * T), node, Before);
     Sample(curve, tau, 0.5 * T, SegmentsFor(0.5 * T - tau, rate), node, curve.At(0.5 * T), After);
-    if (LoopCrossesItself() || LoopCrosses(Before, 1.0, 0.0) || LoopCrosses(After, 1.0, 0.0)) return false;
+    if (LoopCrossesItself() || LoopCrosses(Before, 1.0, 0.0) || LoopCrosses(After, 1.0, 0.0)) return Crossed;
     const Arc* loopArcs[1] = {&Loop};
     const Arc* archArcs[3] = {&Before, &Loop, &After};
     const Disc loop = DiscOf(loopArcs, 1), arch = DiscOf(archArcs, 3);
     if (closes) {
         for (long m = 1; m < loops; m++)
-            if (CopyCrosses(2.0 * Pi * double(m) / double(loops), loop, arch)) return false;
-        return true;
+            if (CopyCrosses(2.0 * Pi * double(m) / double(loops), loop, arch)) return Crossed;
+        return Separate;
     }
     // Every whole loop i (t from iT - tau to iT + tau within the turns drawn,
     // i from 1) against every other arch j drawn, turned by (j - i)T: the
@@ -138,7 +154,7 @@ bool Separate(const Trochoid& curve, double T, int turns, long loops, bool close
     const long whole = long(std::floor((end - tau) / T));
     const long full = long(std::floor((end - 0.5 * T) / T));
     for (long k = 1 - whole; k < full; k++)
-        if (k != 0 && CopyCrosses(std::fmod(double(k) * T, 2.0 * Pi), loop, arch)) return false;
+        if (k != 0 && CopyCrosses(std::fmod(double(k) * T, 2.0 * Pi), loop, arch)) return Crossed;
     const long last = long(std::ceil(end / T - 0.5));
     for (long j = 0; j <= last; j++) {
         if (j >= 1 && j <= full) continue;
@@ -155,10 +171,10 @@ bool Separate(const Trochoid& curve, double T, int turns, long loops, bool close
             const Point2 centre = Turned(piece.centre, cosine, sine);
             if (j == i || std::hypot(centre.x - loop.centre.x, centre.y - loop.centre.y) > loop.radius + piece.radius)
                 continue;
-            if (LoopCrosses(Piece, cosine, sine)) return false;
+            if (LoopCrosses(Piece, cosine, sine)) return Crossed;
         }
     }
-    return true;
+    return Separate;
 }
 
 }  // namespace
@@ -186,12 +202,20 @@ LoopShape RollingLoopShape(double ratio, bool inside, double d, int turns, long 
     const double S = ratio + s;
     *halfSpan = 0.0;
     LoopShape shape;
-    // The arm's term turns |k| = |S| times a turn of the centre.
-    if (d > std::fabs(S) && std::fabs(S) * turns >= 2.0 - 1e-9) {
+    // The curve turns about the centre as its larger term: the arm's |k| =
+    // |S| times a turn of the centre where d outreaches |S| (by more than
+    // the floats' quotient can blur: equal, it passes through the centre),
+    // else once a turn.
+    const bool outreaches = d > std::fabs(S) * (1.0 + 1e-6);
+    const double windings = outreaches ? std::fabs(S) * turns : turns;
+    if (outreaches && windings >= 2.0 - 1e-9) {
         shape = WoundRosette;
     } else {
         const Trochoid curve = {S, -s * d, s * S};
-        shape = Separate(curve, 2.0 * Pi / ratio, turns, cusps, closes, *halfSpan) ? SeparateLoops : OverlappingLoops;
+        const Alone alone = LoopAlone(curve, 2.0 * Pi / ratio, turns, cusps, closes, *halfSpan);
+        shape = alone == Separate ? SeparateLoops
+                : alone == AroundTheCentre && windings >= 2.0 - 1e-9 ? WoundRosette
+                                                                     : OverlappingLoops;
     }
     answers[next] = {ratio, d, turns, cusps, inside, closes, true, shape, *halfSpan};
     next = (next + 1) % 4;

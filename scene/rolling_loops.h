@@ -6,15 +6,16 @@
 enum LoopShape {
     SeparateLoops,     // each loop alone: "p loops"
     OverlappingLoops,  // the loops cross one another or other arches: "p crossing loops"
-    WoundRosette,      // and the arm outreaches the centre, every turn winding round it
+    WoundRosette,      // every loop round the centre: the curve's windings
 };
 
 // The loops of the curve of ratio R / |r|, rolled inside (r < 0) or outside,
 // at d (a d at which they open), drawn over turns with a loop at every
 // 2*pi / ratio of them: cusps of them (one at t = 0), closing when closes.
-// Worked out in units of |r|. Where the arm d outreaches the centre's
-// distance |S| and the arm's term winds twice or more, the curve is a
-// rosette. Otherwise one arch from cusp to cusp is the curve's whole shape,
+// Worked out in units of |r|. The curve winds round the centre as its larger
+// term: where the arm d outreaches the centre's distance |S|, |S| times a
+// turn, else once. Winding twice or more, it is a rosette where the arm
+// outreaches or where its loops go round the centre. Otherwise one arch from cusp to cusp is the curve's whole shape,
 // every other a turn of it about the centre; the arch's loop is the arc
 // between its first crossing of the arch's own axis and its mirror image,
 // and it is separate when no other arc of the arch, no copy of the arch and

@@ -530,6 +530,9 @@ TEST(ExploreTexts, TheWordsMatchThePicture) {
         // ratio 50, d = 4: 50 loops alone; d = 5: each crosses its neighbours
         {7, {0.1f, 5, 4, 2000}, 0, "1 outside R/|r| = 50: 50 loops, closes after 1 turn", nullptr},
         {7, {0.1f, 5, 5, 2000}, 0, "1 outside R/|r| = 50: 50 crossing loops, closes after 1 turn", nullptr},
+        // around 1/3 at d = 0.33: -(2/3)*e^it + 0.33*e^(-(2/3)*it) winds 3 times round
+        // the centre (angle summed: 3) and each loop with it (lone crossings: 0)
+        {7, {-0.3f, 0.1f, 0.33f, 2000}, 0, "1 around R/|r| = 1/3: a rosette, 3 windings, closes after 3 turns", nullptr},
         // the limacon 2*e^it - d*e^(2it): its loop alone below d = 2, round the centre above
         {7, {0.5f, 0.5f, 1.5f, 2000}, 0, "1 outside R/|r| = 1: 1 loop, closes after 1 turn", nullptr},
         {7, {0.5f, 0.5f, 3, 2000}, 0, "1 outside R/|r| = 1: a rosette, 2 windings, closes after 1 turn", nullptr},
