@@ -37,6 +37,7 @@ struct Case {
 };
 
 long LongLines;
+double ModelFineness = 1;  // one case alone is modelled 8 times as finely
 
 std::string Line(const Case& c) {
     float values[MaxSceneParameters] = {};
@@ -79,7 +80,7 @@ double Side(P o, P a, P b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b
 long ModelLoops(const Case& c, int turns, bool closed) {
     const double r = c.r, S = r + c.R, d = c.d, k = S / r;
     const double fastest = std::max(1.0, std::fabs(k)) * turns;
-    const long m = long(std::min(600000.0, std::max(4000.0, 96.0 * fastest)));
+    const long m = long(std::min(600000.0 * ModelFineness, std::max(4000.0, 96.0 * ModelFineness * fastest)));
     std::vector<P> z(size_t(m + 1));
     for (long i = 0; i <= m; i++) {
         const double t = 2 * M_PI * turns * double(i) / double(m);
@@ -201,6 +202,7 @@ bool Has(const std::string& line, const char* words) { return line.find(words) !
 
 int main(int argc, char** argv) {
     if (argc == 5) {  // one case: r R d n
+        ModelFineness = 8;
         const Case c = {std::strtof(argv[1], nullptr), std::strtof(argv[2], nullptr), std::strtof(argv[3], nullptr),
                         std::strtof(argv[4], nullptr)};
         long p = 0;
