@@ -13,6 +13,7 @@
 //   limit (cases within 1 % of it are counted apart).
 // - every line within 72 columns, also of every other scene's panel at
 //   random values on its parameters' Shift grids.
+// - the circle's and the parabola's distances against their closed forms.
 // Prints the counts and every disagreement; the time the panel's distance takes.
 #include "scene/drawing_distance.h"
 #include "scene/rolling_loops.h"
@@ -310,11 +311,40 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("%ld panels of scenes 1 to 12 at random values; %ld lines over 72 columns in all\n", scenesChecked, LongLines);
+    // The circle's and the parabola's distances in closed form: the sagitta
+    // r*(1 - cos(pi/n)); a parabola's arc lies farthest from its chord where
+    // its tangent is parallel, over the chord's middle, a*h^2/4 above it.
+    long formsWrong = 0;
+    for (long k = 0; k < count / 10; k++) {
+        float circle[MaxSceneParameters] = {Grid(pick(100, 5000), 0.001), float(pick(3, 5000))};
+        const double sagitta = double(circle[0]) * (1.0 - std::cos(M_PI / circle[1]));
+        float parabola[MaxSceneParameters] = {Grid(pick(-500, 500) * 10, 0.001), Grid(pick(-500, 500) * 10, 0.001),
+                                              Grid(pick(-500, 500) * 10, 0.001), float(pick(3, 5000))};
+        const double a = parabola[0], x0 = std::min(parabola[1], parabola[2]), x1 = std::max(parabola[1], parabola[2]);
+        const long n = long(parabola[3]);
+        const double h = (x1 - x0) / double(n);
+        double arc = 0;
+        for (long i = 0; i < n; i++) {
+            const double slope = a * (2 * (x0 + h * double(i)) + h);
+            arc = std::max(arc, std::fabs(a) * h * h / 4 / std::sqrt(1 + slope * slope));
+        }
+        const double circleStray = CircleStray(circle), parabolaStray = ParabolaStray(parabola);
+        if (std::fabs(circleStray - sagitta) > 1e-9 + 1e-6 * sagitta) {
+            formsWrong++;
+            std::printf("CIRCLE r %g n %g: %.9f, the sagitta %.9f\n", circle[0], circle[1], circleStray, sagitta);
+        }
+        if (std::fabs(parabolaStray - arc) > 1e-9 + 1e-6 * arc) {
+            formsWrong++;
+            std::printf("PARABOLA a %g x %g to %g n %ld: %.9f, the form %.9f\n", a, parabola[1], parabola[2], n,
+                        parabolaStray, arc);
+        }
+    }
+    std::printf("%ld circles and parabolas against their closed forms: %ld disagreements\n", 2 * (count / 10), formsWrong);
     std::printf("%ld cases: %ld starred, %ld star disagreements, %ld within 1%% of the limit\n", checked, starred,
                 starWrong, starNear);
     std::printf("%ld loop cases: %ld disagreements, %ld too fine to model\n", loopCases, loopWrong, skipped);
     std::printf("panel distance: %.3f ms mean, %.3f ms slowest a curve\n", 1e3 * total / double(checked), 1e3 * slowest);
     std::printf("loops' shape: %.3f ms mean, %.3f ms slowest a curve\n", 1e3 * loopTotal / double(std::max(1L, loopTimed)),
                 1e3 * loopSlowest);
-    return loopWrong || starWrong || LongLines ? 1 : 0;
+    return loopWrong || starWrong || LongLines || formsWrong ? 1 : 0;
 }
