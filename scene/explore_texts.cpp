@@ -12,22 +12,34 @@
 // - ellipse: a = b is a circle (e = 0, one focus at the centre); otherwise
 //   e = sqrt(1 - (minor/major)^2), foci +-major*e on the longer axis.
 // - parabola y = a*x^2: a = 0 a line; a > 0 opens upwards, a < 0 downwards;
-//   focus (0, 1/(4a)), directrix y = -1/(4a), in the curve's own frame.
+//   focus (0, 1/(4a)), directrix y = -1/(4a), in the curve's own frame;
+//   drawn (and traced) from the lower x up, whichever of x from and x to it is.
 // - hyperbola: the right branch is drawn when x to > a, the left when
-//   x from < -a; asymptotes y = +-(b/a)*x; foci (+-sqrt(a^2 + b^2), 0).
+//   x from < -a; asymptotes y = +-(b/a)*x; foci (+-sqrt(a^2 + b^2), 0);
+//   x from = x to on a branch is its two points (x, +-b*sqrt(x^2 - a^2)/a).
 // - cycloids: an arch is 2*pi*r wide; d = 1 common (8*r long), below curtate,
 //   above prolate, 0 a line; lengths from the complete elliptic integral.
-// - epi- and hypocycloids (r > 0 outside, r < 0 inside, R / |r| = p / q):
-//   they close after q turns and have p cusps at d = 1. Near each cusp a
-//   loop opens on one side of d = 1: above it outside and inside with
-//   R / |r| > 2, below it (and above 0) inside with R / |r| < 2, since such a
-//   curve is the one of ratio p / (p - q) with 1/d (its second generation).
+// - epi- and hypocycloids (r > 0 outside, r < 0 inside, around when |r| > R:
+//   the rolling circle encloses the fixed one; R / |r| = p / q): they close
+//   after q turns and have p cusps at d = 1. Near each cusp a loop opens on
+//   one side of d = 1: above it outside and inside with R / |r| > 2, below it
+//   (and above 0) inside with R / |r| < 2, since such a curve is the one of
+//   ratio p / (p - q) with 1/d (its second generation). Words that match the
+//   picture: "p loops" only when each loop meets the rest of the curve at its
+//   own crossing alone (scene/rolling_loops.h), "p crossing loops" when they
+//   cross, and a rosette of its windings when the arm d*|r| outreaches the
+//   centre's distance |R + r| and winds twice or more; an open curve counts
+//   its whole loops only.
 //   Inside with R = 2|r| is an ellipse, semi-axes |r|*(1 + d) and |r|*|1 - d|
 //   (a segment at d = 1); inside with R = |r| a single point; d = 0 a circle.
 //   At d = 1: outside p/q = 1 the cardioid, 2 the nephroid; inside 3 and 3/2
 //   the deltoid, 4 and 4/3 the astroid, 1/2 the cardioid, 2/3 the nephroid.
-//   Under 8 segments from one cusp or loop to the next (n / p) are too few to
-//   draw them; a curve that does not close within 20 turns is drawn over 20.
+//   A curve that does not close within 20 turns is drawn over 20.
+// - the star: a drawing whose chords stray farther than CoarseDistance (a
+//   pixel at the start camera) from the true curve, whatever its cusps or
+//   loops, gets a star and its legend line (scene/drawing_distance.h).
+// - lemniscate: each lobe's strip ends with a straight chord to the node,
+//   said when it lies farther than CoarseDistance from the lobe it cuts off.
 // - scene 8: curve 0 is drawn with y = a*(sin t + t*cos t), not an involute;
 //   curve 1 is the involute y = a*(sin t - t*cos t).
 // - view: when no curve meets the rectangle of the plane z = 0 that the start
@@ -37,20 +49,22 @@
 
 #include "curves/angle.h"
 #include "curves/curve_points.h"
+#include "scene/drawing_distance.h"
 #include "scene/exact_figures.h"
 #include "scene/number_texts.h"
 #include "scene/rolling_closure.h"
+#include "scene/rolling_loops.h"
 #include "scene/scene_draws.h"
 #include "scene/scene_parameters.h"
 
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
 
-const int MinArchSegments = 8;
 const int MaxMeanings = int(sizeof SceneTexts{}.meaning / sizeof SceneTexts{}.meaning[0]);
 const double ViewHalfHeight = 7.0 * std::tan(Pi / 8.0);
 const double ViewHalfWidth = ViewHalfHeight * 800.0 / 600.0;
@@ -145,6 +159,19 @@ struct ViewHint {
 };
 ViewHint LastView;
 
+// The star's legend: the drawing strays from the true curve by more than
+// CoarseDistance, whatever its cusps or loops.
+void MeanCoarse(SceneTexts& texts, double stray) {
+    Mean(texts, "*: drawn up to %s from the true curve (over %s): n too small", Fixed(stray).text,
+         Value(float(CoarseDistance)).text);
+}
+
+// A scene of one count: its star line when its drawing strays too far.
+void StarCoarse(SceneTexts& texts, const float* values, double (*stray)(const float*)) {
+    const double distance = CachedStray(stray, values, MaxSceneParameters);
+    if (distance > CoarseDistance) MeanCoarse(texts, distance);
+}
+
 // Worked out again only when the scene's values change (the panel asks every
 // frame); nothing to say when nothing is drawn.
 void HintView(SceneTexts& texts, const float* values, void (*trace)(const float*)) {
@@ -207,11 +234,44 @@ bool HasLoops(const Rolling& rolling, float d) {
     return d > 0.0f && d < 1.0f;
 }
 
-// One line for curve k: its ratio, shape, cusps or loops and closing; flags
-// a curve whose n is too small for its cusps or loops.
-void MeanRolling(SceneTexts& texts, int k, const float* c, bool& tooFew) {
+// A rolling circle larger than the fixed one encloses it and rolls around it.
+const char* SideOf(const Rolling& rolling, const float* c) {
+    if (!rolling.inside) return "outside";
+    return -c[RollingR] > c[RollingBigR] ? "around" : "inside";
+}
+
+// The loops as the learner sees them: p of them only when each is alone. An
+// open curve starts halfway through the loop at its first cusp and may stop
+// in its last: only its whole loops count.
+void WriteLoops(char* text, size_t size, const Rolling& rolling, const float* c, long cusps) {
+    double halfSpan = 0.0;
+    const LoopShape shape =
+        RollingLoopShape(rolling.ratio, rolling.inside, c[RollingD], rolling.turns, cusps, rolling.closes, &halfSpan);
+    const long count =
+        rolling.closes ? cusps : long(std::floor((2 * Pi * MaxClosingTurns - halfSpan) * rolling.ratio / (2 * Pi)));
+    if (shape == SeparateLoops) {
+        std::snprintf(text, size, "%ld loop%s", count, Plural(count));
+    } else if (shape == OverlappingLoops) {
+        std::snprintf(text, size, "%ld crossing loop%s", count, Plural(count));
+    } else if (rolling.closes) {
+        // The larger term's turns: the arm's |p +- q| where d*|r| outreaches
+        // the centre's |R + r| (the rule of rolling_loops.h), else the centre's q.
+        const double S = rolling.ratio + (rolling.inside ? -1.0 : 1.0);
+        const long wound = c[RollingD] > std::fabs(S) * (1.0 + 1e-6)
+                               ? std::labs(rolling.numerator + (rolling.inside ? -rolling.turns : rolling.turns))
+                               : rolling.turns;
+        std::snprintf(text, size, "a rosette, %ld winding%s", wound, Plural(wound));
+    } else {
+        std::snprintf(text, size, "a rosette");
+    }
+}
+
+// One line for curve k: its ratio, shape, cusps or loops and closing; a star
+// for a curve drawn farther than CoarseDistance from itself, worst the
+// farthest of the starred.
+void MeanRolling(SceneTexts& texts, int k, const float* c, double& worst) {
     const Rolling rolling = RollingOf(c);
-    const char* side = rolling.inside ? "inside" : "outside";
+    const char* side = SideOf(rolling, c);
     const Rational r = RationalAbsolute(Shown(c[RollingR])), dShown = Shown(c[RollingD]), one = RationalOf(1);
     const float d = c[RollingD];
     // The ratio as its fraction (p, or p/q): three decimals would name another.
@@ -221,23 +281,27 @@ void MeanRolling(SceneTexts& texts, int k, const float* c, bool& tooFew) {
     else
         std::snprintf(ratio, sizeof ratio, "%d %s R/|r| = %lld/%lld", k + 1, side, (long long)rolling.p,
                       (long long)rolling.q);
+    const double stray = CachedStray(RollingStray, c, RollingStride);
+    const bool coarse = stray > CoarseDistance;
+    if (coarse) worst = std::fmax(worst, stray);
+    const char* star = coarse ? " *" : "";
     if (rolling.inside && RatioIs(rolling, 1, 1)) {
         Mean(texts, "%s: a single point, (%s, 0)", ratio, ExactFigure(RationalMultiply(dShown, r)).text);
         return;
     }
     if (d == 0.0f) {
-        Mean(texts, "%s, d = 0: a circle of radius %s", ratio,
-             ExactFigure(RationalAbsolute(RationalAdd(Shown(c[RollingBigR]), Shown(c[RollingR])))).text);
+        Mean(texts, "%s, d = 0: a circle of radius %s%s", ratio,
+             ExactFigure(RationalAbsolute(RationalAdd(Shown(c[RollingBigR]), Shown(c[RollingR])))).text, star);
         return;
     }
     if (rolling.inside && RatioIs(rolling, 2, 1)) {
         if (d == 1.0f)
-            Mean(texts, "%s: a segment %s long (4*|r|)", ratio,
-                 ExactFigure(RationalMultiply(RationalOf(4), r)).text);
+            Mean(texts, "%s: a segment %s long (4*|r|)%s", ratio,
+                 ExactFigure(RationalMultiply(RationalOf(4), r)).text, star);
         else
-            Mean(texts, "%s: an ellipse, semi-axes %s and %s", ratio,
+            Mean(texts, "%s: an ellipse, semi-axes %s and %s%s", ratio,
                  ExactFigure(RationalMultiply(r, RationalAdd(one, dShown))).text,
-                 ExactFigure(RationalMultiply(r, RationalAbsolute(RationalSubtract(one, dShown)))).text);
+                 ExactFigure(RationalMultiply(r, RationalAbsolute(RationalSubtract(one, dShown)))).text, star);
         return;
     }
     char shape[64] = "";
@@ -252,15 +316,14 @@ void MeanRolling(SceneTexts& texts, int k, const float* c, bool& tooFew) {
     }
     // Cusps lie at the turns' multiples of q / p, the first at the start.
     if (what) count = rolling.closes ? rolling.numerator : long(MaxClosingTurns * rolling.p / rolling.q) + 1;
-    const bool coarse = what && c[RollingSegments] < float(MinArchSegments * count);
-    tooFew = tooFew || coarse;
     char features[48] = "no cusps or loops";
     if (what) std::snprintf(features, sizeof features, "%ld %s%s", count, what, Plural(count));
+    if (what && what[0] == 'l') WriteLoops(features, sizeof features, rolling, c, count);
     if (rolling.closes)
         Mean(texts, "%s: %s%s, closes after %d turn%s%s", ratio, shape, features, rolling.turns,
-             Plural(rolling.turns), coarse ? " *" : "");
+             Plural(rolling.turns), star);
     else
-        Mean(texts, "%s: %s in 20 of its %lld turns%s", ratio, features, (long long)rolling.q, coarse ? " *" : "");
+        Mean(texts, "%s: %s in 20 of its %lld turns%s", ratio, features, (long long)rolling.q, star);
 }
 
 // ---- Each scene's curves for the view ----
@@ -413,9 +476,9 @@ void DescribeBezier(const float* p, int32_t selected, SceneTexts& texts) {
         const int point = selected / 2 + 1;
         const Number x = Value(p[selected & ~1]), y = Value(p[selected | 1]);
         if (point == 8)
-            Mean(texts, "A8 = (%s, %s), marked: in the curve of 8 points, and mirrored", x.text, y.text);
+            Mean(texts, "A8 = (%s, %s), marked: in the curve of 8 points, mirrored", x.text, y.text);
         else
-            Mean(texts, "A%d = (%s, %s), marked: in the curves of %d to 8 points, and mirrored", point,
+            Mean(texts, "A%d = (%s, %s), marked: in the curves of %d to 8 points, mirrored", point,
                  x.text, y.text, point < 3 ? 3 : point);
     } else if (selected >= BezierSetBFirst && selected < BezierSegments) {
         Mean(texts, "B%d = (%s, %s), marked: in the arch over set B", (selected - BezierSetBFirst) / 2 + 1,
@@ -424,6 +487,7 @@ void DescribeBezier(const float* p, int32_t selected, SceneTexts& texts) {
     Mean(texts, "set A: a curve over its first 3, 4 .. 8 points (m = 2 .. 7), mirrored");
     Mean(texts, "set B: one curve over its 4 points (m = 3); %s segments a curve",
          Value(p[BezierSegments]).text);
+    StarCoarse(texts, p, BezierStray);
     HintView(texts, p, TraceBezier);
 }
 
@@ -434,6 +498,7 @@ void DescribeCircle(const float* p, int32_t, SceneTexts& texts) {
     Mean(texts, "radius %s: circumference %s (2*pi*r), area %s (pi*r^2)", value.text,
          PiTimesFigure(RationalMultiply(RationalOf(2), shown)).text,
          PiTimesFigure(RationalMultiply(shown, shown)).text);
+    StarCoarse(texts, p, CircleStray);
     HintView(texts, p, TraceCircle);
 }
 
@@ -455,6 +520,7 @@ void DescribeEllipse(const float* p, int32_t, SceneTexts& texts) {
         else
             Mean(texts, "foci (0, +-%s), on the longer axis", c.text);
     }
+    StarCoarse(texts, p, EllipseStray);
     HintView(texts, p, TraceEllipseScene);
 }
 
@@ -471,7 +537,12 @@ void DescribeParabola(const float* p, int32_t, SceneTexts& texts) {
              a > 0.0f ? "upwards" : "downwards", ExactFigure(focus).text,
              ExactFigure(RationalSubtract(RationalOf(0), focus)).text);
     if (p[ParabolaFrom] == p[ParabolaTo]) Mean(texts, "x from = x to: the arc is a single point");
+    // The generator draws (and trace mode moves) from the lower x up.
+    if (p[ParabolaFrom] > p[ParabolaTo])
+        Mean(texts, "drawn and traced from x = %s up to %s, the lower end first", Value(p[ParabolaTo]).text,
+             Value(p[ParabolaFrom]).text);
     Mean(texts, "in its own frame; the scene draws it 2 lower, its vertex at (0, -2)");
+    StarCoarse(texts, p, ParabolaStray);
     HintView(texts, p, TraceParabola);
 }
 
@@ -487,7 +558,13 @@ void DescribeHyperbola(const float* p, int32_t, SceneTexts& texts) {
     Mean(texts, "e = sqrt(1 + (b/a)^2) = %s; foci (+-%s, 0)",
          RootFigure(RationalDivide(squared, RationalMultiply(a, a)), 3, &one).text, RootFigure(squared, 3, &a).text);
     const bool right = x1 > p[HyperbolaA], left = x0 < -p[HyperbolaA];
-    if (right && left)
+    if (x0 == x1 && (right || left)) {
+        // y^2 = b^2 (x^2 - a^2) / a^2
+        const Rational x = Shown(x0), aa = RationalMultiply(a, a);
+        const Rational yy = RationalDivide(RationalMultiply(RationalMultiply(b, b), RationalSubtract(RationalMultiply(x, x), aa)), aa);
+        Mean(texts, "x from = x to: two points, (%s, +-%s)", Value(x0).text, RootFigure(yy).text);
+    }
+    else if (right && left)
         Mean(texts, "both branches, each from its vertex (+-%s, 0) out", Value(p[HyperbolaA]).text);
     else if (right || left)
         Mean(texts, "only the %s branch (the %s one needs x %s %s)", right ? "right" : "left",
@@ -495,6 +572,7 @@ void DescribeHyperbola(const float* p, int32_t, SceneTexts& texts) {
     else
         Mean(texts, "no branch: x from %s to %s does not pass the vertices (+-%s, 0)", Value(x0).text,
              Value(x1).text, Value(p[HyperbolaA]).text);
+    StarCoarse(texts, p, HyperbolaStray);
     HintView(texts, p, TraceHyperbola);
 }
 
@@ -515,6 +593,7 @@ void DescribeCycloids(const float* p, int32_t, SceneTexts& texts) {
     Mean(texts, "%ld arch%s %s wide (2*pi*r)", arches, arches == 1 ? "," : "es, each",
          PiTimesFigure(RationalMultiply(RationalOf(2), Shown(p[CycloidR]))).text);
     Mean(texts, "an arch's length: %s, %s, %s", lengths[0], lengths[1], lengths[2]);
+    StarCoarse(texts, p, CycloidsStray);
     HintView(texts, p, TraceCycloids);
 }
 
@@ -534,17 +613,17 @@ void PutRollingEquation(SceneTexts& texts, int k, const float* e) {
 
 void DescribeRollingCurve(const float* c, SceneTexts& texts) {
     PutRollingEquation(texts, 0, c);
-    bool tooFew = false;
-    MeanRolling(texts, 0, c, tooFew);
+    double worst = 0.0;
+    MeanRolling(texts, 0, c, worst);
 }
 
 void DescribeEpicycloids(const float* p, int32_t selected, SceneTexts& texts) {
     // The equation of the selected parameter's curve; the meaning of all four.
     const int selectedCurve = selected >= 0 && selected < 4 * RollingStride ? selected / RollingStride : 0;
     PutRollingEquation(texts, selectedCurve, p + RollingStride * selectedCurve);
-    bool tooFew = false;
-    for (int k = 0; k < 4; k++) MeanRolling(texts, k, p + RollingStride * k, tooFew);
-    if (tooFew) Mean(texts, "*: under %d segments from cusp to cusp or loop to loop: n too small", MinArchSegments);
+    double worst = 0.0;
+    for (int k = 0; k < 4; k++) MeanRolling(texts, k, p + RollingStride * k, worst);
+    if (worst > 0.0) MeanCoarse(texts, worst);
     HintView(texts, p, TraceEpicycloids);
 }
 
@@ -563,6 +642,7 @@ void DescribeInvolute(const float* p, int32_t, SceneTexts& texts) {
     const Rational span = RationalAbsolute(RationalSubtract(Shown(p[InvoluteTo]), Shown(p[InvoluteFrom])));
     Mean(texts, "t from %s to %s: %s turns of the circle", Value(p[InvoluteFrom]).text, Value(p[InvoluteTo]).text,
          OverPiFigure(RationalDivide(span, RationalOf(2))).text);
+    StarCoarse(texts, p, InvoluteStray);
     HintView(texts, p, TraceInvolute);
 }
 
@@ -580,6 +660,10 @@ void DescribeLemniscate(const float* p, int32_t, SceneTexts& texts) {
         Mean(texts, "the lobes reach x = +-%s (a*sqrt(2)), at t = +-1.414", reach.text);
     else
         Mean(texts, "t misses +-1.414: the lobes stop short of their tips x = +-%s", reach.text);
+    // The strips close at the node with a chord: said when it is not the lobe.
+    if (CachedStray(LemniscateClosingStray, p, MaxSceneParameters) > CoarseDistance)
+        Mean(texts, "each lobe is closed by a straight chord from its end to the node (0, 0)");
+    StarCoarse(texts, p, LemniscateStray);
     // No view hint: each strip ends at the node (0, 0), always in view.
 }
 
@@ -595,6 +679,7 @@ void DescribeFolium(const float* p, int32_t, SceneTexts& texts) {
     else
         Mean(texts, "the loop is not whole: it takes t from 0 to 1 (apex (%s, %s))", apex.text, apex.text);
     Mean(texts, "asymptote x + y%s = 0, which the arms near as t nears -1", Term(a).text);
+    StarCoarse(texts, p, FoliumStray);
     HintView(texts, p, TraceFolium);
 }
 
@@ -604,6 +689,7 @@ void DescribeSpiral(const float* p, int32_t, SceneTexts& texts) {
     const Rational apart = RationalMultiply(RationalOf(2), Shown(p[SpiralA]));
     Mean(texts, "%ld turn%s, %s apart (2*pi*a), out to radius %s", turns, Plural(turns), PiTimesFigure(apart).text,
          PiTimesFigure(RationalMultiply(apart, RationalOf(turns))).text);
+    StarCoarse(texts, p, SpiralStray);
     // No view hint: the spiral starts at the origin, always in view.
 }
 

@@ -721,9 +721,10 @@ TEST_F(ExploreTest, TheMeaningsFollowTheirRules) {
     EXPECT_STREQ(TrochoidKind(1.01f), "prolate");
     EXPECT_STREQ(TrochoidKind(0.99f), "curtate");
     SceneTexts texts{};
-    // A scene's values come as all MaxSceneParameters of them.
+    // A scene's values come as all MaxSceneParameters of them; curve 4's 10
+    // cusps over 3 turns take 200 segments to lie within 0.01 (0.0077; 100: 0.030).
     const float epicycloids[MaxSceneParameters] = {-0.1f, 0.6f, 1.0f, 100, -0.2f, 1.2f, 0.5f, 100,
-                                                   0.2f,  1.4f, 1.8f, 150, 0.3f,  1.0f, 1.0f, 100};
+                                                   0.2f,  1.4f, 1.8f, 150, 0.3f,  1.0f, 1.0f, 200};
     DescribeEpicycloids(epicycloids, 13, texts);
     ASSERT_EQ(texts.meaningCount, 4);
     EXPECT_STREQ(texts.meaning[0], "1 inside R/|r| = 6: 6 cusps, closes after 1 turn");

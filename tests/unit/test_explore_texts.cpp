@@ -6,6 +6,7 @@
 #include "scene/rolling_closure.h"
 #include "scene/scene_parameters.h"
 #include "scene/scene_table.h"
+#include "scene/typed_curve_scene.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,14 @@ void ExpectReadable(const Texts& texts) {
         EXPECT_EQ(line.find("+ -"), std::string::npos) << line;
         EXPECT_EQ(line.find("- -"), std::string::npos) << line;
     }
+}
+
+// The star's legend line, whichever distance it names.
+std::string Legend(const Texts& texts) {
+    for (const std::string& meaning : texts.meaning)
+        if (meaning.rfind("*: drawn up to ", 0) == 0 && meaning.find(" from the true curve (over 0.01): n too small") != std::string::npos)
+            return meaning;
+    return "(no legend)";
 }
 
 // Scene 7 with curve 1 as given and the other three as at the start.
@@ -141,12 +150,12 @@ TEST(ExploreTexts, TheConicsSayWhatTheyAre) {
         {3, {1.00000072f, 1, 50}, "x = 1.0000007*cos(t), y = 1*sin(t)",
          {"e = sqrt(1 - (1/1.0000007)^2) = 0.001", "foci (+-0.001, 0), on the longer axis"}},
         {4, {0, 2, -2, 50}, "y = 0*x^2, x from 2 to -2",
-         {"a = 0: a straight line, y = 0 (no focus)",
+         {"a = 0: a straight line, y = 0 (no focus)", "drawn and traced from x = -2 up to 2, the lower end first",
           "in its own frame; the scene draws it 2 lower, its vertex at (0, -2)"}},
         // 1/(4a) = 1/(-2) = -0.5
         {4, {-0.5f, 2, -2, 50}, "y = -0.5*x^2, x from 2 to -2",
          {"opens downwards; focus (0, -0.500) = (0, 1/(4a)), directrix y = 0.500",
-          "in its own frame; the scene draws it 2 lower, its vertex at (0, -2)"}},
+          "drawn and traced from x = -2 up to 2, the lower end first", "in its own frame; the scene draws it 2 lower, its vertex at (0, -2)"}},
         {4, {2, 1, 1, 50}, "y = 2*x^2, x from 1 to 1",
          {"opens upwards; focus (0, 0.125) = (0, 1/(4a)), directrix y = -0.125",
           "x from = x to: the arc is a single point",
@@ -194,10 +203,12 @@ TEST(ExploreTexts, ACycloidsArchIsTwoPiRWideAndItsLengthIsTheIntegral) {
         {{1, 1, 1.6f, 0.4f, 40, 1},
          {"d1 common, d2 prolate, d3 curtate", "1 arch, 6.283 wide (2*pi*r)",
           "an arch's length: 8.0000 (8*r), 11.0616, 6.5371"}},
-        // d = 0: the centre's path, 2*pi*r long; 8 * 0.5 = 4
+        // d = 0: the centre's path, 2*pi*r long; 8 * 0.5 = 4. 40 segments for 3
+        // arches leave d = 2's loops 0.0276 from their chords (dense sampling in Python)
         {{0.5f, 0, 1, 2, 40, 3},
          {"d1 a line, d2 common, d3 prolate", "3 arches, each 3.142 wide (2*pi*r)",
-          "an arch's length: 3.1416, 4.0000 (8*r), 6.6824"}},
+          "an arch's length: 3.1416, 4.0000 (8*r), 6.6824",
+          "*: drawn up to 0.028 from the true curve (over 0.01): n too small"}},
     };
     for (const auto& c : cases) {
         const Texts texts = Describe(6, c.values);
@@ -213,17 +224,18 @@ TEST(ExploreTexts, TheRollingCurvesCloseCountAndAreNamed) {
         const char* line;
     } cases[] = {
         {-0.1f, 0.6f, 3.0f, 100, "1 inside R/|r| = 6: 6 loops, closes after 1 turn"},
-        // the README's picture: 0.6/0.08 = 15/2, 100 segments for 15 loops are under 8 each
+        // the README's picture: 0.6/0.08 = 15/2; 100 segments stray 0.0140 from it, 120 0.0091
         {-0.08f, 0.6f, 2.0f, 100, "1 inside R/|r| = 15/2: 15 loops, closes after 2 turns *"},
         {-0.08f, 0.6f, 2.0f, 120, "1 inside R/|r| = 15/2: 15 loops, closes after 2 turns"},
         // 2.2f / 0.01f is 220.0000097: 220 within the tolerance
         {-0.01f, 2.2f, 0.5f, 100, "1 inside R/|r| = 220: no cusps or loops, closes after 1 turn"},
-        {-0.01f, 2.2f, 1.0f, 1000, "1 inside R/|r| = 220: 220 cusps, closes after 1 turn *"},
-        {-0.01f, 2.2f, 1.0f, 1760, "1 inside R/|r| = 220: 220 cusps, closes after 1 turn"},
+        // cusps 0.02 across drawn with 4.5 segments each: 0.0023 from the curve
+        {-0.01f, 2.2f, 1.0f, 1000, "1 inside R/|r| = 220: 220 cusps, closes after 1 turn"},
         {0.2f, 1.0f, 0.5f, 100, "1 outside R/|r| = 5: no cusps or loops, closes after 1 turn"},
         {0.2f, 1.4f, 1.8f, 150, "1 outside R/|r| = 7: 7 loops, closes after 1 turn"},
-        {-0.1f, 0.6f, 1.0f, 48, "1 inside R/|r| = 6: 6 cusps, closes after 1 turn"},
-        {-0.1f, 0.6f, 1.0f, 47, "1 inside R/|r| = 6: 6 cusps, closes after 1 turn *"},
+        {-0.1f, 0.6f, 1.0f, 47, "1 inside R/|r| = 6: 6 cusps, closes after 1 turn"},
+        // 8 segments for 6 cusps: 0.5*e^(it) + 0.1*e^(-5it) 0.097 from its chords
+        {-0.1f, 0.6f, 1.0f, 8, "1 inside R/|r| = 6: 6 cusps, closes after 1 turn *"},
         // inside, R = 2|r|: x = |r|(1 + d) cos t, y = |r|(1 - d) sin t
         {-0.5f, 1.0f, 2.0f, 100, "1 inside R/|r| = 2: an ellipse, semi-axes 1.500 and 0.500"},
         {-0.5f, 1.0f, 0.4f, 100, "1 inside R/|r| = 2: an ellipse, semi-axes 0.700 and 0.300"},
@@ -239,15 +251,17 @@ TEST(ExploreTexts, TheRollingCurvesCloseCountAndAreNamed) {
         // the same curves rolled the other way round (R - |r| in place of |r|)
         {-1.0f, 1.5f, 1.0f, 100, "1 inside R/|r| = 3/2: a deltoid, 3 cusps, closes after 2 turns"},
         {-0.75f, 1.0f, 1.0f, 100, "1 inside R/|r| = 4/3: an astroid, 4 cusps, closes after 3 turns"},
-        {-1.0f, 0.5f, 1.0f, 100, "1 inside R/|r| = 1/2: a cardioid, 1 cusp, closes after 2 turns"},
+        {-1.0f, 0.5f, 1.0f, 100, "1 around R/|r| = 1/2: a cardioid, 1 cusp, closes after 2 turns"},
         {0.5f, 1.5f, 1.0f, 100, "1 outside R/|r| = 3: 3 cusps, closes after 1 turn"},
         // inside with R < 2|r|, the loops open below d = 1: 0.5*e^it + 2*e^(-it/2) has a
-        // speed of at least 1 - 0.5, no loop; 0.5*(e^it + e^(-it/2)) passes the centre 3 times
+        // speed of at least 1 - 0.5, no loop; 0.5*e^it + 0.7*e^(-it/2) has 3
         {-1.0f, 1.5f, 2.0f, 100, "1 inside R/|r| = 3/2: no cusps or loops, closes after 2 turns"},
-        {-1.0f, 1.5f, 0.5f, 100, "1 inside R/|r| = 3/2: 3 loops, closes after 2 turns"},
-        // 0.99/0.7 = 99/70: no q up to 20; cusps at multiples of 70/99 turns in 20 turns: 29
+        {-1.0f, 1.5f, 0.7f, 100, "1 inside R/|r| = 3/2: 3 loops, closes after 2 turns"},
+        // 0.99/0.7 = 99/70: no q up to 20; cusps at multiples of 70/99 turns in 20
+        // turns: 29; 100 segments over 20 turns stray 0.654 from the curve at d = 0.5
         {0.7f, 0.99f, 1.0f, 100, "1 outside R/|r| = 99/70: 29 cusps in 20 of its 70 turns *"},
-        {0.7f, 0.99f, 0.5f, 100, "1 outside R/|r| = 99/70: no cusps or loops in 20 of its 70 turns"},
+        {0.7f, 0.99f, 0.5f, 100, "1 outside R/|r| = 99/70: no cusps or loops in 20 of its 70 turns *"},
+        {0.7f, 0.99f, 0.5f, 2000, "1 outside R/|r| = 99/70: no cusps or loops in 20 of its 70 turns"},
     };
     for (const auto& c : cases) {
         const Texts texts = Rolling(c.r, c.R, c.d, c.n);
@@ -258,7 +272,7 @@ TEST(ExploreTexts, TheRollingCurvesCloseCountAndAreNamed) {
         EXPECT_EQ(texts.meaning[2], "3 outside R/|r| = 7: 7 loops, closes after 1 turn");
         EXPECT_EQ(texts.meaning[3], "4 outside R/|r| = 10: no cusps or loops, closes after 1 turn");
         const bool starred = std::string(c.line).back() == '*';
-        EXPECT_EQ(Says(texts, "*: under 8 segments from cusp to cusp or loop to loop: n too small"), starred);
+        EXPECT_EQ(Says(texts, Legend(texts)), starred);
         ExpectReadable(texts);
     }
     // The selected curve's equation: x = (R + r)*cos t - d*r*cos((R + r)/r*t).
@@ -317,7 +331,8 @@ TEST(ExploreTexts, TheOtherScenesCountAndNameTruly) {
           "the lobes reach x = +-3.536 (a*sqrt(2)), at t = +-1.414"}},
         {9, {2.5f, 0, 1, 2000}, "(x^2 + y^2)^2 = 2*2.5^2*(x^2 - y^2), t from 0 to 1",
          {"foci (+-2.5, 0): the product of the distances to them is a^2 = 6.250",
-          "t misses +-1.414: the lobes stop short of their tips x = +-3.536"}},
+          "t misses +-1.414: the lobes stop short of their tips x = +-3.536",
+          "each lobe is closed by a straight chord from its end to the node (0, 0)"}},
         {10, {1, 100, -0.7f, 1}, "x^3 + y^3 = 3*1*x*y, t from -0.7 to 1",
          {"the whole loop (t 0 to 1 and its mirror image), apex (1.500, 1.500)",
           "asymptote x + y + 1 = 0, which the arms near as t nears -1"}},
@@ -335,9 +350,9 @@ TEST(ExploreTexts, TheOtherScenesCountAndNameTruly) {
     bezier[BezierSegments] = 50;
     bezier[8] = 1.5f;  // A5
     bezier[9] = 1.5f;
-    EXPECT_EQ(Describe(1, bezier, 9).meaning.at(0), "A5 = (1.5, 1.5), marked: in the curves of 5 to 8 points, and mirrored");
-    EXPECT_EQ(Describe(1, bezier, 2).meaning.at(0), "A2 = (0, 0), marked: in the curves of 3 to 8 points, and mirrored");
-    EXPECT_EQ(Describe(1, bezier, 14).meaning.at(0), "A8 = (0, 0), marked: in the curve of 8 points, and mirrored");
+    EXPECT_EQ(Describe(1, bezier, 9).meaning.at(0), "A5 = (1.5, 1.5), marked: in the curves of 5 to 8 points, mirrored");
+    EXPECT_EQ(Describe(1, bezier, 2).meaning.at(0), "A2 = (0, 0), marked: in the curves of 3 to 8 points, mirrored");
+    EXPECT_EQ(Describe(1, bezier, 14).meaning.at(0), "A8 = (0, 0), marked: in the curve of 8 points, mirrored");
     EXPECT_EQ(Describe(1, bezier, 24).meaning.at(1), "set B: one curve over its 4 points (m = 3); 50 segments a curve");
 }
 
@@ -539,7 +554,7 @@ TEST(ExploreTexts, DerivedFiguresAreRoundedFromTheValuesAsShown) {
         // 1.5 * 0.11 = 0.165, ends within three places
         {10, {0.11f, 100, -0.7f, 1}, 0, "the whole loop (t 0 to 1 and its mirror image), apex (0.165, 0.165)"},
         // R + r = 1.39 - 0.8 = 0.59
-        {7, RollingValues(-0.8f, 1.39f, 0.0f, 100), 0, "1 inside R/|r| = 139/80, d = 0: a circle of radius 0.590"},
+        {7, RollingValues(-0.8f, 1.39f, 0.0f, 100), 0, "1 inside R/|r| = 139/80, d = 0: a circle of radius 0.590 *"},  // 5 chords a turn: the star
     };
     ExpectLines(cases, sizeof cases / sizeof cases[0]);
 }
@@ -558,10 +573,11 @@ TEST(ExploreTexts, NoFigureReadsAsAnother) {
         {5, {5, 0.1f, -2.5f, 2.5f, 20}, 1, "e = sqrt(1 + (b/a)^2) = 1.0002; foci (+-5.001, 0)"},
         {5, {5, 0.1f, -2.5f, 2.5f, 20}, 0, "asymptotes y = +-(b/a)*x = +-0.020*x"},
         // R/|r| = 0.1/0.499 = 100/499: cusps at multiples of 4.99 turns, 5 in 20
-        {7, RollingValues(0.499f, 0.1f, 1.0f, 100), 0, "1 outside R/|r| = 100/499: 5 cusps in 20 of its 499 turns"},
+        // (each drawn over 20 turns in few chords, so starred)
+        {7, RollingValues(0.499f, 0.1f, 1.0f, 100), 0, "1 outside R/|r| = 100/499: 5 cusps in 20 of its 499 turns *"},
         {7, RollingValues(0.499f, 0.1f, 1.0f, 100), -1, "1: x = 0.599*cos(t) - 0.499*cos(599/499*t), y the same with sin"},
         // 0.88/0.503 = 880/503 = 1.74950, not 7/4; 20 * 880/503 = 34.99
-        {7, RollingValues(0.503f, 0.88f, 1.0f, 300), 0, "1 outside R/|r| = 880/503: 35 cusps in 20 of its 503 turns"},
+        {7, RollingValues(0.503f, 0.88f, 1.0f, 300), 0, "1 outside R/|r| = 880/503: 35 cusps in 20 of its 503 turns *"},
         // d*r = 0.1 * 0.001 = 0.0001, S = 0.101, S/r = 101
         {7, RollingValues(0.001f, 0.1f, 0.1f, 100), -1, "1: x = 0.101*cos(t) - 0.0001*cos(101*t), y the same with sin"},
         {7, RollingValues(0.001f, 0.1f, 0.1f, 100), 0, "1 outside R/|r| = 100: no cusps or loops, closes after 1 turn"},
@@ -572,8 +588,120 @@ TEST(ExploreTexts, NoFigureReadsAsAnother) {
         // |r||1 - d| = 0.05 * 0.01 = 0.0005: 0.000 at three places; 0.05 * 1.99 = 0.0995 a tie, to 0.100
         {7, RollingValues(-0.05f, 0.1f, 0.99f, 100), 0, "1 inside R/|r| = 2: an ellipse, semi-axes 0.100 and 0.0005"},
         // the widest ratio the keys give that does not close: 4.99/0.999 = 4990/999, 20 * 4.995 = 99.9
-        {7, RollingValues(0.999f, 4.99f, 0.5f, 100), 0, "1 outside R/|r| = 4990/999: no cusps or loops in 20 of its 999 turns"},
+        {7, RollingValues(0.999f, 4.99f, 0.5f, 100), 0, "1 outside R/|r| = 4990/999: no cusps or loops in 20 of its 999 turns *"},
         {7, RollingValues(0.021f, 4.99f, 1.0f, 2000), 0, "1 outside R/|r| = 4990/21: 4753 cusps in 20 of its 21 turns *"},
     };
     ExpectLines(cases, sizeof cases / sizeof cases[0]);
+}
+
+// Words that match the picture: what each of these values draws, worked out
+// by hand or counted again from the curve (tools: bench_panel_sweep's models).
+TEST(ExploreTexts, TheWordsMatchThePicture) {
+    const struct {
+        int32_t scene;
+        std::vector<float> values;
+        int32_t selected;
+        const char* line;  // a meaning the panel must show
+        const char* not_line;  // and one it must not, or null
+    } cases[] = {
+        // x = 3 on x^2 - y^2 = 1: y = +-sqrt(8) = +-2.8284, on both half branches
+        {5, {1, 1, 3, 3, 20}, 0, "x from = x to: two points, (3, +-2.828)", "only the right branch (the left one needs x below -1)"},
+        {5, {1, 1, -3, -3, 20}, 0, "x from = x to: two points, (-3, +-2.828)", nullptr},
+        // a = 2, b = 1, x = 2.5: y = b*sqrt(x^2 - a^2)/a = 1.5/2
+        {5, {2, 1, 2.5f, 2.5f, 20}, 0, "x from = x to: two points, (2.5, +-0.750)", nullptr},
+        // x = a draws nothing: no branch reaches past the vertex
+        {5, {1, 1, 1, 1, 20}, 0, "no branch: x from 1 to 1 does not pass the vertices (+-1, 0)", nullptr},
+        // the generator runs from the lower x; x from below x to says nothing
+        {4, {1, 2, -2, 50}, 0, "drawn and traced from x = -2 up to 2, the lower end first", nullptr},
+        {4, {1, -1.5f, 2, 50}, 0, "in its own frame; the scene draws it 2 lower, its vertex at (0, -2)",
+         "drawn and traced from x = 2 up to -1.5, the lower end first"},
+        // |r| = 1 > R = 0.5: the rolling circle holds the fixed one inside it
+        {7, {-1, 0.5f, 1, 100}, 0, "1 around R/|r| = 1/2: a cardioid, 1 cusp, closes after 2 turns", nullptr},
+        // 0.5/0.6 = 5/6: around, 5 cusps over 6 turns; |r| = R is the point, inside
+        {7, {-0.6f, 0.5f, 1, 300}, 0, "1 around R/|r| = 5/6: 5 cusps, closes after 6 turns", nullptr},
+        {7, {-0.5f, 0.5f, 1, 100}, 0, "1 inside R/|r| = 1: a single point, (0.500, 0)", nullptr},
+        // 3/5 outside, 1.6*e^it - d*e^(1.6it) in units of r: d = 3 > 1.6 winds the
+        // arm's 8 turns round the centre (angle summed: 8), no loop alone (crossings: 0);
+        // d = 1.1 and 1.5: 3 loops, each crossed by nothing else (crossings: 3)
+        {7, {0.5f, 0.3f, 3, 2000}, 0, "1 outside R/|r| = 3/5: a rosette, 8 windings, closes after 5 turns", nullptr},
+        {7, {0.5f, 0.3f, 1.1f, 2000}, 0, "1 outside R/|r| = 3/5: 3 loops, closes after 5 turns", nullptr},
+        {7, {0.5f, 0.3f, 1.5f, 2000}, 0, "1 outside R/|r| = 3/5: 3 loops, closes after 5 turns", nullptr},
+        // ratio 50, d = 4: 50 loops alone; d = 5: each crosses its neighbours
+        {7, {0.1f, 5, 4, 2000}, 0, "1 outside R/|r| = 50: 50 loops, closes after 1 turn", nullptr},
+        {7, {0.1f, 5, 5, 2000}, 0, "1 outside R/|r| = 50: 50 crossing loops, closes after 1 turn", nullptr},
+        // around 1/3 at d = 0.33: -(2/3)*e^it + 0.33*e^(-(2/3)*it) winds 3 times round
+        // the centre (angle summed: 3) and each loop with it (lone crossings: 0)
+        {7, {-0.3f, 0.1f, 0.33f, 2000}, 0, "1 around R/|r| = 1/3: a rosette, 3 windings, closes after 3 turns", nullptr},
+        // the limacon 2*e^it - d*e^(2it): its loop alone below d = 2, round the centre above
+        {7, {0.5f, 0.5f, 1.5f, 2000}, 0, "1 outside R/|r| = 1: 1 loop, closes after 1 turn", nullptr},
+        {7, {0.5f, 0.5f, 3, 2000}, 0, "1 outside R/|r| = 1: a rosette, 2 windings, closes after 1 turn", nullptr},
+        // the lobe's strip from t = 0 to 1 or 3, then straight to the node; at 100 the
+        // chord lies within 0.0001 of the lobe's last stretch
+        {9, {2.5f, 0, 1, 2000}, 0, "each lobe is closed by a straight chord from its end to the node (0, 0)", nullptr},
+        {9, {2.5f, 0, 3, 2000}, 0, "each lobe is closed by a straight chord from its end to the node (0, 0)", nullptr},
+        {9, {2.5f, 0, 100, 2000}, 0, "the lobes reach x = +-3.536 (a*sqrt(2)), at t = +-1.414",
+         "each lobe is closed by a straight chord from its end to the node (0, 0)"},
+        // two negative two-decimal coordinates: 69 columns
+        {1, {0, 0, 0, 0, 0, 0, 0, 0, -4.99f, -4.99f}, 8,
+         "A5 = (-4.99, -4.99), marked: in the curves of 5 to 8 points, mirrored", nullptr},
+    };
+    for (const auto& c : cases) {
+        std::vector<float> values = c.values;
+        if (c.scene == 7)
+            values = {c.values[0], c.values[1], c.values[2], c.values[3], -0.2f, 1.2f, 0.5f, 100,
+                      0.2f, 1.4f, 1.8f, 150, 0.22f, 2.2f, 0.5f, 100};
+        if (c.scene == 1) values.resize(25, 0.0f), values[BezierSegments] = 50;
+        const Texts texts = Describe(c.scene, values, c.selected);
+        SCOPED_TRACE(All(texts));
+        EXPECT_TRUE(Says(texts, c.line)) << c.line;
+        if (c.not_line) {
+            EXPECT_FALSE(Says(texts, c.not_line)) << c.not_line;
+        }
+        ExpectReadable(texts);
+    }
+}
+
+// The star by distance: the drawing's chords against the true curve, over about
+// a pixel of the start camera (0.01), whatever the curve's cusps or loops.
+TEST(ExploreTexts, TheStarMarksADrawingFarFromItsCurve) {
+    const struct {
+        int32_t scene;
+        std::vector<float> values;
+        const char* legend;  // null for none
+    } cases[] = {
+        // a circle's sagitta r*(1 - cos(pi/n)): 5*(1 - cos(pi/49)) = 0.01027, at 50 0.00987
+        {2, {5, 49}, "*: drawn up to 0.010 from the true curve (over 0.01): n too small"},
+        {2, {5, 50}, nullptr},
+        // y = x^2 over -2 .. 2 in 4 chords: a*h^2/4 = 0.25 above the chords of slope
+        // +-1 at their middles, 0.25/sqrt(2) = 0.1768 across them
+        {4, {1, 2, -2, 4}, "*: drawn up to 0.177 from the true curve (over 0.01): n too small"},
+        // the specified hyperbola's 20 segments: 0.0007; a = 0.1, b = 1 out to
+        // x = +-10: 0.0019 (4000 points a chord in Python)
+        {5, {1, 1, -2.5f, 2.5f, 20}, nullptr},
+        {5, {0.1f, 1, -10, 10, 20}, nullptr},
+        // five segments a turn for a smooth rosette and 100 over 5 turns of 3/5 at
+        // d = 3: 0.2049 and 0.1139 from their curves; the worst is named
+        {7, {-0.1f, 0.6f, 3, 100, -0.2f, 1.2f, 0.5f, 100, 0.2f, 1.4f, 1.8f, 150, 0.22f, 0.31f, 0.5f, 100},
+         "*: drawn up to 0.205 from the true curve (over 0.01): n too small"},
+        {7, {1, 0.6f, 3, 100, -0.2f, 1.2f, 0.5f, 100, 0.2f, 1.4f, 1.8f, 150, 0.22f, 2.2f, 0.5f, 100},
+         "*: drawn up to 0.114 from the true curve (over 0.01): n too small"},
+        // the same curves with 2000 segments: 0.0006 and 0.0003
+        {7, {1, 0.6f, 3, 2000, -0.2f, 1.2f, 0.5f, 100, 0.2f, 1.4f, 1.8f, 150, 0.22f, 0.31f, 0.5f, 2000}, nullptr},
+    };
+    for (const auto& c : cases) {
+        const Texts texts = Describe(c.scene, c.values);
+        SCOPED_TRACE(All(texts));
+        EXPECT_EQ(Legend(texts), c.legend ? c.legend : "(no legend)");
+    }
+    // Row 10's curves carry the star on their own lines.
+    const Texts both = Describe(7, {1, 0.6f, 3, 100, -0.2f, 1.2f, 0.5f, 100, 0.2f, 1.4f, 1.8f, 150, 0.22f, 0.31f, 0.5f, 100});
+    EXPECT_EQ(both.meaning.at(0), "1 outside R/|r| = 3/5: a rosette, 8 windings, closes after 5 turns *");
+    EXPECT_EQ(both.meaning.at(3), "4 outside R/|r| = 31/22: no cusps or loops in 20 of its 22 turns *");
+    EXPECT_EQ(both.meaning.at(4), "*: drawn up to 0.205 from the true curve (over 0.01): n too small");
+    // No scene's start drawing gets it: the farthest, the lemniscate's, is 0.0095.
+    for (int32_t scene = 1; scene < SceneCount; scene++) {
+        if (SceneTable[scene].describe == nullptr || scene == TypedCurveScene) continue;
+        std::vector<float> values(SceneStartValues.values[scene], SceneStartValues.values[scene] + MaxSceneParameters);
+        EXPECT_EQ(Legend(Describe(scene, values)), "(no legend)") << scene;
+    }
 }
