@@ -4,6 +4,7 @@
 #include "curves/angle.h"
 #include "frame/trace.h"
 #include "scene/rolling_closure.h"
+#include "scene/scene_draws.h"
 #include "scene/scene_parameters.h"
 
 #include <cmath>
@@ -30,16 +31,12 @@ double RollingTurn(float r, float R) {
     return 360.0 * turns * (spin > 1.0 ? spin : 1.0);
 }
 
-// The gallery's fastest: its spiral's eight turns (its rolling circles turn
-// 5 and 7 times in one, its involute 17.8 rad).
-const double GalleryTurn = 2880.0;
-
 }  // namespace
 
 double MechanismTurn(const FrameRecord& record) {
     const float* v = record.drawing.values;
     switch (record.scene) {
-    case 0: return GalleryTurn;
+    case 0: return GallerySpiralDegrees;
     case 2:
     case 3: return 360.0;
     case 6: return 360.0 * v[CycloidArches];

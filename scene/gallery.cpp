@@ -75,7 +75,7 @@ static const GalleryItem Items[] = {
     {2.0f, 0.5f, 1, 1, {{Involute, {0.2f, -8.9f, 8.9f}, 100}}},
     {-2.4f, -2.0f, 1, 1, {{Lemniscate, {1.0f, 0.0f, 100.0f}, 2000}}},
     {0.0f, -1.5f, 1, 1, {{Folium, {0.3f}, 100}}},
-    {2.0f, -1.8f, 1, 1, {{Spiral, {0.02f, 0.0f, static_cast<float>(DegToRad * 2880.0)}, 300}}},
+    {2.0f, -1.8f, 1, 1, {{Spiral, {0.02f, 0.0f, static_cast<float>(DegToRad * GallerySpiralDegrees)}, 300}}},
 };
 
 // An arch of radius 0.25 spans a quarter turn, so each arch starts where the

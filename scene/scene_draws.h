@@ -6,6 +6,9 @@
 #include "scene/scene_table.h"
 
 void DrawGallery(const SceneDrawing& drawing);
+// The gallery's spiral's turns in degrees: its fastest mechanism (its rolling
+// circles turn 5 and 7 times in one turn, its involute 17.8 rad).
+constexpr double GallerySpiralDegrees = 2880.0;
 void DrawBezierScene(const SceneDrawing& drawing);
 void DrawCircleScene(const SceneDrawing& drawing);
 void DrawEllipseScene(const SceneDrawing& drawing);
