@@ -1,0 +1,232 @@
+// The typed curve's figures from its own program, not from its drawing.
+//
+// The range is sampled at 4096 steps; the runs of points with no value are
+// the stretches where the curve is not defined, and each piece between them
+// has its ends found by bisection to the last point with a value. Over each
+// piece the inscribed polygon is refined panel by panel: a panel is halved
+// while the two halves' chords are longer than its own chord by more than its
+// share of 1e-8 of the curve's size, or their triangles from the origin differ
+// from its own by more than that share of the size squared. The polygon's
+// length is a lower bound of the curve's; on a smooth arc the halves fall
+// short of the curve by a third of what they gain over the chord, so three
+// times that gain bounds what is left (a square root's end, where the slope
+// is infinite, gains less but is halved until its panel is far below the
+// tolerance). The triangles from the origin sum to the enclosed area of a
+// closed curve (Green's theorem on the polygon) and, for a polar curve, to
+// the swept area 1/2 * integral of r^2 dt, bounded the same way.
+#include "curves/typed_curve_figures.h"
+
+#include "curves/typed_curve.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int32_t Samples = 4096;
+constexpr int Bisections = 64;
+constexpr int MaxDepth = 60;
+constexpr int64_t MaxRefinements = int64_t(1) << 21;
+constexpr double Tolerance = 1e-8;  // of the size, and of its square for areas
+constexpr double MeetWithin = 1e-9; // of the size: the ends meet
+constexpr int32_t MaxPolygon = 40000;
+
+struct Sample {
+    double t, x, y;
+    unsigned char good;  // finite and within the vertex bound
+    unsigned char finite;
+};
+
+Sample SampleAt(const Equation& equation, const double* letters, double t) {
+    Sample s = {t, 0.0, 0.0, 0, 0};
+    s.good = static_cast<unsigned char>(TypedCurvePoint(equation, letters, t, s.x, s.y));
+    s.finite = static_cast<unsigned char>(std::isfinite(s.x) && std::isfinite(s.y));
+    return s;
+}
+
+double ParameterAt(const Equation& equation, int32_t i, int32_t n) {
+    return equation.from + (equation.to - equation.from) * (static_cast<double>(i) / n);
+}
+
+Sample Sampled[Samples + 1];
+
+// Both points within the bound: the squares stay finite.
+double Chord(const Sample& a, const Sample& b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+double Fan(const Sample& a, const Sample& b) { return 0.5 * (a.x * b.y - b.x * a.y); }
+
+struct Sums {
+    double length, lengthGain, area, areaGain;
+    int64_t refinements;
+    unsigned char runsOff;    // a point on the way has no value or is beyond the bound
+    unsigned char unsettled;  // the refinements ran out
+};
+
+// One panel of a piece, halved while it gains; width over the range's.
+void Refine(const Equation& equation, const double* letters, const Sample& a, const Sample& b, double span,
+            double size, Sums& sums) {
+    struct Pending {
+        Sample a, b;
+        int depth;
+    };
+    Pending stack[MaxDepth + 2];
+    int top = 0;
+    stack[top++] = {a, b, 0};
+    while (top > 0) {
+        const Pending p = stack[--top];
+        const Sample m = SampleAt(equation, letters, p.a.t + (p.b.t - p.a.t) * 0.5);
+        sums.refinements++;
+        if (!m.good) {
+            sums.runsOff = 1;
+            continue;
+        }
+        const double chord = Chord(p.a, p.b), halves = Chord(p.a, m) + Chord(m, p.b);
+        const double fan = Fan(p.a, p.b), fans = Fan(p.a, m) + Fan(m, p.b);
+        const double share = Tolerance * size * ((p.b.t - p.a.t) / span);
+        const double gain = halves - chord > 0.0 ? halves - chord : 0.0, areaGain = std::fabs(fans - fan);
+        const bool settled = gain <= share && areaGain <= share * size;
+        if (settled || p.depth >= MaxDepth || sums.refinements >= MaxRefinements) {
+            if (!settled) sums.unsettled = 1;
+            sums.length += halves;
+            sums.lengthGain += gain;
+            sums.area += fans;
+            sums.areaGain += areaGain;
+            continue;
+        }
+        stack[top++] = {m, p.b, p.depth + 1};
+        stack[top++] = {p.a, m, p.depth + 1};
+    }
+}
+
+// From good to bad, the last point with a value.
+Sample Edge(const Equation& equation, const double* letters, Sample good, Sample bad, Sums& sums) {
+    for (int k = 0; k < Bisections; k++) {
+        const double t = good.t + (bad.t - good.t) * 0.5;
+        if (t == good.t || t == bad.t) break;
+        const Sample m = SampleAt(equation, letters, t);
+        (m.good ? good : bad) = m;
+    }
+    if (bad.finite) sums.runsOff = 1;
+    return good;
+}
+
+// The polygon of n segments as the drawing's, its last point put on its first.
+double PolygonX[MaxPolygon + 1], PolygonY[MaxPolygon + 1];
+int32_t Order[MaxPolygon];
+
+double Orientation(int32_t a, int32_t b, int32_t c) {
+    return (PolygonX[b] - PolygonX[a]) * (PolygonY[c] - PolygonY[a]) -
+           (PolygonY[b] - PolygonY[a]) * (PolygonX[c] - PolygonX[a]);
+}
+
+bool Within(int32_t a, int32_t b, int32_t p) {
+    return std::min(PolygonX[a], PolygonX[b]) <= PolygonX[p] && PolygonX[p] <= std::max(PolygonX[a], PolygonX[b]) &&
+           std::min(PolygonY[a], PolygonY[b]) <= PolygonY[p] && PolygonY[p] <= std::max(PolygonY[a], PolygonY[b]);
+}
+
+int Sign(double v) { return (v > 0.0) - (v < 0.0); }
+
+int32_t Next(int32_t i, int32_t n) { return i + 1 == n ? 0 : i + 1; }
+
+// Segments i and j, from a point to the next, meet; adjacent ones only where
+// they fold back along each other.
+bool Meet(int32_t i, int32_t j, int32_t n) {
+    const int32_t a = i, b = Next(i, n), c = j, d = Next(j, n);
+    if (b == c || d == a) {
+        const int32_t shared = b == c ? b : a, p = b == c ? a : b, q = b == c ? d : c;
+        return Orientation(p, shared, q) == 0.0 &&
+               (PolygonX[p] - PolygonX[shared]) * (PolygonX[q] - PolygonX[shared]) +
+                       (PolygonY[p] - PolygonY[shared]) * (PolygonY[q] - PolygonY[shared]) >
+                   0.0;
+    }
+    const int o1 = Sign(Orientation(a, b, c)), o2 = Sign(Orientation(a, b, d));
+    const int o3 = Sign(Orientation(c, d, a)), o4 = Sign(Orientation(c, d, b));
+    if (o1 != o2 && o3 != o4) return true;
+    return (o1 == 0 && Within(a, b, c)) || (o2 == 0 && Within(a, b, d)) || (o3 == 0 && Within(c, d, a)) ||
+           (o4 == 0 && Within(c, d, b));
+}
+
+double Low(int32_t i, int32_t n) { return std::min(PolygonX[i], PolygonX[Next(i, n)]); }
+double High(int32_t i, int32_t n) { return std::max(PolygonX[i], PolygonX[Next(i, n)]); }
+
+// The closed polygon of n segments has every point and no two segments that
+// meet but at their shared ends: swept left to right by the segments' x.
+bool Simple(const Equation& equation, const double* letters, int32_t n) {
+    for (int32_t i = 0; i < n; i++) {
+        if (!TypedCurvePoint(equation, letters, ParameterAt(equation, i, n), PolygonX[i], PolygonY[i]))
+            return false;
+        Order[i] = i;
+    }
+    std::sort(Order, Order + n, [n](int32_t a, int32_t b) {
+        const double la = Low(a, n), lb = Low(b, n);
+        return la < lb || (la == lb && a < b);
+    });
+    for (int32_t k = 0; k < n; k++) {
+        const int32_t i = Order[k];
+        const double high = High(i, n);
+        for (int32_t l = k + 1; l < n && Low(Order[l], n) <= high; l++)
+            if (Meet(i, Order[l], n)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void TypedCurveFiguresOf(const Equation& equation, const double* letters, int32_t segments,
+                         TypedCurveFigures& figures) {
+    figures = {};
+    double xLow = 0.0, xHigh = 0.0, yLow = 0.0, yHigh = 0.0;
+    bool any = false;
+    Sums sums = {};
+    for (int32_t i = 0; i <= Samples; i++) {
+        Sample& s = Sampled[i] = SampleAt(equation, letters, ParameterAt(equation, i, Samples));
+        if (!s.good) {
+            if (s.finite) sums.runsOff = 1;
+            if (i == 0 || Sampled[i - 1].good) figures.undefinedStretches++;
+            continue;
+        }
+        if (!any || s.x < xLow) xLow = s.x;
+        if (!any || s.x > xHigh) xHigh = s.x;
+        if (!any || s.y < yLow) yLow = s.y;
+        if (!any || s.y > yHigh) yHigh = s.y;
+        any = true;
+    }
+    const double size = std::max(xHigh - xLow, yHigh - yLow);
+    figures.empty = static_cast<unsigned char>(!any);
+    figures.point = static_cast<unsigned char>(any && size == 0.0);
+    const Sample &first = Sampled[0], &last = Sampled[Samples];
+    figures.closed = static_cast<unsigned char>(first.good && last.good &&
+                                                Chord(first, last) <= MeetWithin * size);
+    const double span = equation.to - equation.from;
+    if (any && size > 0.0) {
+        for (int32_t i = 0; i <= Samples;) {
+            if (!Sampled[i].good) {
+                i++;
+                continue;
+            }
+            int32_t j = i;
+            while (j < Samples && Sampled[j + 1].good) j++;
+            const Sample from = i > 0 ? Edge(equation, letters, Sampled[i], Sampled[i - 1], sums) : Sampled[i];
+            const Sample to = j < Samples ? Edge(equation, letters, Sampled[j], Sampled[j + 1], sums) : Sampled[j];
+            if (from.t < Sampled[i].t) Refine(equation, letters, from, Sampled[i], span, size, sums);
+            for (int32_t k = i; k < j; k++) Refine(equation, letters, Sampled[k], Sampled[k + 1], span, size, sums);
+            if (Sampled[j].t < to.t) Refine(equation, letters, Sampled[j], to, span, size, sums);
+            i = j + 1;
+        }
+    }
+    figures.hasLength = static_cast<unsigned char>(!sums.runsOff && !sums.unsettled);
+    figures.lengthLow = sums.length;
+    figures.lengthHigh = sums.length + 3.0 * sums.lengthGain;
+    const double area = std::fabs(sums.area), bound = 3.0 * sums.areaGain;
+    figures.areaLow = area > bound ? area - bound : 0.0;
+    figures.areaHigh = area + bound;
+    if (!figures.hasLength || !(size > 0.0)) return;
+    if (equation.form == PolarForm) {
+        figures.area = SweptTypedArea;
+    } else if (figures.closed && figures.undefinedStretches == 0) {
+        const int32_t n = segments < 3 ? 3 : segments > MaxPolygon / 2 ? MaxPolygon / 2 : segments;
+        if (Simple(equation, letters, n) && Simple(equation, letters, 2 * n)) figures.area = EnclosedTypedArea;
+    }
+}

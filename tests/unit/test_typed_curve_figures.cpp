@@ -1,0 +1,70 @@
+// What the panel tells of a typed curve, against figures worked by hand
+// (each checked to 30 digits by quadrature): the length, the area where one
+// is defined, closed or open, and the stretches without a value.
+#include "scene/scene_parameters.h"
+#include "scene/scene_table.h"
+#include "scene/typed_curve_figures_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct FigureCase {
+    const char* text;
+    const char* line;         // closed or open, the length, the area
+    const char* stretches;    // "" for none
+};
+
+// The one-variable forms at their letters 1 and the start's 1000 segments.
+const FigureCase Cases[] = {
+    // 4*pi both.
+    {"x = 2cos(t), y = 2sin(t)", "Closed, length 12.57, enclosed area 12.57", ""},
+    // Clockwise, the same area: pi.
+    {"x = cos(t), y = -sin(t)", "Closed, length 6.283, enclosed area 3.142", ""},
+    // Length 8, swept area 3*pi/2 = 4.71239.
+    {"r = 1 + cos(t)", "Closed, length 8.000, swept area 4.712", ""},
+    // Length 6, area 3*pi/8 = 1.178097; cusps at the ends.
+    {"x = cos(t)^3, y = sin(t)^3", "Closed, length 6.000, enclosed area 1.178", ""},
+    // 8 E(3/4) = 9.688448; area 2*pi.
+    {"x = 2cos(t), y = sin(t)", "Closed, length 9.688, enclosed area 6.283", ""},
+    // Three petals over 0 .. pi, ending where it began: swept pi/4 = 0.785398,
+    // length integral of sqrt(cos^2 3t + 9 sin^2 3t) = 6.682447.
+    {"r = cos(3t), t = 0 .. pi", "Closed, length 6.682, swept area 0.7854", ""},
+    // (2 sqrt 5 + asinh 2) / 4 = 1.478943.
+    {"y = x^2, x = 0 .. 1", "Open, length 1.479", ""},
+    {"x = t, y = t, t = 0 .. 1", "Open, length 1.414", ""},
+    {"x = 0, y = 0", "A single point: length 0, no area", ""},
+    // Out and back along the same segment: closed, no inside.
+    {"x = cos(t), y = 0", "Closed, length 4.000, no area: it crosses or touches itself", ""},
+    // The figure eight: integral of sqrt(cos^2 t + 4 cos^2 2t) = 9.429431.
+    {"x = sin(t), y = sin(2t)", "Closed, length 9.429, no area: it crosses or touches itself", ""},
+    // The mirror of y = x^2 over 0 .. 1, its slope infinite at 0.
+    {"y = sqrt(x), x = -1 .. 1", "Open, length 1.479", "Not defined for x in 1 stretch"},
+    // Lemniscate: length 2 * integral over -pi/4 .. pi/4 of 1/sqrt(cos 2t)
+    // = 5.244115, swept area 1; no value over two quarter turns.
+    {"r = sqrt(cos(2t))", "Closed, length 5.244, swept area 1.000", "Not defined for t in 2 stretches"},
+    // Through a pole: no length to tell.
+    {"y = 1/x", "Open, no length: it runs past 1e6 or to a pole", "Not defined for x in 1 stretch"},
+    {"y = tan(x)", "Open, no length: it runs past 1e6 or to a pole", ""},
+    {"y = ln(-1)", "Not defined anywhere over its range", ""},
+};
+
+TEST(TypedCurveFigures, PanelLinesMatchTheFiguresWorkedByHand) {
+    for (const FigureCase& c : Cases) {
+        Equation equation;
+        EquationError error;
+        ASSERT_EQ(CompileEquation(c.text, equation, error), 1) << c.text << ": " << error.message;
+        float values[MaxSceneParameters] = {1, 1, 1, 1, 1, 1, 1000, 200};
+        SceneTexts texts = {};
+        DescribeTypedCurveFigures(equation, values, texts);
+        std::string lines;
+        for (int i = 0; i < texts.meaningCount; i++) lines += std::string(texts.meaning[i]) + "|";
+        std::string expected = c.line[0] ? std::string(c.line) + "|" : "";
+        if (c.stretches[0]) expected += std::string(c.stretches) + "|";
+        EXPECT_EQ(lines, expected) << c.text;
+    }
+}
+
+}  // namespace
