@@ -19,6 +19,7 @@
 #include "curves/typed_curve.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 namespace {
@@ -59,6 +60,9 @@ double Fan(const Sample& a, const Sample& b) { return 0.5 * (a.x * b.y - b.x * a
 
 struct Sums {
     double length, lengthGain, area, areaGain;
+    double endAllowance;  // what a piece may go on for past its last point with a value
+    double endArea;       // and what it may sweep
+    double fanMagnitude;  // the triangles' areas summed without their signs
     int64_t refinements;
     unsigned char runsOff;    // a point on the way has no value or is beyond the bound
     unsigned char unsettled;  // the refinements ran out
@@ -92,6 +96,7 @@ void Refine(const Equation& equation, const double* letters, const Sample& a, co
             sums.length += halves;
             sums.lengthGain += gain;
             sums.area += fans;
+            sums.fanMagnitude += std::fabs(Fan(p.a, m)) + std::fabs(Fan(m, p.b));
             sums.areaGain += areaGain;
             continue;
         }
@@ -100,15 +105,36 @@ void Refine(const Equation& equation, const double* letters, const Sample& a, co
     }
 }
 
-// From good to bad, the last point with a value.
+// From good to bad, the last point with a value. The curve may go on to the
+// bad side's limit (r = sqrt(cos(2t)) into the origin) as far again as it
+// went over the last bisections, where its value was already tiny: the
+// distance from the good point 8 bisections back (256 times as far from the
+// end in t; at least 15 times the rest of the way where it moves as the root
+// of the distance, as a curve does where its value ends) is added to the
+// length's bound.
 Sample Edge(const Equation& equation, const double* letters, Sample good, Sample bad, Sums& sums) {
+    Sample goods[9] = {good};
+    int count = 1;
     for (int k = 0; k < Bisections; k++) {
         const double t = good.t + (bad.t - good.t) * 0.5;
         if (t == good.t || t == bad.t) break;
         const Sample m = SampleAt(equation, letters, t);
-        (m.good ? good : bad) = m;
+        if (!m.good) {
+            bad = m;
+            continue;
+        }
+        good = m;
+        if (count == 9) {
+            for (int i = 0; i < 8; i++) goods[i] = goods[i + 1];
+            count = 8;
+        }
+        goods[count++] = good;
     }
     if (bad.finite) sums.runsOff = 1;
+    // And the sliver from the origin that piece may sweep.
+    const double rest = Chord(goods[0], good), reach = std::sqrt(good.x * good.x + good.y * good.y);
+    sums.endAllowance += rest;
+    sums.endArea += 0.5 * rest * (reach + rest);
     return good;
 }
 
@@ -217,9 +243,12 @@ void TypedCurveFiguresOf(const Equation& equation, const double* letters, int32_
         }
     }
     figures.hasLength = static_cast<unsigned char>(!sums.runsOff && !sums.unsettled);
-    figures.lengthLow = sums.length;
-    figures.lengthHigh = sums.length + 3.0 * sums.lengthGain;
-    const double area = std::fabs(sums.area), bound = 3.0 * sums.areaGain;
+    // Each chord within 3 ulps, each sum within an ulp of what it adds to.
+    const double rounding = 4.0 * DBL_EPSILON * double(sums.refinements + Samples + 1);
+    figures.lengthLow = sums.length * (1.0 - rounding);
+    figures.lengthHigh = (sums.length + 3.0 * sums.lengthGain + sums.endAllowance) * (1.0 + rounding);
+    const double area = std::fabs(sums.area);
+    const double bound = 3.0 * sums.areaGain + rounding * sums.fanMagnitude + sums.endArea;
     figures.areaLow = area > bound ? area - bound : 0.0;
     figures.areaHigh = area + bound;
     if (!figures.hasLength || !(size > 0.0)) return;

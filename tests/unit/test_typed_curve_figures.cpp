@@ -1,6 +1,7 @@
 // What the panel tells of a typed curve, against figures worked by hand
 // (each checked to 30 digits by quadrature): the length, the area where one
 // is defined, closed or open, and the stretches without a value.
+#include "curves/typed_curve_figures.h"
 #include "scene/scene_parameters.h"
 #include "scene/scene_table.h"
 #include "scene/typed_curve_figures_texts.h"
@@ -64,6 +65,49 @@ TEST(TypedCurveFigures, PanelLinesMatchTheFiguresWorkedByHand) {
         std::string expected = c.line[0] ? std::string(c.line) + "|" : "";
         if (c.stretches[0]) expected += std::string(c.stretches) + "|";
         EXPECT_EQ(lines, expected) << c.text;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+struct BoundCase {
+    const char* text;
+    double length, area;  // worked by hand, to 16 digits; area 0 where none
+};
+
+const BoundCase Bounds[] = {
+    {"x = 2cos(t), y = 2sin(t)", 12.56637061435917, 12.56637061435917},
+    {"r = 1 + cos(t)", 8.0, 4.712388980384690},
+    {"x = cos(t)^3, y = sin(t)^3", 6.0, 1.178097245096172},
+    {"x = 2cos(t), y = sin(t)", 9.688448220547676, 6.283185307179586},
+    {"r = cos(3t), t = 0 .. pi", 6.682446610277629, 0.7853981633974483},
+    {"y = sqrt(x), x = -1 .. 1", 1.478942857544597, 0.0},
+    {"r = sqrt(cos(2t))", 5.244115108584238, 1.0},
+    {"x = cos(t), y = 0", 4.0, 0.0},
+};
+
+// The bounds hold the true figure and are far narrower than the digits shown.
+TEST(TypedCurveFigures, BoundsHoldTheTrueFigures) {
+    for (const BoundCase& c : Bounds) {
+        Equation equation;
+        EquationError error;
+        ASSERT_EQ(CompileEquation(c.text, equation, error), 1) << c.text;
+        const double ones[EquationLetters] = {1, 1, 1, 1, 1, 1};
+        TypedCurveFigures f;
+        TypedCurveFiguresOf(equation, ones, 1000, f);
+        ASSERT_EQ(f.hasLength, 1) << c.text;
+        EXPECT_LE(f.lengthLow, c.length) << c.text;
+        EXPECT_GE(f.lengthHigh, c.length) << c.text;
+        EXPECT_LT(f.lengthHigh - f.lengthLow, 1e-6 * c.length) << c.text;
+        if (c.area == 0.0) {
+            EXPECT_EQ(f.area, NoTypedArea) << c.text;
+            continue;
+        }
+        EXPECT_LE(f.areaLow, c.area) << c.text;
+        EXPECT_GE(f.areaHigh, c.area) << c.text;
+        EXPECT_LT(f.areaHigh - f.areaLow, 1e-6 * c.area) << c.text;
     }
 }
 
