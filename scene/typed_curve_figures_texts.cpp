@@ -20,7 +20,7 @@ struct Worked {
     unsigned char valid;
     char text[EquationMaxText + 1];
     float letters[EquationLetters];
-    float segments;
+    float segments, cells;
     TypedCurveFigures figures;
 };
 Worked Last;
@@ -28,15 +28,20 @@ Worked Last;
 const TypedCurveFigures& FiguresFor(const Equation& equation, const float* values) {
     const float* letters = values + TypedCurveLetterFirst;
     if (Last.valid && std::strcmp(Last.text, equation.text) == 0 &&
-        std::memcmp(Last.letters, letters, sizeof Last.letters) == 0 && Last.segments == values[TypedCurveSegments])
+        std::memcmp(Last.letters, letters, sizeof Last.letters) == 0 && Last.segments == values[TypedCurveSegments] &&
+        Last.cells == values[TypedCurveCells])
         return Last.figures;
     double run[EquationLetters];
     for (int i = 0; i < EquationLetters; i++) run[i] = double(letters[i]);
-    TypedCurveFiguresOf(equation, run, int32_t(values[TypedCurveSegments]), Last.figures);
+    if (equation.form == ImplicitForm)
+        ImplicitCurveFiguresOf(equation, run, int32_t(values[TypedCurveCells]), Last.figures);
+    else
+        TypedCurveFiguresOf(equation, run, int32_t(values[TypedCurveSegments]), Last.figures);
     Last.valid = 1;
     std::snprintf(Last.text, sizeof Last.text, "%s", equation.text);
     std::memcpy(Last.letters, letters, sizeof Last.letters);
     Last.segments = values[TypedCurveSegments];
+    Last.cells = values[TypedCurveCells];
     return Last.figures;
 }
 
@@ -60,12 +65,33 @@ void AddLine(SceneTexts& texts, const char* line) {
         std::snprintf(texts.meaning[texts.meaningCount++], sizeof texts.meaning[0], "%.*s", Columns, line);
 }
 
+// "1 piece, closed", "3 pieces: 2 closed, 1 open", then the length.
+void DescribePieces(const TypedCurveFigures& f, SceneTexts& texts) {
+    if (f.empty) return AddLine(texts, "No piece of the curve in its range");
+    char pieces[64];
+    const int open = int(f.pieces - f.closedPieces);
+    if (f.pieces == 1)
+        std::snprintf(pieces, sizeof pieces, "1 piece, %s", f.closed ? "closed" : "open");
+    else if (open == 0 || f.closedPieces == 0)
+        std::snprintf(pieces, sizeof pieces, "%d pieces, all %s", int(f.pieces), open ? "open" : "closed");
+    else
+        std::snprintf(pieces, sizeof pieces, "%d pieces: %d closed, %d open", int(f.pieces), int(f.closedPieces), open);
+    char line[160];
+    if (f.hasLength) {
+        const Number length = Significant(f.lengthLow, f.lengthHigh);
+        std::snprintf(line, sizeof line, "%s, length %s", pieces, length.text);
+    } else {
+        std::snprintf(line, sizeof line, "%s, length not settled at these cells", pieces);
+    }
+    AddLine(texts, line);
+}
+
 }  // namespace
 
 void DescribeTypedCurveFigures(const Equation& equation, const float* values, SceneTexts& texts) {
-    if (equation.form == ImplicitForm) return;
     const TypedCurveFigures& f = FiguresFor(equation, values);
     char line[160];
+    if (equation.form == ImplicitForm) return DescribePieces(f, texts);
     if (f.empty) return AddLine(texts, "Not defined anywhere over its range");
     if (f.point) {
         std::snprintf(line, sizeof line, "A single point: length 0, no area");

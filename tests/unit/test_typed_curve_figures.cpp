@@ -50,6 +50,15 @@ const FigureCase Cases[] = {
     {"y = 1/x", "Open, no length: it runs past 1e6 or to a pole", "Not defined for x in 1 stretch"},
     {"y = tan(x)", "Open, no length: it runs past 1e6 or to a pole", ""},
     {"y = ln(-1)", "Not defined anywhere over its range", ""},
+    // The implicit form at 200 cells: a circle of radius 2, 4*pi.
+    {"x^2 + y^2 = 4", "1 piece, closed, length 12.57", ""},
+    // Two circles, radius 1 and 0.5: 3*pi = 9.424778.
+    {"(x^2 + y^2 - 1)*((x - 3)^2 + y^2 - 0.25) = 0", "2 pieces, all closed, length 9.425", ""},
+    // From (-2.9, -3) to (3.1, 3): 6 * sqrt 2 = 8.485281.
+    {"x - y = 0.1", "1 piece, open, length 8.485", ""},
+    // Radius 4 cut by y = -3 .. 3 into two arcs of 8 asin(3/4) = 6.784495.
+    {"x^2 + y^2 = 16, x = -5 .. 5", "2 pieces, all open, length 13.57", ""},
+    {"x^2 + y^2 = -1", "No piece of the curve in its range", ""},
 };
 
 TEST(TypedCurveFigures, PanelLinesMatchTheFiguresWorkedByHand) {
@@ -86,9 +95,13 @@ const BoundCase Bounds[] = {
     {"y = sqrt(x), x = -1 .. 1", 1.478942857544597, 0.0},
     {"r = sqrt(cos(2t))", 5.244115108584238, 1.0},
     {"x = cos(t), y = 0", 4.0, 0.0},
+    {"x^2 + y^2 = 4", 12.56637061435917, 0.0},
+    {"(x^2 + y^2 - 1)*((x - 3)^2 + y^2 - 0.25) = 0", 9.424777960769380, 0.0},
+    {"x^2 + y^2 = 16, x = -5 .. 5", 13.56899326370370, 0.0},
 };
 
-// The bounds hold the true figure and are far narrower than the digits shown.
+// The bounds hold the true figure and are far narrower than the digits shown
+// (the implicit form's at 200 cells a hundredth of its last digit).
 TEST(TypedCurveFigures, BoundsHoldTheTrueFigures) {
     for (const BoundCase& c : Bounds) {
         Equation equation;
@@ -96,11 +109,14 @@ TEST(TypedCurveFigures, BoundsHoldTheTrueFigures) {
         ASSERT_EQ(CompileEquation(c.text, equation, error), 1) << c.text;
         const double ones[EquationLetters] = {1, 1, 1, 1, 1, 1};
         TypedCurveFigures f;
-        TypedCurveFiguresOf(equation, ones, 1000, f);
+        if (equation.form == ImplicitForm)
+            ImplicitCurveFiguresOf(equation, ones, 200, f);
+        else
+            TypedCurveFiguresOf(equation, ones, 1000, f);
         ASSERT_EQ(f.hasLength, 1) << c.text;
         EXPECT_LE(f.lengthLow, c.length) << c.text;
         EXPECT_GE(f.lengthHigh, c.length) << c.text;
-        EXPECT_LT(f.lengthHigh - f.lengthLow, 1e-6 * c.length) << c.text;
+        EXPECT_LT(f.lengthHigh - f.lengthLow, (equation.form == ImplicitForm ? 1e-5 : 1e-6) * c.length) << c.text;
         if (c.area == 0.0) {
             EXPECT_EQ(f.area, NoTypedArea) << c.text;
             continue;
