@@ -3,17 +3,18 @@
 // The range is sampled at 4096 steps; the runs of points with no value are
 // the stretches where the curve is not defined, and each piece between them
 // has its ends found by bisection to the last point with a value. Over each
-// piece the inscribed polygon is refined panel by panel: a panel is halved
-// while the two halves' chords are longer than its own chord by more than its
-// share of 1e-8 of the curve's size, or their triangles from the origin differ
-// from its own by more than that share of the size squared. The polygon's
-// length is a lower bound of the curve's; on a smooth arc the halves fall
-// short of the curve by a third of what they gain over the chord, so three
-// times that gain bounds what is left (a square root's end, where the slope
-// is infinite, gains less but is halved until its panel is far below the
-// tolerance). The triangles from the origin sum to the enclosed area of a
-// closed curve (Green's theorem on the polygon) and, for a polar curve, to
-// the swept area 1/2 * integral of r^2 dt, bounded the same way.
+// piece the inscribed polygon is refined panel by panel: the polygons of 1,
+// 2 and 4 chords over a panel, whose error on a smooth arc goes as the
+// square of the chord, give two of Richardson's extrapolations, and the
+// panel is halved while they differ by more than its share of 1e-8 of the
+// curve's size (for the areas, of the size squared). On a smooth arc the
+// finer errs by a fifteenth of that difference; three times the difference
+// is taken as its bound, which still holds at a corner (a sixth of the
+// error left) and where the slope is infinite, as at a square root's end
+// (2.4 times the difference). The inscribed polygon's length is a lower
+// bound besides. The triangles from the origin sum to the enclosed area of
+// a closed curve (Green's theorem on the polygon) and, for a polar curve,
+// to the swept area 1/2 * integral of r^2 dt.
 #include "curves/typed_curve_figures.h"
 
 #include "curves/typed_curve.h"
@@ -59,7 +60,7 @@ double Chord(const Sample& a, const Sample& b) {
 double Fan(const Sample& a, const Sample& b) { return 0.5 * (a.x * b.y - b.x * a.y); }
 
 struct Sums {
-    double length, lengthGain, area, areaGain;
+    double length, polygon, lengthError, area, areaError;
     double endAllowance;  // what a piece may go on for past its last point with a value
     double endArea;       // and what it may sweep
     double fanMagnitude;  // the triangles' areas summed without their signs
@@ -68,40 +69,63 @@ struct Sums {
     unsigned char unsettled;  // the refinements ran out
 };
 
-// One panel of a piece, halved while it gains; width over the range's.
+// Richardson's step: polygons of 1, 2 and 4 chords over a panel (the same
+// for the triangles' sums) err as the square of the chord on a smooth arc.
+struct Extrapolated {
+    double value, error;
+};
+Extrapolated Extrapolate(double one, double two, double four) {
+    const double coarse = two + (two - one) / 3.0, fine = four + (four - two) / 3.0;
+    return {fine, std::fabs(fine - coarse)};
+}
+
+Sample Middle(const Equation& equation, const double* letters, const Sample& a, const Sample& b, Sums& sums) {
+    sums.refinements++;
+    return SampleAt(equation, letters, a.t + (b.t - a.t) * 0.5);
+}
+
+// One panel of a piece, halved until its two extrapolations agree within its
+// share of the tolerance; span: the range's width.
 void Refine(const Equation& equation, const double* letters, const Sample& a, const Sample& b, double span,
             double size, Sums& sums) {
     struct Pending {
-        Sample a, b;
+        Sample a, m, b;
         int depth;
     };
     Pending stack[MaxDepth + 2];
     int top = 0;
-    stack[top++] = {a, b, 0};
+    stack[top++] = {a, Middle(equation, letters, a, b, sums), b, 0};
     while (top > 0) {
         const Pending p = stack[--top];
-        const Sample m = SampleAt(equation, letters, p.a.t + (p.b.t - p.a.t) * 0.5);
-        sums.refinements++;
-        if (!m.good) {
+        if (!p.m.good) {
             sums.runsOff = 1;
             continue;
         }
-        const double chord = Chord(p.a, p.b), halves = Chord(p.a, m) + Chord(m, p.b);
-        const double fan = Fan(p.a, p.b), fans = Fan(p.a, m) + Fan(m, p.b);
-        const double share = Tolerance * size * ((p.b.t - p.a.t) / span);
-        const double gain = halves - chord > 0.0 ? halves - chord : 0.0, areaGain = std::fabs(fans - fan);
-        const bool settled = gain <= share && areaGain <= share * size;
-        if (settled || p.depth >= MaxDepth || sums.refinements >= MaxRefinements) {
-            if (!settled) sums.unsettled = 1;
-            sums.length += halves;
-            sums.lengthGain += gain;
-            sums.area += fans;
-            sums.fanMagnitude += std::fabs(Fan(p.a, m)) + std::fabs(Fan(m, p.b));
-            sums.areaGain += areaGain;
+        const Sample q = Middle(equation, letters, p.a, p.m, sums), r = Middle(equation, letters, p.m, p.b, sums);
+        if (!q.good || !r.good) {
+            sums.runsOff = 1;
             continue;
         }
-        stack[top++] = {m, p.b, p.depth + 1};
-        stack[top++] = {p.a, m, p.depth + 1};
+        const double four = Chord(p.a, q) + Chord(q, p.m) + Chord(p.m, r) + Chord(r, p.b);
+        const Extrapolated length =
+            Extrapolate(Chord(p.a, p.b), Chord(p.a, p.m) + Chord(p.m, p.b), four);
+        const double fans = Fan(p.a, q) + Fan(q, p.m) + Fan(p.m, r) + Fan(r, p.b);
+        const Extrapolated area = Extrapolate(Fan(p.a, p.b), Fan(p.a, p.m) + Fan(p.m, p.b), fans);
+        const double share = Tolerance * size * ((p.b.t - p.a.t) / span);
+        const bool settled = length.error <= share && area.error <= share * size;
+        if (settled || p.depth >= MaxDepth || sums.refinements >= MaxRefinements) {
+            if (!settled) sums.unsettled = 1;
+            sums.length += length.value;
+            sums.polygon += four;
+            sums.lengthError += length.error;
+            sums.area += area.value;
+            sums.areaError += area.error;
+            sums.fanMagnitude += std::fabs(Fan(p.a, q)) + std::fabs(Fan(q, p.m)) + std::fabs(Fan(p.m, r)) +
+                                 std::fabs(Fan(r, p.b));
+            continue;
+        }
+        stack[top++] = {p.m, r, p.b, p.depth + 1};
+        stack[top++] = {p.a, q, p.m, p.depth + 1};
     }
 }
 
@@ -245,12 +269,14 @@ void TypedCurveFiguresOf(const Equation& equation, const double* letters, int32_
     figures.hasLength = static_cast<unsigned char>(!sums.runsOff && !sums.unsettled);
     // Each chord within 3 ulps, each sum within an ulp of what it adds to.
     const double rounding = 4.0 * DBL_EPSILON * double(sums.refinements + Samples + 1);
-    figures.lengthLow = sums.length * (1.0 - rounding);
-    figures.lengthHigh = (sums.length + 3.0 * sums.lengthGain + sums.endAllowance) * (1.0 + rounding);
+    // The inscribed polygon is never longer than the curve.
+    const double bound = 3.0 * sums.lengthError;
+    figures.lengthLow = std::max(sums.polygon, sums.length - bound) * (1.0 - rounding);
+    figures.lengthHigh = (sums.length + bound + sums.endAllowance) * (1.0 + rounding);
     const double area = std::fabs(sums.area);
-    const double bound = 3.0 * sums.areaGain + rounding * sums.fanMagnitude + sums.endArea;
-    figures.areaLow = area > bound ? area - bound : 0.0;
-    figures.areaHigh = area + bound;
+    const double areaBound = 3.0 * sums.areaError + rounding * sums.fanMagnitude + sums.endArea;
+    figures.areaLow = area > areaBound ? area - areaBound : 0.0;
+    figures.areaHigh = area + areaBound;
     if (!figures.hasLength || !(size > 0.0)) return;
     if (equation.form == PolarForm) {
         figures.area = SweptTypedArea;
