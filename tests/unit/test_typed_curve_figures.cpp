@@ -95,6 +95,10 @@ const BoundCase Bounds[] = {
     {"y = sqrt(x), x = -1 .. 1", 1.478942857544597, 0.0},
     {"r = sqrt(cos(2t))", 5.244115108584238, 1.0},
     {"x = cos(t), y = 0", 4.0, 0.0},
+    // Each petal swept twice: 6.25 pi / 2; the length by quadrature at 20 digits.
+    {"r = 2.5cos(3t)", 33.41223305138815, 9.817477042468103},
+    // The butterfly over 12 pi, both by quadrature at 20 digits.
+    {"r = 0.6(e^sin(t) - 2cos(4t) + sin((2t - pi)/24)^5), t = 0 .. 12pi", 130.2531167002493, 36.46975841481822},
     {"x^2 + y^2 = 4", 12.56637061435917, 0.0},
     {"(x^2 + y^2 - 1)*((x - 3)^2 + y^2 - 0.25) = 0", 9.424777960769380, 0.0},
     {"x^2 + y^2 = 16, x = -5 .. 5", 13.56899326370370, 0.0},
