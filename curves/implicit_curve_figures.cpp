@@ -8,39 +8,48 @@
 
 namespace {
 
-constexpr int32_t MaxVertices = 1 << 17;
-constexpr int32_t MaxPieces = 4096;
+// Enough for the examples many times over at the cap's cells; a curve with
+// more is still counted, but not measured.
+constexpr int32_t MaxVertices = 1 << 15;
+constexpr int32_t MaxPieces = 1024;
 constexpr int MaxHalvings = 16;
 
 struct Strips {
     double x[MaxVertices], y[MaxVertices];
     int32_t used;
-    int32_t start[MaxPieces + 1];  // piece k's vertices from start[k] to start[k + 1]
-    int32_t pieces;
-    unsigned char full;
+    int32_t start[MaxPieces + 1];  // kept piece k's vertices from start[k] to start[k + 1]
+    int32_t kept;
+    unsigned char full;  // a piece was not kept
+    // The strip being traced: its count, first and last vertex.
+    int32_t count;
+    double firstX, firstY, lastX, lastY;
+    int32_t pieces, closed;
 };
 Strips Traced;
 
 void Vertex(void*, double x, double y) {
-    if (Traced.used == MaxVertices) {
-        Traced.full = 1;
-        return;
+    if (Traced.count++ == 0) Traced.firstX = x, Traced.firstY = y;
+    Traced.lastX = x, Traced.lastY = y;
+    if (Traced.used < MaxVertices) {
+        Traced.x[Traced.used] = x;
+        Traced.y[Traced.used] = y;
     }
-    Traced.x[Traced.used] = x;
-    Traced.y[Traced.used++] = y;
+    Traced.used++;
 }
 
+// A piece has a segment at least; a closed one ends where it began.
 void End(void*) {
-    if (Traced.used - Traced.start[Traced.pieces] < 2) {
-        Traced.used = Traced.start[Traced.pieces];
-        return;
+    const int32_t from = Traced.start[Traced.kept];
+    if (Traced.count >= 2) {
+        Traced.pieces++;
+        Traced.closed += Traced.count >= 4 && Traced.firstX == Traced.lastX && Traced.firstY == Traced.lastY;
+        if (Traced.used <= MaxVertices && Traced.kept < MaxPieces)
+            Traced.start[++Traced.kept] = Traced.used;
+        else
+            Traced.full = 1;
     }
-    if (Traced.pieces == MaxPieces) {
-        Traced.full = 1;
-        Traced.used = Traced.start[Traced.pieces];
-        return;
-    }
-    Traced.start[++Traced.pieces] = Traced.used;
+    if (Traced.start[Traced.kept] != Traced.used) Traced.used = from;
+    Traced.count = 0;
 }
 
 struct Curve {
@@ -104,7 +113,7 @@ bool Refine(const Curve& c, At a, At b, Sums& sums) {
         At a, b;
         int depth;
     };
-    Pending stack[MaxHalvings + 2];
+    static Pending stack[MaxHalvings + 2];
     int top = 0;
     stack[top++] = {a, b, 0};
     while (top > 0) {
@@ -134,27 +143,24 @@ bool Refine(const Curve& c, At a, At b, Sums& sums) {
 void ImplicitCurveFiguresOf(const Equation& equation, const double* letters, int32_t cells,
                             TypedCurveFigures& figures) {
     figures = {};
-    Traced.used = 0;
-    Traced.pieces = 0;
+    Traced.used = Traced.kept = Traced.count = Traced.pieces = Traced.closed = 0;
     Traced.full = 0;
     Traced.start[0] = 0;
     TraceImplicitCurve(equation, letters, cells, {Vertex, End, nullptr});
     figures.pieces = Traced.pieces;
+    figures.closedPieces = Traced.closed;
     figures.empty = static_cast<unsigned char>(Traced.pieces == 0);
     const int32_t columns = cells < 1 ? 1 : cells > MaxTypedCells ? MaxTypedCells : cells;
     const Curve curve = {equation, letters, (equation.to - equation.from) / columns};
     bool measured = !Traced.full;
     Sums sums = {};
-    for (int32_t k = 0; k < Traced.pieces; k++) {
+    for (int32_t k = 0; k < Traced.kept && measured; k++) {
         const int32_t first = Traced.start[k], last = Traced.start[k + 1] - 1;
-        const bool closed =
-            last - first >= 3 && Traced.x[first] == Traced.x[last] && Traced.y[first] == Traced.y[last];
-        figures.closedPieces += closed;
         for (int32_t v = first; v <= last && measured; v++) measured = Project(curve, Traced.x[v], Traced.y[v]);
         for (int32_t v = first; v < last && measured; v++)
             measured = Refine(curve, {Traced.x[v], Traced.y[v]}, {Traced.x[v + 1], Traced.y[v + 1]}, sums);
     }
-    figures.closed = static_cast<unsigned char>(Traced.pieces > 0 && figures.closedPieces == Traced.pieces);
+    figures.closed = static_cast<unsigned char>(Traced.pieces > 0 && Traced.closed == Traced.pieces);
     figures.hasLength = static_cast<unsigned char>(measured && Traced.pieces > 0);
     const double rounding = 4.0 * DBL_EPSILON * double(sums.chords + 1);
     figures.lengthLow = sums.length * (1.0 - rounding);

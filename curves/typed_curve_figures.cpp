@@ -92,7 +92,7 @@ void Refine(const Equation& equation, const double* letters, const Sample& a, co
         Sample a, m, b;
         int depth;
     };
-    Pending stack[MaxDepth + 2];
+    static Pending stack[MaxDepth + 2];  // off the page's small stack
     int top = 0;
     stack[top++] = {a, Middle(equation, letters, a, b, sums), b, 0};
     while (top > 0) {

@@ -81,7 +81,7 @@ void DescribePieces(const TypedCurveFigures& f, SceneTexts& texts) {
         const Number length = Significant(f.lengthLow, f.lengthHigh);
         std::snprintf(line, sizeof line, "%s, length %s", pieces, length.text);
     } else {
-        std::snprintf(line, sizeof line, "%s, length not settled at these cells", pieces);
+        std::snprintf(line, sizeof line, "%s, no length found at these cells", pieces);
     }
     AddLine(texts, line);
 }
