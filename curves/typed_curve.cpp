@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int32_t MaxTypedSegments = 20000;
 constexpr int JumpHalvings = 16;
 
 struct TypedPoint {

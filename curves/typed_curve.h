@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+constexpr int32_t MaxTypedSegments = 20000;
+
 // letters[EquationLetters]: the values of a b c d k m. segments is held to
 // 1 ... 20000 and cells to 1 ... 800; every vertex is finite and within 1e6
 // of the origin in x and y (docs/typed-curve-drawing.md).

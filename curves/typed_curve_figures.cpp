@@ -9,14 +9,15 @@
 // panel is halved while they differ by more than its share of 1e-8 of the
 // curve's size (for the areas, of the size squared). On a smooth arc the
 // finer errs by a fifteenth of that difference; three times the difference
-// is taken as its bound, which still holds at a corner (a sixth of the
+// is taken as its bound, which still holds at a corner (three times the
 // error left) and where the slope is infinite, as at a square root's end
-// (2.4 times the difference). The inscribed polygon's length is a lower
+// (1.2 times). The inscribed polygon's length is a lower
 // bound besides. The triangles from the origin sum to the enclosed area of
 // a closed curve (Green's theorem on the polygon) and, for a polar curve,
 // to the swept area 1/2 * integral of r^2 dt.
 #include "curves/typed_curve_figures.h"
 
+#include "curves/polygon_crossing.h"
 #include "curves/typed_curve.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ constexpr int MaxDepth = 60;
 constexpr int64_t MaxRefinements = int64_t(1) << 21;
 constexpr double Tolerance = 1e-8;  // of the size, and of its square for areas
 constexpr double MeetWithin = 1e-9; // of the size: the ends meet
-constexpr int32_t MaxPolygon = 40000;
+constexpr int32_t MaxPolygon = 2 * MaxTypedSegments;
 
 struct Sample {
     double t, x, y;
@@ -162,64 +163,15 @@ Sample Edge(const Equation& equation, const double* letters, Sample good, Sample
     return good;
 }
 
-// The polygon of n segments as the drawing's, its last point put on its first.
-double PolygonX[MaxPolygon + 1], PolygonY[MaxPolygon + 1];
-int32_t Order[MaxPolygon];
+// The polygon of n segments at the drawing's parameters.
+double PolygonX[MaxPolygon], PolygonY[MaxPolygon];
 
-double Orientation(int32_t a, int32_t b, int32_t c) {
-    return (PolygonX[b] - PolygonX[a]) * (PolygonY[c] - PolygonY[a]) -
-           (PolygonY[b] - PolygonY[a]) * (PolygonX[c] - PolygonX[a]);
-}
-
-bool Within(int32_t a, int32_t b, int32_t p) {
-    return std::min(PolygonX[a], PolygonX[b]) <= PolygonX[p] && PolygonX[p] <= std::max(PolygonX[a], PolygonX[b]) &&
-           std::min(PolygonY[a], PolygonY[b]) <= PolygonY[p] && PolygonY[p] <= std::max(PolygonY[a], PolygonY[b]);
-}
-
-int Sign(double v) { return (v > 0.0) - (v < 0.0); }
-
-int32_t Next(int32_t i, int32_t n) { return i + 1 == n ? 0 : i + 1; }
-
-// Segments i and j, from a point to the next, meet; adjacent ones only where
-// they fold back along each other.
-bool Meet(int32_t i, int32_t j, int32_t n) {
-    const int32_t a = i, b = Next(i, n), c = j, d = Next(j, n);
-    if (b == c || d == a) {
-        const int32_t shared = b == c ? b : a, p = b == c ? a : b, q = b == c ? d : c;
-        return Orientation(p, shared, q) == 0.0 &&
-               (PolygonX[p] - PolygonX[shared]) * (PolygonX[q] - PolygonX[shared]) +
-                       (PolygonY[p] - PolygonY[shared]) * (PolygonY[q] - PolygonY[shared]) >
-                   0.0;
-    }
-    const int o1 = Sign(Orientation(a, b, c)), o2 = Sign(Orientation(a, b, d));
-    const int o3 = Sign(Orientation(c, d, a)), o4 = Sign(Orientation(c, d, b));
-    if (o1 != o2 && o3 != o4) return true;
-    return (o1 == 0 && Within(a, b, c)) || (o2 == 0 && Within(a, b, d)) || (o3 == 0 && Within(c, d, a)) ||
-           (o4 == 0 && Within(c, d, b));
-}
-
-double Low(int32_t i, int32_t n) { return std::min(PolygonX[i], PolygonX[Next(i, n)]); }
-double High(int32_t i, int32_t n) { return std::max(PolygonX[i], PolygonX[Next(i, n)]); }
-
-// The closed polygon of n segments has every point and no two segments that
-// meet but at their shared ends: swept left to right by the segments' x.
+// The closed polygon of n segments has every point and crosses or touches
+// itself nowhere.
 bool Simple(const Equation& equation, const double* letters, int32_t n) {
-    for (int32_t i = 0; i < n; i++) {
-        if (!TypedCurvePoint(equation, letters, ParameterAt(equation, i, n), PolygonX[i], PolygonY[i]))
-            return false;
-        Order[i] = i;
-    }
-    std::sort(Order, Order + n, [n](int32_t a, int32_t b) {
-        const double la = Low(a, n), lb = Low(b, n);
-        return la < lb || (la == lb && a < b);
-    });
-    for (int32_t k = 0; k < n; k++) {
-        const int32_t i = Order[k];
-        const double high = High(i, n);
-        for (int32_t l = k + 1; l < n && Low(Order[l], n) <= high; l++)
-            if (Meet(i, Order[l], n)) return false;
-    }
-    return true;
+    for (int32_t i = 0; i < n; i++)
+        if (!TypedCurvePoint(equation, letters, ParameterAt(equation, i, n), PolygonX[i], PolygonY[i])) return false;
+    return ClosedPolygonIsSimple(PolygonX, PolygonY, n);
 }
 
 }  // namespace
@@ -281,7 +233,7 @@ void TypedCurveFiguresOf(const Equation& equation, const double* letters, int32_
     if (equation.form == PolarForm) {
         figures.area = SweptTypedArea;
     } else if (figures.closed && figures.undefinedStretches == 0) {
-        const int32_t n = segments < 3 ? 3 : segments > MaxPolygon / 2 ? MaxPolygon / 2 : segments;
+        const int32_t n = segments < 3 ? 3 : segments > MaxTypedSegments ? MaxTypedSegments : segments;
         if (Simple(equation, letters, n) && Simple(equation, letters, 2 * n)) figures.area = EnclosedTypedArea;
     }
 }

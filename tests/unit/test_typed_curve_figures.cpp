@@ -1,6 +1,7 @@
 // What the panel tells of a typed curve, against figures worked by hand
 // (each checked to 30 digits by quadrature): the length, the area where one
 // is defined, closed or open, and the stretches without a value.
+#include "curves/polygon_crossing.h"
 #include "curves/typed_curve_figures.h"
 #include "scene/scene_parameters.h"
 #include "scene/scene_table.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -129,6 +131,30 @@ TEST(TypedCurveFigures, BoundsHoldTheTrueFigures) {
         EXPECT_GE(f.areaHigh, c.area) << c.text;
         EXPECT_LT(f.areaHigh - f.areaLow, 1e-6 * c.area) << c.text;
     }
+}
+
+}  // namespace
+
+namespace {
+
+struct PolygonCase {
+    const char* what;
+    std::vector<double> x, y;
+    bool simple;
+};
+
+TEST(PolygonCrossing, TellsSimpleClosedPolygonsFromOthers) {
+    const PolygonCase cases[] = {
+        {"square", {0, 1, 1, 0}, {0, 0, 1, 1}, true},
+        {"square, clockwise", {0, 0, 1, 1}, {0, 1, 1, 0}, true},
+        {"bow tie", {0, 1, 1, 0}, {0, 1, 0, 1}, false},
+        {"out and back along one line", {1, 0, -1, 0}, {0, 0, 0, 0}, false},
+        {"a vertex on another segment", {0, 2, 2, 1, 1, 0}, {0, 0, 2, 0, 1, 1}, false},
+        {"a spike folding back at a vertex", {0, 2, 3, 2, 0}, {0, 0, 0, 0, 1}, false},
+        {"two points", {0, 1}, {0, 0}, false},
+    };
+    for (const PolygonCase& c : cases)
+        EXPECT_EQ(ClosedPolygonIsSimple(c.x.data(), c.y.data(), int32_t(c.x.size())), c.simple) << c.what;
 }
 
 }  // namespace
