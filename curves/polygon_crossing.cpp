@@ -45,6 +45,31 @@ bool Meet(int32_t i, int32_t j, int32_t n) {
 double Low(int32_t i, int32_t n) { return std::min(X[i], X[Next(i, n)]); }
 double High(int32_t i, int32_t n) { return std::max(X[i], X[Next(i, n)]); }
 
+bool Before(int32_t a, int32_t b, int32_t n) {
+    const double la = Low(a, n), lb = Low(b, n);
+    return la < lb || (la == lb && a < b);
+}
+
+// Heapsort of Order by the segments' left ends: small, and no heap memory.
+void SiftDown(int32_t root, int32_t count, int32_t n) {
+    for (;;) {
+        int32_t child = 2 * root + 1;
+        if (child >= count) return;
+        if (child + 1 < count && Before(Order[child], Order[child + 1], n)) child++;
+        if (!Before(Order[root], Order[child], n)) return;
+        std::swap(Order[root], Order[child]);
+        root = child;
+    }
+}
+
+void SortByLeftEnd(int32_t n) {
+    for (int32_t i = n / 2 - 1; i >= 0; i--) SiftDown(i, n, n);
+    for (int32_t end = n - 1; end > 0; end--) {
+        std::swap(Order[0], Order[end]);
+        SiftDown(0, end, n);
+    }
+}
+
 }  // namespace
 
 bool ClosedPolygonIsSimple(const double* x, const double* y, int32_t n) {
@@ -52,10 +77,7 @@ bool ClosedPolygonIsSimple(const double* x, const double* y, int32_t n) {
     X = x;
     Y = y;
     for (int32_t i = 0; i < n; i++) Order[i] = i;
-    std::sort(Order, Order + n, [n](int32_t a, int32_t b) {
-        const double la = Low(a, n), lb = Low(b, n);
-        return la < lb || (la == lb && a < b);
-    });
+    SortByLeftEnd(n);
     for (int32_t k = 0; k < n; k++) {
         const int32_t i = Order[k];
         const double high = High(i, n);
