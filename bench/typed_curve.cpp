@@ -114,8 +114,8 @@ void TypedCassini(benchmark::State& state) {
 
 // The explore panel's figures, worked out once for each step of a value:
 // the rose the scene starts with, the lemniscate with its ends where the
-// value stops, the butterfly over 12 pi, and the folium at the start's and
-// the cap's cells.
+// value stops, the butterfly over 12 pi, and the folium and Cassini's oval
+// at the start's and the cap's cells.
 void Figures(benchmark::State& state, const char* text, const double (&letters)[EquationLetters]) {
     static std::map<std::string, Typed*> typed;
     Typed*& t = typed[text];
@@ -138,6 +138,13 @@ void FiguresFolium(benchmark::State& state) {
         ImplicitCurveFiguresOf(typed->equation, typed->letters, static_cast<int32_t>(state.range(0)), figures);
 }
 
+void FiguresCassini(benchmark::State& state) {
+    static Typed* typed = Compiled("((x - a)^2 + y^2)*((x + a)^2 + y^2) = b^4", {1.5, 1.6, 1, 1, 1, 1});
+    TypedCurveFigures figures;
+    for (auto _ : state)
+        ImplicitCurveFiguresOf(typed->equation, typed->letters, static_cast<int32_t>(state.range(0)), figures);
+}
+
 BENCHMARK(Epicycloid2000);
 BENCHMARK(TypedEpicycloid2000);
 BENCHMARK(TypedEpicycloidFloor);
@@ -152,6 +159,7 @@ BENCHMARK(FiguresLemniscate)->Unit(benchmark::kMillisecond);
 BENCHMARK(FiguresButterfly)->Unit(benchmark::kMillisecond);
 BENCHMARK(FiguresEllipse)->Unit(benchmark::kMillisecond);
 BENCHMARK(FiguresFolium)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
+BENCHMARK(FiguresCassini)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
 
 // Each run's real time per iteration, by name (the median when repeated).
 class Times : public benchmark::ConsoleReporter {
