@@ -20,28 +20,28 @@ struct Worked {
     unsigned char valid;
     char text[EquationMaxText + 1];
     float letters[EquationLetters];
-    float segments, cells;
+    float count;  // n, or the cells for the implicit form: the other does not count
     TypedCurveFigures figures;
 };
 Worked Last;
 
 const TypedCurveFigures& FiguresFor(const Equation& equation, const float* values) {
     const float* letters = values + TypedCurveLetterFirst;
+    const bool implicit = equation.form == ImplicitForm;
+    const float count = values[implicit ? TypedCurveCells : TypedCurveSegments];
     if (Last.valid && std::strcmp(Last.text, equation.text) == 0 &&
-        std::memcmp(Last.letters, letters, sizeof Last.letters) == 0 && Last.segments == values[TypedCurveSegments] &&
-        Last.cells == values[TypedCurveCells])
+        std::memcmp(Last.letters, letters, sizeof Last.letters) == 0 && Last.count == count)
         return Last.figures;
     double run[EquationLetters];
     for (int i = 0; i < EquationLetters; i++) run[i] = double(letters[i]);
-    if (equation.form == ImplicitForm)
-        ImplicitCurveFiguresOf(equation, run, int32_t(values[TypedCurveCells]), Last.figures);
+    if (implicit)
+        ImplicitCurveFiguresOf(equation, run, int32_t(count), Last.figures);
     else
-        TypedCurveFiguresOf(equation, run, int32_t(values[TypedCurveSegments]), Last.figures);
+        TypedCurveFiguresOf(equation, run, int32_t(count), Last.figures);
     Last.valid = 1;
     std::snprintf(Last.text, sizeof Last.text, "%s", equation.text);
     std::memcpy(Last.letters, letters, sizeof Last.letters);
-    Last.segments = values[TypedCurveSegments];
-    Last.cells = values[TypedCurveCells];
+    Last.count = count;
     return Last.figures;
 }
 
