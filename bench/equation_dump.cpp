@@ -1,11 +1,13 @@
 // Every vertex of the typed curve for a list of equations at their start
 // values (1000 segments, 200 cells), each coordinate as the bits of its
-// float, through the recording GL of the unit tests; the message of a text
-// that does not compile. Two builds whose dumps are equal draw every typed
-// curve alike, bit for bit.
+// float, through the recording GL of the unit tests, and the explore panel's
+// figures of it, their bounds as the bits of their doubles; the message of a
+// text that does not compile. Two builds whose dumps are equal draw and
+// measure every typed curve alike, bit for bit.
 #include "gl_recorder.h"
 
 #include "curves/typed_curve.h"
+#include "curves/typed_curve_figures.h"
 #include "equation/equation.h"
 #include "equation/equation_examples.h"
 
@@ -77,6 +79,12 @@ const DumpedEquation Equations[] = {
     {"y = (x + 1", {ONES}},
 };
 
+uint64_t DoubleBits(double value) {
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 uint32_t Bits(double value) {
     const float f = static_cast<float>(value);
     uint32_t bits;
@@ -102,6 +110,18 @@ void Dump(int number, const char* text, const double* letters) {
         else
             std::printf("%s\n", GlCallText(call).c_str());
     }
+    TypedCurveFigures f;
+    if (equation.form == ImplicitForm)
+        ImplicitCurveFiguresOf(equation, letters, 200, f);
+    else
+        TypedCurveFiguresOf(equation, letters, 1000, f);
+    std::printf("figures %d %d %d %d %d %d %d %d %016llx %016llx %016llx %016llx\n", f.empty, f.point, f.closed,
+                f.hasLength, static_cast<int>(f.area), static_cast<int>(f.undefinedStretches),
+                static_cast<int>(f.pieces), static_cast<int>(f.closedPieces),
+                static_cast<unsigned long long>(DoubleBits(f.lengthLow)),
+                static_cast<unsigned long long>(DoubleBits(f.lengthHigh)),
+                static_cast<unsigned long long>(DoubleBits(f.areaLow)),
+                static_cast<unsigned long long>(DoubleBits(f.areaHigh)));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "curves/cycloids.h"
 #include "curves/typed_curve.h"
+#include "curves/typed_curve_figures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -111,6 +112,39 @@ void TypedCassini(benchmark::State& state) {
     for (auto _ : state) DrawTypedCurve(typed->equation, typed->letters, 1000, cells);
 }
 
+// The explore panel's figures, worked out once for each step of a value:
+// the rose the scene starts with, the lemniscate with its ends where the
+// value stops, the butterfly over 12 pi, and the folium and Cassini's oval
+// at the start's and the cap's cells.
+void Figures(benchmark::State& state, const char* text, const double (&letters)[EquationLetters]) {
+    static std::map<std::string, Typed*> typed;
+    Typed*& t = typed[text];
+    if (!t) t = Compiled(text, letters);
+    TypedCurveFigures figures;
+    for (auto _ : state) TypedCurveFiguresOf(t->equation, t->letters, 1000, figures);
+}
+
+void FiguresRose(benchmark::State& state) { Figures(state, "r = a*cos(k*t)", {2.5, 1, 1, 1, 3, 1}); }
+void FiguresLemniscate(benchmark::State& state) { Figures(state, "r = a*sqrt(cos(2t))", {2.5, 1, 1, 1, 1, 1}); }
+void FiguresButterfly(benchmark::State& state) {
+    Figures(state, "r = a*(e^sin(t) - 2cos(4t) + sin((2t - pi)/24)^5), t = 0 .. 12pi", {0.6, 1, 1, 1, 1, 1});
+}
+void FiguresEllipse(benchmark::State& state) { Figures(state, "x = 2cos(t), y = sin(t)", {1, 1, 1, 1, 1, 1}); }
+
+void FiguresFolium(benchmark::State& state) {
+    static Typed* typed = Compiled("x^3 + y^3 = 3*a*x*y", {1, 1, 1, 1, 1, 1});
+    TypedCurveFigures figures;
+    for (auto _ : state)
+        ImplicitCurveFiguresOf(typed->equation, typed->letters, static_cast<int32_t>(state.range(0)), figures);
+}
+
+void FiguresCassini(benchmark::State& state) {
+    static Typed* typed = Compiled("((x - a)^2 + y^2)*((x + a)^2 + y^2) = b^4", {1.5, 1.6, 1, 1, 1, 1});
+    TypedCurveFigures figures;
+    for (auto _ : state)
+        ImplicitCurveFiguresOf(typed->equation, typed->letters, static_cast<int32_t>(state.range(0)), figures);
+}
+
 BENCHMARK(Epicycloid2000);
 BENCHMARK(TypedEpicycloid2000);
 BENCHMARK(TypedEpicycloidFloor);
@@ -120,6 +154,12 @@ BENCHMARK(Scene7AtTheCaps);
 BENCHMARK(TypedFolium)->Arg(200)->Arg(800);
 BENCHMARK(TypedFoliumFloor)->Arg(200)->Arg(800);
 BENCHMARK(TypedCassini)->Arg(200)->Arg(800);
+BENCHMARK(FiguresRose)->Unit(benchmark::kMillisecond);
+BENCHMARK(FiguresLemniscate)->Unit(benchmark::kMillisecond);
+BENCHMARK(FiguresButterfly)->Unit(benchmark::kMillisecond);
+BENCHMARK(FiguresEllipse)->Unit(benchmark::kMillisecond);
+BENCHMARK(FiguresFolium)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
+BENCHMARK(FiguresCassini)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
 
 // Each run's real time per iteration, by name (the median when repeated).
 class Times : public benchmark::ConsoleReporter {

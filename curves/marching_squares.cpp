@@ -125,7 +125,7 @@ int OtherEdge(const Grid& grid, int32_t i, int32_t j, int s, int edge) {
 // The strip through segment s of cell (i, j): first back along it to where
 // the piece starts (the border, a cell that cannot go on, or round to this
 // segment again on a closed curve), then forward from there to its end.
-void TraceStrip(const Grid& grid, int32_t i, int32_t j, int s) {
+void TraceStrip(const Grid& grid, int32_t i, int32_t j, int s, const ImplicitStrips& strips) {
     int32_t ci = i, cj = j;
     int cs = s, entry = Kinds[Cells[j * grid.columns + i] & KindBits].edges[s][0];
     for (int64_t guard = 2 * static_cast<int64_t>(grid.columns) * grid.rows; guard > 0; guard--) {
@@ -137,20 +137,19 @@ void TraceStrip(const Grid& grid, int32_t i, int32_t j, int s) {
         ci = ni, cj = nj, cs = ns;
         entry = OtherEdge(grid, ci, cj, cs, edge);
     }
-    TypedStrip strip = {0, 0, 0.0f, 0.0f};
     Point p = EdgePoint(grid, ci, cj, entry);
-    AddTypedPoint(strip, p.x, p.y);
+    strips.vertex(strips.to, p.x, p.y);
     for (;;) {
         Cells[cj * grid.columns + ci] |= static_cast<unsigned char>(DrawnBit << cs);
         int exit = OtherEdge(grid, ci, cj, cs, entry);
         p = EdgePoint(grid, ci, cj, exit);
-        AddTypedPoint(strip, p.x, p.y);
+        strips.vertex(strips.to, p.x, p.y);
         if (!Across(grid, ci, cj, exit)) break;
         cs = UndrawnWith(grid, ci, cj, exit);
         if (cs < 0) break;
         entry = exit;
     }
-    EndTypedStrip(strip);
+    strips.end(strips.to);
 }
 
 // Cells i0 .. i1 - 1 across and j0 .. j1 - 1 up.
@@ -196,7 +195,7 @@ void Split(const Grid& grid, const Equation& equation, const double* letters, co
 
 }  // namespace
 
-void DrawImplicitCurve(const Equation& equation, const double* letters, int32_t cells) {
+void TraceImplicitCurve(const Equation& equation, const double* letters, int32_t cells, ImplicitStrips strips) {
     const int32_t columns = cells < 1 ? 1 : cells > MaxTypedCells ? MaxTypedCells : cells;
     const Grid grid = {columns, TypedRows(columns), equation.from, equation.to - equation.from, equation.yFrom,
                        equation.yTo - equation.yFrom};
@@ -213,7 +212,15 @@ void DrawImplicitCurve(const Equation& equation, const double* letters, int32_t 
                 continue;
             }
             for (int s = 0; row[i] && s < Kinds[row[i] & KindBits].count; s++)
-                if (!(row[i] & (DrawnBit << s))) TraceStrip(grid, i, j, s);
+                if (!(row[i] & (DrawnBit << s))) TraceStrip(grid, i, j, s, strips);
         }
     }
+}
+
+void DrawImplicitCurve(const Equation& equation, const double* letters, int32_t cells) {
+    TypedStrip strip = {0, 0, 0.0f, 0.0f};
+    const ImplicitStrips drawn = {
+        [](void* to, double x, double y) { AddTypedPoint(*static_cast<TypedStrip*>(to), x, y); },
+        [](void* to) { EndTypedStrip(*static_cast<TypedStrip*>(to)); }, &strip};
+    TraceImplicitCurve(equation, letters, cells, drawn);
 }

@@ -14,3 +14,13 @@ inline int32_t TypedRows(int32_t cells) { return (3 * cells + 2) / 4; }
 
 // cells is held to 1 ... MaxTypedCells.
 void DrawImplicitCurve(const Equation& equation, const double* letters, int32_t cells);
+
+// Where the strips go: each of its vertices in order, then its end. A closed
+// piece ends on the vertex it started with.
+struct ImplicitStrips {
+    void (*vertex)(void* to, double x, double y);
+    void (*end)(void* to);
+    void* to;
+};
+// The strips DrawImplicitCurve draws, vertex by vertex into strips.
+void TraceImplicitCurve(const Equation& equation, const double* letters, int32_t cells, ImplicitStrips strips);

@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int32_t MaxTypedSegments = 20000;
 constexpr int JumpHalvings = 16;
 
 struct TypedPoint {
@@ -40,21 +39,9 @@ TypedPoint Points[MaxTypedSegments + 1];
 double Chords[MaxTypedSegments];
 
 TypedPoint PointAt(const Equation& equation, const double* letters, double t) {
-    double x, y;
-    if (equation.form == FunctionForm) {
-        x = t;
-        y = RunEquation(equation.first, t, 0.0, letters);
-    } else if (equation.form == PolarForm) {
-        const double r = RunEquation(equation.first, t, 0.0, letters);
-        double sine, cosine;
-        EquationSinCos(t, &sine, &cosine);
-        x = r * cosine;
-        y = r * sine;
-    } else {
-        x = RunEquation(equation.first, t, 0.0, letters);
-        y = RunEquation(equation.second, t, 0.0, letters);
-    }
-    return {x, y, WithinTypedBound(x, y)};
+    TypedPoint p;
+    p.good = static_cast<unsigned char>(TypedCurvePoint(equation, letters, t, p.x, p.y));
+    return p;
 }
 
 double ParameterOf(const Equation& equation, int32_t i, int32_t n) {
@@ -159,6 +146,23 @@ bool Jumps(const Equation& equation, const double* letters, int32_t k, int32_t n
 }
 
 }  // namespace
+
+int TypedCurvePoint(const Equation& equation, const double* letters, double t, double& x, double& y) {
+    if (equation.form == FunctionForm) {
+        x = t;
+        y = RunEquation(equation.first, t, 0.0, letters);
+    } else if (equation.form == PolarForm) {
+        const double r = RunEquation(equation.first, t, 0.0, letters);
+        double sine, cosine;
+        EquationSinCos(t, &sine, &cosine);
+        x = r * cosine;
+        y = r * sine;
+    } else {
+        x = RunEquation(equation.first, t, 0.0, letters);
+        y = RunEquation(equation.second, t, 0.0, letters);
+    }
+    return WithinTypedBound(x, y);
+}
 
 void DrawTypedCurve(const Equation& equation, const double* letters, int32_t segments, int32_t cells) {
     if (equation.form == ImplicitForm) return DrawImplicitCurve(equation, letters, cells);

@@ -8,7 +8,13 @@
 
 #include <cstdint>
 
+constexpr int32_t MaxTypedSegments = 20000;
+
 // letters[EquationLetters]: the values of a b c d k m. segments is held to
 // 1 ... 20000 and cells to 1 ... 800; every vertex is finite and within 1e6
 // of the origin in x and y (docs/typed-curve-drawing.md).
 void DrawTypedCurve(const Equation& equation, const double* letters, int32_t segments, int32_t cells);
+
+// A one-variable form's point at parameter t (x for y = f(x)) into x and y:
+// 1 where it is finite and within the vertex bound, else 0.
+int TypedCurvePoint(const Equation& equation, const double* letters, double t, double& x, double& y);

@@ -10,6 +10,7 @@
 #include "scene/explore_texts.h"
 #include "scene/scene_draws.h"
 #include "scene/scene_parameters.h"
+#include "scene/typed_curve_figures_texts.h"
 
 #include <GL/gl.h>
 
@@ -140,15 +141,18 @@ void WriteEnd(double value, char* text, size_t size) {
 }  // namespace
 
 // The equation with the values put in on the equation's row and, past 72
-// columns, on the first meaning lines; then the form and its range, and what
-// the count means.
+// columns, on the first meaning lines; then the form and its range, what
+// the count means, and what the curve is.
 void DescribeTypedCurve(const float* values, int32_t, SceneTexts& texts) {
     const Equation& equation = TypedCurve();
+    SceneTexts figures = {};
+    DescribeTypedCurveFigures(equation, values, figures);
     char written[Columns * 4 + 1];
     WriteEquationWithValues(equation, values + TypedCurveLetterFirst, written, int(sizeof written));
     const int length = int(std::strlen(written));
     std::snprintf(texts.equation, sizeof texts.equation, "%.*s", Columns, written);
-    for (int at = Columns; at < length && texts.meaningCount < MaxMeanings - 2; at += Columns)
+    const int overflow = MaxMeanings - 2 - figures.meaningCount;
+    for (int at = Columns; at < length && texts.meaningCount < overflow; at += Columns)
         std::snprintf(texts.meaning[texts.meaningCount++], sizeof texts.meaning[0], "%.*s", Columns, written + at);
     char from[24], to[24], yFrom[24], yTo[24];
     WriteEnd(equation.from, from, sizeof from);
@@ -175,4 +179,6 @@ void DescribeTypedCurve(const float* values, int32_t, SceneTexts& texts) {
     std::snprintf(texts.meaning[texts.meaningCount++], sizeof texts.meaning[0], "%s",
                   equation.form == ImplicitForm ? "Drawn over a grid of cells across, its rows as the view's 4:3"
                                                 : "Drawn as n segments over the range");
+    for (int i = 0; i < figures.meaningCount; i++)
+        std::snprintf(texts.meaning[texts.meaningCount++], sizeof texts.meaning[0], "%s", figures.meaning[i]);
 }
