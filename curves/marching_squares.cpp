@@ -194,15 +194,21 @@ void Split(const Grid& grid, const Equation& equation, const double* letters, co
     if (across && up) Split(grid, equation, letters, {im, jm, b.i1, b.j1});
 }
 
-}  // namespace
-
-void DrawImplicitCurve(const Equation& equation, const double* letters, int32_t cells) {
+// The grid of cells held to 1 ... MaxTypedCells, its cells' kinds worked out.
+Grid Fill(const Equation& equation, const double* letters, int32_t cells) {
     const int32_t columns = cells < 1 ? 1 : cells > MaxTypedCells ? MaxTypedCells : cells;
     const Grid grid = {columns, TypedRows(columns), equation.from, equation.to - equation.from, equation.yFrom,
                        equation.yTo - equation.yFrom};
     std::memset(Known, 0, static_cast<size_t>(grid.rows + 1) * (grid.columns + 1));
     std::memset(Cells, 0, static_cast<size_t>(grid.rows) * grid.columns);
     Split(grid, equation, letters, {0, 0, grid.columns, grid.rows});
+    return grid;
+}
+
+}  // namespace
+
+void DrawImplicitCurve(const Equation& equation, const double* letters, int32_t cells) {
+    const Grid grid = Fill(equation, letters, cells);
     for (int32_t j = 0; j < grid.rows; j++) {
         const unsigned char* row = Cells + j * grid.columns;
         for (int32_t i = 0; i < grid.columns; i++) {
@@ -216,4 +222,18 @@ void DrawImplicitCurve(const Equation& equation, const double* letters, int32_t 
                 if (!(row[i] & (DrawnBit << s))) TraceStrip(grid, i, j, s);
         }
     }
+}
+
+// A segment with an end beyond the bound is not drawn: AddTypedPoint ends the strip there.
+void VisitImplicitSegments(const Equation& equation, const double* letters, int32_t cells, TypedSegmentVisit visit,
+                           void* context) {
+    const Grid grid = Fill(equation, letters, cells);
+    for (int32_t j = 0; j < grid.rows; j++)
+        for (int32_t i = 0; i < grid.columns; i++) {
+            const CellSegments& kind = Kinds[Cells[j * grid.columns + i] & KindBits];
+            for (int s = 0; s < kind.count; s++) {
+                const Point a = EdgePoint(grid, i, j, kind.edges[s][0]), b = EdgePoint(grid, i, j, kind.edges[s][1]);
+                if (WithinTypedBound(a.x, a.y) && WithinTypedBound(b.x, b.y)) visit({0.0, 0.0, a.x, a.y, b.x, b.y}, context);
+            }
+        }
 }

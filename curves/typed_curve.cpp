@@ -158,14 +158,20 @@ bool Jumps(const Equation& equation, const double* letters, int32_t k, int32_t n
     return KeepsItsLength(equation, letters, s, reference) || RunsAway(equation, letters, s, reference);
 }
 
-}  // namespace
-
-void DrawTypedCurve(const Equation& equation, const double* letters, int32_t segments, int32_t cells) {
-    if (equation.form == ImplicitForm) return DrawImplicitCurve(equation, letters, cells);
+// The points and chords of segments held to 1 ... MaxTypedSegments: their count.
+int32_t Sample(const Equation& equation, const double* letters, int32_t segments) {
     const int32_t n = segments < 1 ? 1 : segments > MaxTypedSegments ? MaxTypedSegments : segments;
     for (int32_t i = 0; i <= n; i++) Points[i] = PointAt(equation, letters, ParameterOf(equation, i, n));
     for (int32_t k = 0; k < n; k++)
         Chords[k] = Points[k].good && Points[k + 1].good ? SquaredChord(Points[k], Points[k + 1]) : -1.0;
+    return n;
+}
+
+}  // namespace
+
+void DrawTypedCurve(const Equation& equation, const double* letters, int32_t segments, int32_t cells) {
+    if (equation.form == ImplicitForm) return DrawImplicitCurve(equation, letters, cells);
+    const int32_t n = Sample(equation, letters, segments);
     TypedStrip strip = {0, 0, 0.0f, 0.0f};
     for (int32_t i = 0; i <= n; i++) {
         if (!Points[i].good) {
@@ -176,4 +182,22 @@ void DrawTypedCurve(const Equation& equation, const double* letters, int32_t seg
         AddTypedPoint(strip, Points[i].x, Points[i].y);
     }
     EndTypedStrip(strip);
+}
+
+void VisitTypedSegments(const Equation& equation, const double* letters, int32_t segments, int32_t cells,
+                        TypedSegmentVisit visit, void* context) {
+    if (equation.form == ImplicitForm) return VisitImplicitSegments(equation, letters, cells, visit, context);
+    const int32_t n = Sample(equation, letters, segments);
+    for (int32_t k = 0; k < n; k++) {
+        const TypedPoint &a = Points[k], &b = Points[k + 1];
+        if (!a.good || !b.good || Jumps(equation, letters, k, n)) continue;
+        visit({ParameterOf(equation, k, n), ParameterOf(equation, k + 1, n), a.x, a.y, b.x, b.y}, context);
+    }
+}
+
+bool TypedCurvePointAt(const Equation& equation, const double* letters, double t, double& x, double& y) {
+    const TypedPoint p = PointAt(equation, letters, t);
+    x = p.x;
+    y = p.y;
+    return p.good;
 }

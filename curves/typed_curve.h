@@ -12,3 +12,17 @@
 // 1 ... 20000 and cells to 1 ... 800; every vertex is finite and within 1e6
 // of the origin in x and y (docs/typed-curve-drawing.md).
 void DrawTypedCurve(const Equation& equation, const double* letters, int32_t segments, int32_t cells);
+
+// A drawn segment's ends and, for the one-variable forms, the parameters
+// they are drawn at (t, or x for y = f(x); 0 for the implicit form).
+struct TypedSegment {
+    double ta, tb;
+    double xa, ya, xb, yb;
+};
+using TypedSegmentVisit = void (*)(const TypedSegment& segment, void* context);
+// Each segment DrawTypedCurve draws, without drawing it: what the explore
+// panel measures the drawing by.
+void VisitTypedSegments(const Equation& equation, const double* letters, int32_t segments, int32_t cells,
+                        TypedSegmentVisit visit, void* context);
+// The one-variable forms' point at t: false where it is not finite or beyond the bound.
+bool TypedCurvePointAt(const Equation& equation, const double* letters, double t, double& x, double& y);

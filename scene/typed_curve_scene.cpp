@@ -10,6 +10,7 @@
 #include "scene/explore_texts.h"
 #include "scene/scene_draws.h"
 #include "scene/scene_parameters.h"
+#include "scene/typed_curve_stray.h"
 
 #include <GL/gl.h>
 
@@ -175,4 +176,5 @@ void DescribeTypedCurve(const float* values, int32_t, SceneTexts& texts) {
     std::snprintf(texts.meaning[texts.meaningCount++], sizeof texts.meaning[0], "%s",
                   equation.form == ImplicitForm ? "Drawn over a grid of cells across, its rows as the view's 4:3"
                                                 : "Drawn as n segments over the range");
+    StarTypedCurve(equation, values, texts);
 }
