@@ -233,7 +233,8 @@ void VisitImplicitSegments(const Equation& equation, const double* letters, int3
             const CellSegments& kind = Kinds[Cells[j * grid.columns + i] & KindBits];
             for (int s = 0; s < kind.count; s++) {
                 const Point a = EdgePoint(grid, i, j, kind.edges[s][0]), b = EdgePoint(grid, i, j, kind.edges[s][1]);
-                if (WithinTypedBound(a.x, a.y) && WithinTypedBound(b.x, b.y)) visit({0.0, 0.0, a.x, a.y, b.x, b.y}, context);
+                if (WithinTypedBound(a.x, a.y) && WithinTypedBound(b.x, b.y))
+                    visit({0.0, 0.0, a.x, a.y, b.x, b.y}, context);
             }
         }
 }

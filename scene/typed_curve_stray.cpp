@@ -102,7 +102,8 @@ double TypedCurveStray(const Equation& equation, const float* values) {
     const int32_t segments = int32_t(values[TypedCurveSegments]), cells = int32_t(values[TypedCurveCells]);
     if (equation.form == ImplicitForm) {
         const int32_t columns = std::max(1, std::min(MaxTypedCells, cells));
-        m.reach = std::hypot((equation.to - equation.from) / columns, (equation.yTo - equation.yFrom) / TypedRows(columns));
+        const double width = (equation.to - equation.from) / columns;
+        m.reach = std::hypot(width, (equation.yTo - equation.yFrom) / TypedRows(columns));
         VisitTypedSegments(equation, m.letters, segments, cells, MeasureCellSegment, &m);
     } else {
         m.samples = std::max(16L, SampleBudget / std::max(1L, long(segments)));
@@ -121,8 +122,8 @@ void StarTypedCurve(const Equation& equation, const float* values, SceneTexts& t
         stray = TypedCurveStray(equation, values);
     }
     if (!(stray > CoarseDistance)) return;
-    char (&line)[96] = texts.meaning[std::min(texts.meaningCount++, MaxMeanings - 1)];
-    texts.meaningCount = std::min(texts.meaningCount, MaxMeanings);
+    if (texts.meaningCount < MaxMeanings) texts.meaningCount++;
+    char (&line)[96] = texts.meaning[texts.meaningCount - 1];
     Put(line, sizeof line, "*: drawn up to %s from the true curve (over %s): %s", Fixed(stray).text,
         Value(float(CoarseDistance)).text, equation.form == ImplicitForm ? "cells too few" : "n too small");
 }
