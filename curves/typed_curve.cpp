@@ -164,12 +164,22 @@ int TypedCurvePoint(const Equation& equation, const double* letters, double t, d
     return WithinTypedBound(x, y);
 }
 
-void DrawTypedCurve(const Equation& equation, const double* letters, int32_t segments, int32_t cells) {
-    if (equation.form == ImplicitForm) return DrawImplicitCurve(equation, letters, cells);
+namespace {
+
+// The points and chords of segments held to 1 ... MaxTypedSegments: their count.
+int32_t Sample(const Equation& equation, const double* letters, int32_t segments) {
     const int32_t n = segments < 1 ? 1 : segments > MaxTypedSegments ? MaxTypedSegments : segments;
     for (int32_t i = 0; i <= n; i++) Points[i] = PointAt(equation, letters, ParameterOf(equation, i, n));
     for (int32_t k = 0; k < n; k++)
         Chords[k] = Points[k].good && Points[k + 1].good ? SquaredChord(Points[k], Points[k + 1]) : -1.0;
+    return n;
+}
+
+}  // namespace
+
+void DrawTypedCurve(const Equation& equation, const double* letters, int32_t segments, int32_t cells) {
+    if (equation.form == ImplicitForm) return DrawImplicitCurve(equation, letters, cells);
+    const int32_t n = Sample(equation, letters, segments);
     TypedStrip strip = {0, 0, 0.0f, 0.0f};
     for (int32_t i = 0; i <= n; i++) {
         if (!Points[i].good) {
@@ -181,3 +191,33 @@ void DrawTypedCurve(const Equation& equation, const double* letters, int32_t seg
     }
     EndTypedStrip(strip);
 }
+
+void VisitTypedSegments(const Equation& equation, const double* letters, int32_t segments, int32_t cells,
+                        TypedSegmentVisit visit, void* context) {
+    if (equation.form == ImplicitForm) {
+        // The strips' chords, but for those with an end beyond the bound,
+        // where the drawing ends its strip.
+        struct Chords {
+            TypedSegmentVisit visit;
+            void* context;
+            double x, y;
+            bool last;
+        } chords = {visit, context, 0.0, 0.0, false};
+        const ImplicitStrips strips = {
+            [](void* to, double x, double y) {
+                Chords& c = *static_cast<Chords*>(to);
+                const bool within = WithinTypedBound(x, y);
+                if (c.last && within) c.visit({0.0, 0.0, c.x, c.y, x, y}, c.context);
+                c.x = x, c.y = y, c.last = within;
+            },
+            [](void* to) { static_cast<Chords*>(to)->last = false; }, &chords};
+        return TraceImplicitCurve(equation, letters, cells, strips);
+    }
+    const int32_t n = Sample(equation, letters, segments);
+    for (int32_t k = 0; k < n; k++) {
+        const TypedPoint &a = Points[k], &b = Points[k + 1];
+        if (!a.good || !b.good || Jumps(equation, letters, k, n)) continue;
+        visit({ParameterOf(equation, k, n), ParameterOf(equation, k + 1, n), a.x, a.y, b.x, b.y}, context);
+    }
+}
+

@@ -18,3 +18,14 @@ void DrawTypedCurve(const Equation& equation, const double* letters, int32_t seg
 // A one-variable form's point at parameter t (x for y = f(x)) into x and y:
 // 1 where it is finite and within the vertex bound, else 0.
 int TypedCurvePoint(const Equation& equation, const double* letters, double t, double& x, double& y);
+// A drawn segment's ends and, for the one-variable forms, the parameters
+// they are drawn at (t, or x for y = f(x); 0 for the implicit form).
+struct TypedSegment {
+    double ta, tb;
+    double xa, ya, xb, yb;
+};
+using TypedSegmentVisit = void (*)(const TypedSegment& segment, void* context);
+// Each segment DrawTypedCurve draws, without drawing it: what the explore
+// panel measures the drawing by.
+void VisitTypedSegments(const Equation& equation, const double* letters, int32_t segments, int32_t cells,
+                        TypedSegmentVisit visit, void* context);

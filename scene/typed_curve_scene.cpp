@@ -11,6 +11,7 @@
 #include "scene/scene_draws.h"
 #include "scene/scene_parameters.h"
 #include "scene/typed_curve_figures_texts.h"
+#include "scene/typed_curve_stray.h"
 
 #include <GL/gl.h>
 
@@ -145,13 +146,14 @@ void WriteEnd(double value, char* text, size_t size) {
 // the count means, and what the curve is.
 void DescribeTypedCurve(const float* values, int32_t, SceneTexts& texts) {
     const Equation& equation = TypedCurve();
-    SceneTexts figures = {};
+    SceneTexts figures = {}, star = {};
     DescribeTypedCurveFigures(equation, values, figures);
+    StarTypedCurve(equation, values, star);
     char written[Columns * 4 + 1];
     WriteEquationWithValues(equation, values + TypedCurveLetterFirst, written, int(sizeof written));
     const int length = int(std::strlen(written));
     std::snprintf(texts.equation, sizeof texts.equation, "%.*s", Columns, written);
-    const int overflow = MaxMeanings - 2 - figures.meaningCount;
+    const int overflow = MaxMeanings - 2 - figures.meaningCount - star.meaningCount;
     for (int at = Columns; at < length && texts.meaningCount < overflow; at += Columns)
         std::snprintf(texts.meaning[texts.meaningCount++], sizeof texts.meaning[0], "%.*s", Columns, written + at);
     char from[24], to[24], yFrom[24], yTo[24];
@@ -179,6 +181,8 @@ void DescribeTypedCurve(const float* values, int32_t, SceneTexts& texts) {
     std::snprintf(texts.meaning[texts.meaningCount++], sizeof texts.meaning[0], "%s",
                   equation.form == ImplicitForm ? "Drawn over a grid of cells across, its rows as the view's 4:3"
                                                 : "Drawn as n segments over the range");
-    for (int i = 0; i < figures.meaningCount; i++)
-        std::snprintf(texts.meaning[texts.meaningCount++], sizeof texts.meaning[0], "%s", figures.meaning[i]);
+    const SceneTexts* more[] = {&figures, &star};
+    for (const SceneTexts* lines : more)
+        for (int i = 0; i < lines->meaningCount && texts.meaningCount < MaxMeanings; i++)
+            std::snprintf(texts.meaning[texts.meaningCount++], sizeof texts.meaning[0], "%s", lines->meaning[i]);
 }
